@@ -1,0 +1,79 @@
+#pragma once
+
+#include "toolkit/util/QVRect.h"
+
+namespace qv {
+
+/// Two reals: an origin or an extent.
+struct QVTuple {
+    double x = 0;
+    double y = 0;
+
+    friend constexpr bool operator==(QVTuple, QVTuple) = default;
+};
+
+/// The mapping between world and device coordinates.
+///
+/// On each axis a world coordinate w lands on deviceOrigin + (w - worldOrigin) * deviceExtent / worldExtent. A negative
+/// height, of the world or of the device, turns the y axis over. An axis with an extent of 0 maps everything to its
+/// origin. Whole results are rounded to the nearest and saturate, and rectangles come out normalized.
+class QVTransform {
+public:
+    /// Scale 1, with the y axis turned over at 0.
+    QVTransform() = default;
+    QVTransform(QVTuple worldOrigin, QVTuple worldExtent, QVTuple deviceOrigin, QVTuple deviceExtent);
+    /// Stretches a world rectangle over a device rectangle, top to top.
+    QVTransform(const QVRect& world, const RECT& device);
+
+    QVTuple worldOrigin() const { return m_worldOrigin; }
+    QVTuple worldExtent() const { return m_worldExtent; }
+    QVTuple deviceOrigin() const { return m_deviceOrigin; }
+    QVTuple deviceExtent() const { return m_deviceExtent; }
+    void worldOrigin(QVTuple origin) { m_worldOrigin = origin; }
+    void worldExtent(QVTuple extent);
+    void deviceOrigin(QVTuple origin) { m_deviceOrigin = origin; }
+    void deviceExtent(QVTuple extent);
+
+    /// Pixels per world unit, never negative.
+    double horizontalScale() const { return std::abs(m_toDevice.x); }
+    double verticalScale() const { return std::abs(m_toDevice.y); }
+
+    // From the world to the device.
+
+    double deviceX(double worldX) const { return m_deviceOrigin.x + (worldX - m_worldOrigin.x) * m_toDevice.x; }
+    double deviceY(double worldY) const { return m_deviceOrigin.y + (worldY - m_worldOrigin.y) * m_toDevice.y; }
+    POINT devicePoint(QVPoint world) const { return {toPixel(deviceX(world.x)), toPixel(deviceY(world.y))}; }
+    /// The device rectangle of a world rectangle.
+    RECT transformSize(const QVRect& world) const {
+        const POINT a = devicePoint({world.left, world.top});
+        const POINT b = devicePoint({world.right, world.bottom});
+        return RECT{a.x, a.y, b.x, b.y}.normalized();
+    }
+    SIZE deviceSize(QVSize world) const;
+
+    // From the device to the world.
+
+    /// The world x, and the world y, of a device coordinate.
+    double scaleX(double deviceX) const { return m_worldOrigin.x + (deviceX - m_deviceOrigin.x) * m_toWorld.x; }
+    double scaleY(double deviceY) const { return m_worldOrigin.y + (deviceY - m_deviceOrigin.y) * m_toWorld.y; }
+    /// The world point of a device point.
+    QVPoint transformPointLong(POINT device) const;
+    /// The world rectangle of a device rectangle.
+    QVRect transformRectLong(const RECT& device) const;
+    QVSize worldSize(SIZE device) const;
+
+private:
+    /// Rounds so that a coordinate exactly between two pixels falls to the same side wherever the origin lies, whatever
+    /// the rounding errors: a scrolled picture must meet the strip that is drawn beside it.
+    static LONG toPixel(double device) { return roundToLong(device + 1.0 / 65536); }
+    void updateFactors();
+
+    QVTuple m_worldOrigin;
+    QVTuple m_worldExtent{1, -1};
+    QVTuple m_deviceOrigin;
+    QVTuple m_deviceExtent{1, 1};
+    QVTuple m_toDevice{1, -1};
+    QVTuple m_toWorld{1, -1};
+};
+
+} // namespace qv
