@@ -1,0 +1,45 @@
+#pragma once
+
+// Reading a file whole, and replacing one without ever leaving it half written.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace qv {
+
+/// The bytes of a regular file. Nothing for anything else, such as a device that never ends.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
+/// New contents for a file. They go to a temporary file beside the target, which `commit` puts in its place; until
+/// then, and after any failure, the earlier file is whole. Links are followed, the mode is kept, and a target that is
+/// write-protected or no regular file is refused.
+class FileReplacement {
+public:
+    explicit FileReplacement(const std::filesystem::path& target);
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    ~FileReplacement();
+
+    /// The first failure. After one, writing does nothing.
+    std::error_code error() const { return m_error; }
+
+    void write(std::string_view bytes);
+    bool commit();
+
+private:
+    void createTemporary();
+    bool succeeded(bool systemCallResult);
+
+    std::filesystem::path m_target;
+    std::filesystem::path m_temporary;
+    int m_descriptor = -1;
+    std::error_code m_error;
+};
+
+/// Replaces a file's contents as `FileReplacement` does, and answers the failure if there is one.
+std::error_code writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
+} // namespace qv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "toolkit/util/QVFile.h"
+
+#include <iosfwd>
+#include <memory>
+
+namespace qv {
+
+/// Reads UTF-8 text line by line.
+class QVTextFile : public QVFile {
+public:
+    QVTextFile();
+    ~QVTextFile() override;
+
+    /// False, with the result `CannotOpen`, unless the path names a regular file that can be read.
+    bool open(StringView path);
+    /// Reads from bytes in memory instead.
+    void openText(std::string bytes);
+    void close();
+
+    /// The next line without its LF or CR LF, cut to a length; nothing at the end of the file.
+    std::optional<String> readLine(std::size_t maxLength = String::npos);
+
+private:
+    std::unique_ptr<std::istream> m_pStream;
+};
+
+} // namespace qv

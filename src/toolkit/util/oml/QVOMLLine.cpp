@@ -1,0 +1,173 @@
+#include "toolkit/util/oml/QVOMLLine.h"
+
+#include "toolkit/util/oml/QVOMLSyntax.h"
+
+#include <charconv>
+
+namespace qv {
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+void skipBlanks(std::string_view& text) {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+}
+
+/// Takes as much off the text as is a number.
+template <class Number, class... Base>
+bool takeNumber(std::string_view& text, Number& number, Base... base) {
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
+    text.remove_prefix(static_cast<std::size_t>(stop - text.data()));
+    return error == std::errc{};
+}
+
+template <class Number, class... Base>
+bool isNumber(std::string_view text, Number& number, Base... base) {
+    return takeNumber(text, number, base...) && text.empty();
+}
+
+void appendUtf8(String& text, std::string_view bytes) {
+    if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; })) {
+        text += fromUtf8(bytes);
+        return;
+    }
+    const std::size_t start = text.size();
+    text.resize(start + bytes.size());
+    std::copy(bytes.begin(), bytes.end(), text.data() + start);
+}
+
+} // namespace
+
+std::string_view QVOMLLine::take(std::string_view& text) {
+    std::string_view line = text.substr(0, text.find('\n'));
+    text.remove_prefix(std::min(line.size() + 1, text.size()));
+    skipBlanks(line);
+    while (!line.empty() && isBlank(line.back()))
+        line.remove_suffix(1);
+    return line;
+}
+
+QVOMLLine::Kind QVOMLLine::parse(std::string_view line) {
+    if (line.empty())
+        return Kind::Blank;
+    if (line == "}")
+        return Kind::End;
+    m_rest = line;
+    if (!(line.front() == '"' ? takeQuoted(m_attribute.m_name) : takeWord(m_attribute.m_name)))
+        return Kind::Malformed;
+    const Kind kind = takeCharacter(':') ? parseValue() : parseBlockOpening();
+    return m_rest.empty() ? kind : Kind::Malformed;
+}
+
+QVOMLLine::Kind QVOMLLine::parseValue() {
+    m_attribute.m_integer = 0;
+    m_attribute.m_real = 0;
+    m_attribute.m_string.clear();
+    m_attribute.m_pObject = nullptr;
+    if (takeCharacter('#')) {
+        m_attribute.m_valueType = QVOMLValueType::Reference;
+        return takeObjectNumber() ? Kind::Field : Kind::Malformed;
+    }
+    m_attribute.m_valueType = QVOMLValueType::String;
+    if (m_rest.starts_with('"'))
+        return takeQuoted(m_attribute.m_string) ? Kind::Field : Kind::Malformed;
+    if (parseNumber())
+        return Kind::Field;
+    return takeWord(m_attribute.m_string) ? Kind::WordField : Kind::Malformed;
+}
+
+QVOMLLine::Kind QVOMLLine::parseBlockOpening() {
+    if (takeCharacter('#'))
+        return takeObjectNumber() && takeCharacter('{') ? Kind::Object : Kind::Malformed;
+    return takeCharacter('{') ? Kind::Section : Kind::Malformed;
+}
+
+bool QVOMLLine::parseNumber() {
+    if (std::int64_t integer = 0; isNumber(m_rest, integer)) {
+        if (integer < std::numeric_limits<LONG>::min() || integer > std::numeric_limits<DWORD>::max())
+            return false;
+        m_attribute.m_valueType = QVOMLValueType::Integer;
+        m_attribute.m_integer = static_cast<LONG>(integer);
+        m_attribute.m_real = static_cast<double>(integer);
+    } else if (double real = 0; isNumber(m_rest, real)) {
+        m_attribute.m_valueType = QVOMLValueType::Real;
+        m_attribute.m_real = real;
+    } else {
+        return false;
+    }
+    m_rest = {};
+    return true;
+}
+
+bool QVOMLLine::takeWord(String& word) {
+    std::size_t length = 0;
+    while (length < m_rest.size() && oml::isWordCharacter(static_cast<unsigned char>(m_rest[length])))
+        ++length;
+    word.resize(length);
+    std::copy_n(m_rest.begin(), length, word.begin());
+    m_rest.remove_prefix(length);
+    return length > 0;
+}
+
+bool QVOMLLine::takeQuoted(String& text) {
+    text.clear();
+    m_rest.remove_prefix(1);
+    while (true) {
+        const auto stop = std::find_if(m_rest.begin(), m_rest.end(), [](char c) { return c == '"' || c == '\\'; });
+        if (stop == m_rest.end())
+            return false;
+        appendUtf8(text, {m_rest.begin(), stop});
+        m_rest = {stop + 1, m_rest.end()};
+        if (*stop == '"')
+            return true;
+        if (!takeEscape(text))
+            return false;
+    }
+}
+
+bool QVOMLLine::takeEscape(String& text) {
+    if (m_rest.empty())
+        return false;
+    if (const std::size_t index = oml::kEscapes.find(m_rest.front()); index != std::string_view::npos) {
+        text += oml::kEscaped[index];
+        m_rest.remove_prefix(1);
+        return true;
+    }
+    const std::string_view digits = m_rest.substr(1, oml::kHexEscapeDigits);
+    WORD unit = 0;
+    if (m_rest.front() != 'u' || digits.size() < oml::kHexEscapeDigits || !isNumber(digits, unit, 16))
+        return false;
+    text += static_cast<char16_t>(unit);
+    m_rest.remove_prefix(1 + digits.size());
+    return true;
+}
+
+bool QVOMLLine::takeObjectNumber() {
+    return takeNumber(m_rest, m_objectNumber);
+}
+
+bool QVOMLLine::takeCharacter(char c) {
+    skipBlanks(m_rest);
+    if (!m_rest.starts_with(c))
+        return false;
+    m_rest.remove_prefix(1);
+    skipBlanks(m_rest);
+    return true;
+}
+
+std::optional<QVOMLAttribute> QVOMLSection::attribute(StringView name) const {
+    QVOMLLine line;
+    for (std::string_view rest = m_body; !rest.empty();) {
+        const QVOMLLine::Kind kind = line.parse(QVOMLLine::take(rest));
+        if (kind == QVOMLLine::Kind::Field && line.attribute().isNamed(name))
+            return line.attribute();
+        if (kind != QVOMLLine::Kind::Field && kind != QVOMLLine::Kind::WordField && kind != QVOMLLine::Kind::Blank)
+            break;
+    }
+    return std::nullopt;
+}
+
+} // namespace qv

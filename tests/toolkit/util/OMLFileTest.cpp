@@ -1,0 +1,174 @@
+#include "support/TemporaryFolder.h"
+#include "toolkit/util/QVTextFile.h"
+#include "toolkit/util/oml/QVGrammar.h"
+#include "toolkit/util/oml/QVOMLFile.h"
+#include "toolkit/util/oml/QVOMLObject.h"
+
+#include <gmock/gmock.h>
+
+#include <variant>
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+
+using Value = std::variant<LONG, double, String>;
+using Property = std::pair<String, Value>;
+
+/// Holds further boxes, refers to one, and has any number of "view" sections with any fields.
+struct Box : QVOMLObject {
+    std::vector<Ref<Box>> boxes;
+    Box* partner = nullptr;
+    double scale = 0;
+    std::vector<Property> properties;
+
+    Box& addBox() { return *boxes.emplace_back(makeRef<Box>()); }
+
+    StringView objectKind() const override { return u"box"; }
+
+    void write(QVOMLFile& file) override {
+        file.writeDouble(u"scale", scale);
+        if (partner)
+            file.writeObject(u"partner", *partner);
+        for (const auto& [name, value] : properties) {
+            file.beginSection(u"view");
+            if (const auto* integer = std::get_if<LONG>(&value))
+                file.writeLong(name, static_cast<DWORD>(*integer));
+            else if (const auto* real = std::get_if<double>(&value))
+                file.writeDouble(name, *real);
+            else
+                file.writeString(name, std::get<String>(value));
+            file.endSection();
+        }
+        for (Box* box : boxes)
+            file.writeHeldObject(*box);
+    }
+
+    bool readAttribute(const QVOMLAttribute& attribute, QVOMLFile&) override {
+        const Value values[] = {attribute.intValue(), attribute.doubleValue(), attribute.stringValue(), 0};
+        if (attribute.isInSection(u"view"))
+            properties.emplace_back(attribute.name(), values[static_cast<int>(attribute.valueType())]);
+        else if (attribute.isNamed(u"partner"))
+            partner = static_cast<Box*>(attribute.object());
+        else if (attribute.isNamed(u"scale"))
+            scale = attribute.doubleValue();
+        return true;
+    }
+
+    /// Nobody but the file holds a box that begins with the field "passing".
+    Ref<QVOMLObject> readSection(const QVOMLSection& section, QVOMLFile&) override {
+        return section.attribute(u"passing") ? makeRef<Box>() : Ref<Box>(&addBox());
+    }
+};
+
+struct FileWithHeader : QVOMLFile {
+    void writeHeader() override { writeString(u"comment", u"Some Name"); }
+};
+
+struct OMLFile : testing::Test {
+    OMLFile() {
+        constexpr StringView first[] = {u"O box", u"{", u"F scale R", u"T box", u"}", u"O lid"};
+        constexpr StringView second[] = {u"O BOX", u"{", u"R partner box", u"R top lid", u"S view", u"{", u"}", u"}"};
+        constexpr QVGrammar::EnumValue words[] = {{u"twice", 2}};
+        EXPECT_TRUE(grammar.addDefinitionTable(first));
+        EXPECT_TRUE(grammar.addDefinitionTable(second));
+        grammar.addEnumTable(words);
+    }
+
+    QVFileResult read(const std::string& lines) { return file.readText("QVOML 1\n" + lines, loaded, grammar); }
+
+    QVGrammar grammar;
+    FileWithHeader file;
+    Box saved;
+    Box loaded;
+};
+
+TEST_F(OMLFile, RoundTripsReferencesSectionsAndAwkwardValues) {
+    saved.properties = {{u"text", u"\"quoted\"\\ \r\n\t} é\U0001F600"},
+                        {u"broken", String{0, 1, 0xDC00, 0xD800}},
+                        {u"a name: {", u""},
+                        {u"", -1},
+                        {u"whole", 1.0},
+                        {u"third", 1.0 / 3},
+                        {u"huge", -1e300},
+                        {u"endless", std::numeric_limits<double>::infinity()}};
+    Box& earlier = saved.addBox();
+    Box& later = saved.addBox().addBox();
+    earlier.partner = &later;
+    later.partner = &saved;
+
+    const TemporaryFolder folder;
+    ASSERT_EQ(file.writeFile(folder.file("f"), saved), QVFileResult::Ok);
+    ASSERT_EQ(file.readFile(folder.file("f"), loaded, grammar), QVFileResult::Ok);
+    EXPECT_EQ(loaded.properties, saved.properties);
+    EXPECT_EQ(loaded.boxes.at(0)->partner, loaded.boxes.at(1)->boxes.at(0));
+    EXPECT_EQ(loaded.boxes[0]->partner->partner, &loaded);
+    EXPECT_EQ(file.writeText(loaded), folder.read("f"));
+}
+
+TEST_F(OMLFile, PutsAHeaderValueAfterTenCharacters) {
+    QVTextFile text;
+    text.openText(file.writeText(saved));
+    text.readLine();
+    EXPECT_EQ(text.readLine().value().substr(10), u"Some Name\"");
+    EXPECT_EQ(text.readLine(3), u"box");
+}
+
+TEST_F(OMLFile, PassesOverWhatItDoesNotKnow) {
+    ASSERT_EQ(read("BOX #1 {\r\n SCALE : twice\r\n\n future {\nscale: 5\nbox #2 {\n}\n}\nrobot #3 {\nscale: odd\n}\n"
+                   "partner: #3\nbox #4 {\nscale: 1\npassing: 1\n}\nView {\nx: 7\n}\n}"),
+              QVFileResult::Ok);
+    EXPECT_EQ(loaded.scale, 2);
+    EXPECT_TRUE(loaded.boxes.empty());
+    EXPECT_EQ(loaded.partner, nullptr);
+    EXPECT_THAT(loaded.properties, ElementsAre(Property{u"x", 7}));
+}
+
+TEST_F(OMLFile, NamesTheLineAtFault) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 1},
+        {"}", 2},
+        {"lid #1 {\n}", 2},
+        {"view {\n}", 2},
+        {"box #1 {\n}\nbox #2 {\n}", 4},
+        {"box #1 {\nbox #1 {\n}\n}", 3},
+        {"box #1 {\nlid #2 {\n}\n}", 3},
+        {"box #1 {\nscale: \"big\"\n}", 3},
+        {"box #1 {\nscale: thrice\n}", 3},
+        {"box #1 {\nx: 4294967296\n}", 3},
+        {"box #1 {\nx: \"open\n}", 3},
+        {"box #1 {\nx: \"\\u12\"\n}", 3},
+        {"box #1 {\nx: 1 2\n}", 3},
+        {"box #1 {\ntop: #2\nbox #2 {\n}\n}", 3},
+        {"box #1 {\n\x01\xFF\n}", 3},
+    };
+    for (const auto& [lines, line] : cases) {
+        EXPECT_EQ(read(lines), QVFileResult::Malformed) << lines;
+        EXPECT_EQ(file.error().line, line) << lines;
+        EXPECT_FALSE(file.error().reason.empty());
+    }
+}
+
+TEST_F(OMLFile, RefusesEveryTruncation) {
+    saved.addBox().properties = {{u"text", u"a\\b"}};
+    const std::string text = file.writeText(saved);
+    for (std::size_t length = 0; length + 1 < text.size(); ++length)
+        EXPECT_NE(file.readText(text.substr(0, length), loaded, grammar), QVFileResult::Ok) << length;
+}
+
+TEST_F(OMLFile, NeitherReadsNorWritesAbsurdNesting) {
+    std::string lines;
+    Box* innermost = &saved;
+    for (std::size_t depth = 0; depth <= QVOMLFile::kMaxDepth; ++depth, innermost = &innermost->addBox())
+        lines += "box #" + std::to_string(depth) + " {\n";
+    EXPECT_EQ(read(lines), QVFileResult::Malformed);
+    EXPECT_EQ(file.error().reason, u"The objects are nested too deeply.");
+
+    const TemporaryFolder folder;
+    EXPECT_EQ(file.writeFile(folder.write("f", "old"), saved), QVFileResult::WriteFailed);
+    EXPECT_EQ(folder.read("f"), "old");
+}
+
+} // namespace
+} // namespace qv
