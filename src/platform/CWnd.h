@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/Types.h"
+
+#include <cstdint>
+
+namespace qv {
+
+enum class ScrollBar { Horizontal = 0, Vertical = 1 };
+
+/// The state of a scroll bar. The thumb is `page` long and starts at `position`.
+struct ScrollInfo {
+    int minimum = 0;
+    int maximum = 0;
+    int page = 0;
+    int position = 0;
+
+    bool operator==(const ScrollInfo&) const = default;
+};
+
+/// What the editor asks of a window. What happens to the window is forwarded to the editor by its host.
+///
+/// The operations marked as synchronous run the host's handlers before they return, and a handler may destroy the
+/// window. Coordinates are client pixels unless said otherwise.
+class CWnd {
+public:
+    CWnd() = default;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+    virtual ~CWnd() = default;
+
+    /// False before the window is made and once it is closing.
+    virtual bool exists() const = 0;
+
+    /// Starts at (0, 0) and leaves out the scroll bars.
+    virtual RECT clientRect() const = 0;
+    /// Where the client area's top-left corner is on the screen.
+    virtual POINT screenOrigin() const = 0;
+    POINT clientToScreen(POINT point) const;
+    RECT clientToScreen(const RECT& rect) const;
+    POINT screenToClient(POINT point) const;
+
+    /// Asks for a later paint of the rectangle.
+    virtual void invalidateRect(const RECT& rect) = 0;
+    void invalidate() { invalidateRect(clientRect()); }
+    /// Paints what is invalid. Synchronous.
+    virtual void updateWindow() = 0;
+
+    virtual bool hasScrollBar(ScrollBar bar) const = 0;
+    /// Changes the client size when the bar appears or goes. Synchronous.
+    virtual void showScrollBar(ScrollBar bar, bool show) = 0;
+    virtual ScrollInfo scrollInfo(ScrollBar bar) const = 0;
+    virtual void scrollInfo(ScrollBar bar, const ScrollInfo& info) = 0;
+
+    virtual bool hasFocus() const = 0;
+    /// Synchronous.
+    virtual void setFocus() = 0;
+
+    /// While a window has the capture it gets every mouse message, wherever the pointer is.
+    virtual bool hasCapture() const = 0;
+    virtual void setCapture() = 0;
+    virtual void releaseCapture() = 0;
+
+    /// Starts a repeating timer, or restarts the one of that id.
+    virtual void setTimer(UINT id, UINT milliseconds) = 0;
+    virtual void killTimer(UINT id) = 0;
+
+    /// Queues a message, which the window gets after the current handler has returned.
+    virtual void postMessage(UINT message, std::intptr_t wParam, std::intptr_t lParam) = 0;
+};
+
+} // namespace qv

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/String.h"
+#include "platform/Types.h"
+
+#include <cstdint>
+
+namespace qv {
+
+constexpr int LF_FACESIZE = 32;
+constexpr LONG FW_NORMAL = 400;
+constexpr LONG FW_BOLD = 700;
+constexpr std::uint8_t DEFAULT_CHARSET = 1;
+constexpr std::uint8_t NONANTIALIASED_QUALITY = 3;
+
+/// The resolution that the screen, and every picture made for it, is taken to have.
+constexpr int screenPixelsPerInch = 96;
+
+/// The description of a font.
+struct LOGFONTW {
+    /// In device pixels. Negative: the height of the characters; positive: of a whole line; 0: a default.
+    LONG lfHeight = 0;
+    LONG lfWidth = 0;
+    /// The direction of the baseline, counter-clockwise in tenths of a degree.
+    LONG lfEscapement = 0;
+    LONG lfOrientation = 0;
+    /// From 1 to 1000; 0 means normal.
+    LONG lfWeight = 0;
+    std::uint8_t lfItalic = 0;
+    std::uint8_t lfUnderline = 0;
+    std::uint8_t lfStrikeOut = 0;
+    std::uint8_t lfCharSet = 0;
+    std::uint8_t lfOutPrecision = 0;
+    std::uint8_t lfClipPrecision = 0;
+    std::uint8_t lfQuality = 0;
+    std::uint8_t lfPitchAndFamily = 0;
+    char16_t lfFaceName[LF_FACESIZE] = {};
+
+    StringView faceName() const;
+    /// Keeps the first 31 characters.
+    void faceName(StringView name);
+
+    bool operator==(const LOGFONTW&) const = default;
+};
+
+/// Describes a font by its size in tenths of a point.
+LOGFONTW pointFont(int tenthsOfPoint, StringView faceName, int pixelsPerInch = screenPixelsPerInch);
+
+/// Turns a description whose height is in tenths of a point into one for a device of the given resolution.
+LOGFONTW pointFont(LOGFONTW font, int pixelsPerInch = screenPixelsPerInch);
+
+/// The font for a zoom factor: a height of 0 counts as -10, and the scaled height is never 0.
+LOGFONTW zoomedFont(LOGFONTW font, double zoom);
+
+} // namespace qv

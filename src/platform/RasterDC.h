@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/CBitmap.h"
+#include "platform/CDC.h"
+
+namespace qv {
+
+struct TextMask;
+
+/// Draws into a bitmap.
+///
+/// Which pixels a shape covers depends on its coordinates alone, never on the clip or the origin, so a picture
+/// redrawn in parts, or scrolled, equals the picture drawn at once.
+class RasterDC final : public CDC {
+public:
+    /// `origin` is the point that falls on the bitmap's top-left pixel. The bitmap must outlive the context and
+    /// keep its size.
+    explicit RasterDC(CBitmap& bitmap, POINT origin = {});
+
+    void polyline(std::span<const POINT> points) override;
+    void polygon(std::span<const POINT> points) override;
+    void rectangle(const RECT& box) override;
+    void ellipse(const RECT& box) override;
+    void fillSolidRect(const RECT& box, COLORREF color) override;
+    void drawBitmap(const CBitmap& bitmap, const RECT& source, const RECT& target,
+                    std::optional<COLORREF> transparentColor) override;
+    CBitmap readPixels(const RECT& area) const override;
+    void textOut(POINT origin, StringView line) override;
+
+private:
+    CBitmap::Pixel* pixelAt(std::int64_t x, std::int64_t y) const;
+    void blend(const TextMask& mask, std::int64_t x, std::int64_t y);
+
+    CBitmap& m_bitmap;
+};
+
+} // namespace qv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/LogFont.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qv {
+
+struct FontMetrics {
+    int ascent = 0;
+    int descent = 0;
+
+    int lineHeight() const { return ascent + descent; }
+};
+
+/// How much of each pixel a piece of text covers.
+struct TextMask {
+    /// Relative to the top-left corner of the text's line.
+    RECT bounds{};
+    /// Row by row, from 0 (none) to 255 (all).
+    std::vector<std::uint8_t> coverage;
+};
+
+/// The system's fonts: measures and rasterises single lines. Layout and caching are done above it.
+class TextEngine {
+public:
+    virtual ~TextEngine() = default;
+
+    virtual FontMetrics metrics(const LOGFONTW& font) = 0;
+    /// How far the text moves the pen along its baseline, in pixels.
+    virtual int advance(const LOGFONTW& font, StringView text) = 0;
+    /// The part of the text that lies in `wanted`, turned by the font's escapement about its top-left corner.
+    virtual TextMask rasterize(const LOGFONTW& font, StringView text, const RECT& wanted) = 0;
+
+    /// The installed engine. Without one, sizes are estimated and text leaves no mark on bitmaps.
+    static TextEngine& current();
+    /// Makes `pEngine` (not owned; may be null) the current engine and forgets every cached measurement.
+    static void install(TextEngine* pEngine);
+    /// Changes with every `install`, so that caches can tell when they are stale.
+    static unsigned generation();
+};
+
+} // namespace qv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/String.h"
+#include "platform/Types.h"
+
+namespace qv {
+
+class FontFace;
+
+/// Breaks a text into lines, one at a time and without allocating. The text must outlive the layout.
+class TextLayout {
+public:
+    struct Line {
+        StringView text;
+        int width = 0;
+    };
+
+    /// `format` holds `TextFormat` bits.
+    TextLayout(FontFace& face, StringView text, int width, UINT format)
+        : m_face(face), m_rest(text), m_width(width), m_format(format) {}
+
+    bool atEnd() const { return m_rest.empty(); }
+    Line nextLine();
+    /// The size of the block that the remaining lines make; uses them up.
+    SIZE measure();
+    /// As much of `line` as fits the width together with a trailing "...".
+    String withEllipsis(StringView line) const;
+
+private:
+    std::size_t fittingLength(StringView text, int width) const;
+    std::size_t wrappedLength(StringView paragraph) const;
+    void skipSeparator();
+
+    FontFace& m_face;
+    StringView m_rest;
+    int m_width;
+    UINT m_format;
+};
+
+} // namespace qv
