@@ -1,5 +1,7 @@
 #include "toolkit/util/QVCounted.h"
 
+#include "toolkit/util/automation/AutomationWrapper.h"
+
 #include <limits>
 #include <utility>
 
@@ -13,6 +15,8 @@ constexpr LONG kDyingCount = std::numeric_limits<LONG>::max() / 2;
 
 struct QVCounted::Extras {
     WeakLink* firstWeakLink = nullptr;
+    std::unique_ptr<AutomationWrapper> firstWrapper;
+    LONG serialNumber = 0;
 };
 
 QVCounted::QVCounted(LONG initialCount) : m_count(initialCount) {}
@@ -31,6 +35,55 @@ ULONG QVCounted::vRelease() const {
         delete this;
     }
     return static_cast<ULONG>(count);
+}
+
+IDispatch* QVCounted::pInterface() {
+    AutomationWrapper* const wrapper = AutomationWrapper::mostDerivedOf(*this);
+    return wrapper ? &wrapper->dispatch() : nullptr;
+}
+
+HRESULT QVCounted::vQueryInterface(const IID& iid, void** object) {
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    if (iid == IID_IUnknown || iid == IID_IDispatch)
+        *object = pInterface();
+    else if (iid == IID_ISupportErrorInfo)
+        *object = static_cast<ISupportErrorInfo*>(AutomationWrapper::mostDerivedOf(*this));
+    else if (AutomationWrapper* const wrapper = AutomationWrapper::of(*this, iid))
+        *object = &wrapper->dispatch();
+    if (!*object)
+        return E_NOINTERFACE;
+    vAddRef();
+    return S_OK;
+}
+
+HRESULT QVCounted::vInvoke(DISPID member, const IID& iid, LCID locale, WORD flags, DISPPARAMS* arguments,
+                           VARIANT* result, EXCEPINFO* exception, UINT* faultyArgument) {
+    AutomationWrapper* const wrapper = AutomationWrapper::mostDerivedOf(*this);
+    return wrapper ? wrapper->internalInvoke(member, iid, locale, flags, arguments, result, exception, faultyArgument)
+                   : E_FAIL;
+}
+
+HRESULT QVCounted::vGetIDsOfName(const IID& iid, const OLECHAR* const* names, UINT count, LCID locale, DISPID* ids) {
+    AutomationWrapper* const wrapper = AutomationWrapper::mostDerivedOf(*this);
+    return wrapper ? wrapper->internalGetIDsOfNames(iid, names, count, locale, ids) : E_FAIL;
+}
+
+HRESULT QVCounted::interfaceSupportsErrorInfo(const IID& iid) {
+    return AutomationWrapper::of(*this, iid) ? S_OK : S_FALSE;
+}
+
+LONG QVCounted::serialNumber() const {
+    static std::atomic<LONG> lastNumber = 0;
+    LONG& number = extras().serialNumber;
+    if (number == 0)
+        number = ++lastNumber;
+    return number;
+}
+
+std::unique_ptr<AutomationWrapper>& QVCounted::firstWrapper() {
+    return extras().firstWrapper;
 }
 
 QVCounted::Extras& QVCounted::extras() const {

@@ -38,6 +38,7 @@ QVDListCell* QVDList::insertBefore(QVDListCell* successor, QVObject* object) {
     cell->m_pPrevious = std::exchange(successor ? successor->m_pPrevious : m_pLast, cell);
     (cell->m_pPrevious ? cell->m_pPrevious->m_pNext : m_pFirst) = cell;
     ++m_count;
+    ++m_revision;
     return cell;
 }
 
@@ -51,6 +52,7 @@ void QVDList::removeCell(QVDListCell* cell) {
     (cell->m_pPrevious ? cell->m_pPrevious->m_pNext : m_pFirst) = cell->m_pNext;
     (cell->m_pNext ? cell->m_pNext->m_pPrevious : m_pLast) = cell->m_pPrevious;
     --m_count;
+    ++m_revision;
     delete cell;
 }
 
@@ -71,6 +73,8 @@ void QVDList::swapContents(QVDList& other) noexcept {
     std::swap(m_count, other.m_count);
     std::swap(m_pFirst, other.m_pFirst);
     std::swap(m_pLast, other.m_pLast);
+    ++m_revision;
+    ++other.m_revision;
 }
 
 } // namespace qv

@@ -82,6 +82,8 @@ public:
     bool isEmpty() const { return m_count == 0; }
     QVDListCell* firstCell() const { return m_pFirst; }
     QVDListCell* lastCell() const { return m_pLast; }
+    /// Changes with the contents: while it stays the same, a cell that was remembered is still in its place.
+    DWORD revision() const { return m_revision; }
 
     /// The object at a position that counts from 1; null outside the list. Walks the list.
     QVObject* at(LONG index) const;
@@ -133,6 +135,7 @@ private:
     LONG m_count = 0;
     QVDListCell* m_pFirst = nullptr;
     QVDListCell* m_pLast = nullptr;
+    DWORD m_revision = 0;
     bool m_readOnly = false;
 };
 

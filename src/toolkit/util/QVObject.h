@@ -9,6 +9,9 @@ namespace qv {
 class QVObject : public QVCounted {
 public:
     QVObject() = default;
+
+    /// The toolkit's name for `pInterface`.
+    IDispatch* dispatchInterface() { return pInterface(); }
 };
 
 /// An object with a number, which is 0 until its owner gives it one.

@@ -1,0 +1,75 @@
+#include "toolkit/util/automation/AutomationWrapper.h"
+
+#include "toolkit/util/automation/WrapperClass.h"
+
+namespace qv {
+namespace {
+
+/// Asks a wrapper for its owner. The answer carries no reference, so that looking at an object whose count is still 0
+/// does not destroy it.
+constexpr IID kOwnerQuery = guidFromName("QVCounted");
+
+} // namespace
+
+AutomationWrapper* AutomationWrapper::of(QVCounted& owner, const IID& iid) {
+    for (const WrapperClass* wrapperClass : WrapperClass::serving(owner)) {
+        if (wrapperClass->answers(iid))
+            return &attach(owner, *wrapperClass);
+    }
+    return nullptr;
+}
+
+AutomationWrapper* AutomationWrapper::mostDerivedOf(QVCounted& owner) {
+    const auto classes = WrapperClass::serving(owner);
+    return classes.empty() ? nullptr : &attach(owner, *classes.front());
+}
+
+AutomationWrapper& AutomationWrapper::attach(QVCounted& owner, const WrapperClass& wrapperClass) {
+    std::unique_ptr<AutomationWrapper>* link = &owner.firstWrapper();
+    while (*link && (*link)->m_pClass != &wrapperClass)
+        link = &(*link)->m_pNext;
+    if (!*link) {
+        *link = wrapperClass.makeWrapper();
+        (*link)->m_pClass = &wrapperClass;
+        (*link)->m_pOwner = &owner;
+        (*link)->m_pServedObject = wrapperClass.servedPartOf(owner);
+    }
+    return **link;
+}
+
+QVCounted* AutomationWrapper::ownerBehind(IUnknown* object) {
+    void* owner = nullptr;
+    return object && SUCCEEDED(object->QueryInterface(kOwnerQuery, &owner)) ? static_cast<QVCounted*>(owner) : nullptr;
+}
+
+HRESULT AutomationWrapper::queryOwner(const IID& iid, void** object) {
+    if (iid != kOwnerQuery || !object)
+        return m_pOwner->vQueryInterface(iid, object);
+    *object = m_pOwner;
+    return S_OK;
+}
+
+HRESULT AutomationWrapper::ownerIDsOfNames(const IID& iid, const OLECHAR* const* names, UINT count, LCID locale,
+                                           DISPID* ids) {
+    return m_pOwner->vGetIDsOfName(iid, names, count, locale, ids);
+}
+
+HRESULT AutomationWrapper::ownTypeInfo(UINT index, ITypeInfo** typeInfo) const {
+    return answerTypeInfo(m_pClass->typeInfo(), index, typeInfo);
+}
+
+HRESULT AutomationWrapper::internalGetIDsOfNames(const IID& iid, const OLECHAR* const* names, UINT count,
+                                                 LCID /*locale*/, DISPID* ids) {
+    return iid == IID_NULL ? m_pClass->typeInfo().GetIDsOfNames(names, count, ids) : DISP_E_UNKNOWNINTERFACE;
+}
+
+HRESULT AutomationWrapper::internalInvoke(DISPID member, const IID& iid, LCID /*locale*/, WORD flags,
+                                          DISPPARAMS* arguments, VARIANT* result, EXCEPINFO* exception,
+                                          UINT* faultyArgument) {
+    if (iid != IID_NULL)
+        return DISP_E_UNKNOWNINTERFACE;
+    SetErrorInfo(0, nullptr);
+    return m_pClass->typeInfo().Invoke(&dispatch(), member, flags, arguments, result, exception, faultyArgument);
+}
+
+} // namespace qv
