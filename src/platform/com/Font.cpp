@@ -7,12 +7,12 @@
 namespace qv {
 namespace {
 
-#define QV_FONT_PROPERTY(name) \
-    describeRow(MemberKind::PropertyGet, "get_" #name, "()", kSlot<&IFontDisp::get_##name>), \
-    describeRow(MemberKind::PropertyPut, "put_" #name, "(value)", kSlot<&IFontDisp::put_##name>)
+#define QV_FONT_PROPERTY(name)                                                                                         \
+    describeRow(MemberKind::PropertyGet, "get_" #name, "()", kSlot<&IFontDisp::get_##name>),                           \
+        describeRow(MemberKind::PropertyPut, "put_" #name, "(value)", kSlot<&IFontDisp::put_##name>)
 
 constexpr RowDescription kFontRows[] = {
-    QV_FONT_PROPERTY(Name), QV_FONT_PROPERTY(Size), QV_FONT_PROPERTY(Bold), QV_FONT_PROPERTY(Italic),
+    QV_FONT_PROPERTY(Name),      QV_FONT_PROPERTY(Size),          QV_FONT_PROPERTY(Bold),   QV_FONT_PROPERTY(Italic),
     QV_FONT_PROPERTY(Underline), QV_FONT_PROPERTY(Strikethrough), QV_FONT_PROPERTY(Weight), QV_FONT_PROPERTY(Charset),
 };
 
