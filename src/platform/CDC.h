@@ -3,6 +3,7 @@
 #include "platform/CFont.h"
 #include "platform/DrawingTools.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <utility>
@@ -73,6 +74,14 @@ public:
     void drawText(StringView text, const RECT& box, UINT format);
 
 protected:
+    /// The four bars, none overlapping another, that lie between a rectangle and one inside it.
+    static std::array<RECT, 4> frameSides(const RECT& outer, const RECT& inner) {
+        return {RECT{outer.left, outer.top, outer.right, inner.top},
+                RECT{outer.left, inner.top, inner.left, inner.bottom},
+                RECT{inner.right, inner.top, outer.right, inner.bottom},
+                RECT{outer.left, inner.bottom, outer.right, outer.bottom}};
+    }
+
     explicit CDC(const RECT& bounds) : m_bounds(bounds), m_clipRect(bounds) {}
 
 private:

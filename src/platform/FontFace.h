@@ -34,7 +34,7 @@ public:
             paint(*rasterized(line).mask, 0);
         } else {
             int x = 0;
-            for (std::size_t i = 0; i < line.size() && x < wanted.right + largestKeptHeight; ++i) {
+            for (std::size_t i = 0; i < line.size() && x - largestKeptHeight < wanted.right; ++i) {
                 const Run& letter = rasterized(line.substr(i, 1));
                 paint(*letter.mask, x);
                 x += letter.advance;

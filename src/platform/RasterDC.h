@@ -5,7 +5,7 @@
 
 namespace qv {
 
-struct TextMask;
+class Rasterizer;
 
 /// Draws into a bitmap.
 ///
@@ -28,8 +28,9 @@ public:
     void textOut(POINT origin, StringView line) override;
 
 private:
-    CBitmap::Pixel* pixelAt(std::int64_t x, std::int64_t y) const;
-    void blend(const TextMask& mask, std::int64_t x, std::int64_t y);
+    Rasterizer rasterizer(COLORREF color) const;
+    void stroke(std::span<const POINT> points, bool closed);
+    void frame(const RECT& box);
 
     CBitmap& m_bitmap;
 };

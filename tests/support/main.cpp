@@ -1,6 +1,12 @@
+#include "platform/qt/QtTextEngine.h"
+
+#include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+    const qv::QtTextEngine textEngine;
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,46 @@
+#include "platform/Desktop.h"
+
+#include "platform/DrawingTools.h"
+
+namespace qv {
+
+namespace {
+
+Desktop* pInstalledDesktop = nullptr;
+
+} // namespace
+
+Desktop& Desktop::current() {
+    static Desktop unattended;
+    return pInstalledDesktop ? *pInstalledDesktop : unattended;
+}
+
+Desktop* Desktop::install(Desktop* pDesktop) {
+    return std::exchange(pInstalledDesktop, pDesktop);
+}
+
+void Desktop::cursor(const Cursor& cursor) {
+    m_cursor = cursor;
+    showCursor(m_cursor);
+}
+
+COLORREF Desktop::systemColor(SystemColor color) const {
+    constexpr COLORREF paleYellow = 0xE1FFFF;
+    switch (color) {
+    case SystemColor::Window: return whiteColor;
+    case SystemColor::InfoBackground: return paleYellow;
+    default: return blackColor;
+    }
+}
+
+int Desktop::scrollBarThickness(ScrollBar) const {
+    constexpr int usualThickness = 16;
+    return usualThickness;
+}
+
+RECT Desktop::monitorRect(POINT) const {
+    constexpr RECT usualMonitor{0, 0, 1920, 1080};
+    return usualMonitor;
+}
+
+} // namespace qv

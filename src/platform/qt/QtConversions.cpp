@@ -1,0 +1,54 @@
+#include "platform/qt/QtConversions.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace qv {
+
+namespace {
+
+constexpr LONG defaultPixelSize = 12;
+constexpr LONG largestPixelSize = 0x3FFF;
+constexpr LONG heaviestWeight = 1000;
+
+int pixelSize(QFont font, LONG height) {
+    if (height <= 0)
+        return height == 0 ? defaultPixelSize : -std::max(height, -largestPixelSize);
+    constexpr int sampleSize = 100;
+    font.setPixelSize(sampleSize);
+    const double lineHeight = std::max(QFontMetricsF(font).height(), 1.0);
+    return std::clamp(roundToLong(sampleSize / lineHeight * height), 1, largestPixelSize);
+}
+
+} // namespace
+
+QFont toQt(const LOGFONTW& description) {
+    QFont font(description.faceName().empty() ? QStringLiteral("Arial") : toQt(description.faceName()));
+    font.setWeight(
+        QFont::Weight(description.lfWeight <= 0 ? FW_NORMAL : std::min(description.lfWeight, heaviestWeight)));
+    font.setItalic(description.lfItalic != 0);
+    font.setUnderline(description.lfUnderline != 0);
+    font.setStrikeOut(description.lfStrikeOut != 0);
+    // Letters are placed one by one, at whole pixels.
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(description.lfQuality == NONANTIALIASED_QUALITY ? QFont::NoAntialias
+                                                                          : QFont::NoSubpixelAntialias);
+    font.setPixelSize(pixelSize(font, description.lfHeight));
+    return font;
+}
+
+QImage imageView(const CBitmap& bitmap) {
+    return {reinterpret_cast<const uchar*>(bitmap.row(0)), bitmap.width(), bitmap.height(), QImage::Format_RGB32};
+}
+
+CBitmap fromQt(const QImage& image) {
+    CBitmap bitmap(image.width(), image.height());
+    if (!bitmap.isEmpty()) {
+        QImage target(reinterpret_cast<uchar*>(bitmap.row(0)), bitmap.width(), bitmap.height(), QImage::Format_RGB32);
+        QPainter(&target).drawImage(target.rect(), image);
+    }
+    return bitmap;
+}
+
+} // namespace qv
