@@ -1,0 +1,48 @@
+#pragma once
+
+#include "toolkit/graph/QVGraphTypes.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace qv {
+
+/// Makes deep copies, within a manager or from one manager to another. Copy the nodes first, then the edges.
+///
+/// A node takes along its labels and connectors, and the graphs that it shows, has collapsed or has folded, with all
+/// that is hidden in them and the edges among them. Any member takes along its attached graph. The copies are made by
+/// the factory of the graph that they go into, and keep no link to their originals.
+class QVGraphCopier {
+public:
+    QVGraphCopier();
+    QVGraphCopier(const QVGraphCopier&) = delete;
+    QVGraphCopier& operator=(const QVGraphCopier&) = delete;
+    ~QVGraphCopier();
+
+    /// Copies nodes into a graph, where they appear `offset` away from where the originals do. A node inside another
+    /// one of the list is copied with that one only, and is not in the answer.
+    QVDNodeDList copyNodes(const QVDNodeDList& nodes, QVDGraph& into, QVPoint offset = {});
+    /// Copies the edges that join two copied nodes and have no copy yet. Answers those that show.
+    QVDEdgeDList copyInnerEdges();
+    /// Copies one edge, or answers the copy that it has. Null unless both its ends were copied.
+    QVDEdge* copyEdge(const QVDEdge& edge);
+    /// Copies a label to a graph, a node or an edge, as a label of that owner's kind. Null for any other owner.
+    QVLabel* copyLabel(const QVLabel& label, QVGraphObject& newOwner);
+
+    /// Copies all members of a graph, hidden ones too, into another at the same local positions.
+    void copyMembers(const QVDGraph& from, QVDGraph& into);
+    /// Copies all graphs of a manager, and the edges between them, into another.
+    void copyGraphs(const QVDGraphManager& from, QVDGraphManager& into);
+
+    /// The copy of a graph, node, edge or connector; null when it has none.
+    template <class T>
+    T* copyOf(const T* original) const {
+        const auto found = m_copies.find(original);
+        return found == m_copies.end() ? nullptr : static_cast<T*>(found->second);
+    }
+
+private:
+    std::unordered_map<const QVGraphObject*, QVGraphObject*> m_copies;
+};
+
+} // namespace qv
