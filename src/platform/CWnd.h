@@ -3,8 +3,11 @@
 #include "platform/Types.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace qv {
+
+class CBitmap;
 
 enum class ScrollBar { Horizontal = 0, Vertical = 1 };
 
@@ -16,6 +19,12 @@ struct ScrollInfo {
     int position = 0;
 
     bool operator==(const ScrollInfo&) const = default;
+};
+
+/// A picture that floats above all windows for as long as this object lives. It takes neither the focus nor the mouse.
+class Popup {
+public:
+    virtual ~Popup() = default;
 };
 
 /// What the editor asks of a window. What happens to the window is forwarded to the editor by its host.
@@ -67,6 +76,12 @@ public:
 
     /// Queues a message, which the window gets after the current handler has returned.
     virtual void postMessage(UINT message, std::intptr_t wParam, std::intptr_t lParam) = 0;
+
+    /// Shows a picture with its top-left corner at a point of the screen, without the pixels of the transparent colour.
+    /// Null when the window cannot.
+    virtual std::unique_ptr<Popup> showPopup(const CBitmap& /*picture*/, POINT /*corner*/, COLORREF /*transparent*/) {
+        return nullptr;
+    }
 };
 
 } // namespace qv

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/String.h"
+#include "platform/Types.h"
 
+#include <map>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -20,11 +23,23 @@ enum class SystemCursor {
     SizeAll = 32646,
 };
 
+/// A black-and-white pointer shape of at most 32 by 32 pixels.
+struct CursorPicture {
+    POINT hotSpot;
+    /// From the top: '#' is black, '.' is white, and anything else lets the screen show.
+    std::vector<std::string_view> rows;
+};
+
+/// The cursors that one library or program brings, by id.
+using CursorResources = std::map<int, CursorPicture>;
+
 /// Names a pointer shape: by the id of a system or library cursor, or by a picture file.
 struct Cursor {
     int id = static_cast<int>(SystemCursor::Arrow);
     /// Used when the id is not positive.
     String fileName;
+    /// Where the id is looked up first, before the system's and the editor's own cursors.
+    const CursorResources* resources = nullptr;
 
     Cursor() = default;
     /// From an id, or from any enumeration of ids.

@@ -61,9 +61,14 @@ private:
     T* m_pObject = nullptr;
 };
 
-/// Takes over a reference that the caller owns.
+/// Takes over a reference that the caller owns. An object that would release its creator's reference by itself offers
+/// `creatorReferenceAdopted()`, and so learns that it must not.
 template <class T>
 Ref<T> adopt(T* object) {
+    if constexpr (requires { object->creatorReferenceAdopted(); }) {
+        if (object)
+            object->creatorReferenceAdopted();
+    }
     Ref<T> ref;
     ref.m_pObject = object;
     return ref;
