@@ -1,0 +1,27 @@
+#pragma once
+
+// The argument checks of automation methods. Rows make them unasked; these are for a body that needs another order, or
+// that learns only from one argument what it requires of the next. A failed check makes the current call fail.
+
+#include "toolkit/util/automation/QVErrorInfoScope.h"
+
+namespace qv {
+
+/// Records "Argument NAME " followed by the complaint.
+void rejectArgument(StringView name, StringView complaint, HRESULT status = E_INVALIDARG);
+void rejectMissingArgument(StringView name);
+void rejectArgumentType(StringView name);
+
+/// Whether there is an object.
+bool requireArgument(const void* object, StringView name);
+
+/// The object as a `T`. Nothing passes, as null.
+template <class T, class Given>
+T* argumentAs(Given* object, StringView name) {
+    T* const converted = dynamic_cast<T*>(object);
+    if (object && !converted)
+        rejectArgumentType(name);
+    return converted;
+}
+
+} // namespace qv
