@@ -130,6 +130,25 @@ public:
     /// Whether the graph is an auxiliary one, which holds objects on behalf of others.
     bool isOwnerOf() const { return isHideGraph() || isIntergraphGraph(); }
 
+    // Layout. Each of these also works on the graphs shown inside this one, and changes positions and routes in place.
+
+    /// Lays the graph out afresh, inner graphs first, and makes the style theirs. With `Current` every graph keeps its
+    /// own style; one without any takes that of the graph around it, or else the hierarchical. An unknown code does
+    /// nothing.
+    void globalLayout(QVLayoutStyle style = QVLayoutStyle::Current);
+    /// The same, but keeping the present arrangement as far as the style allows.
+    void incrementalLayout(QVLayoutStyle style = QVLayoutStyle::Current);
+    /// Scatters the nodes, without overlaps. A seed always gives the same drawing.
+    void randomLayout(LONG seed);
+    /// Moves labels off nodes and off each other, where there is room. `kinds` is a sum of `QVLabelLayoutKinds`.
+    void labelLayout(LONG kinds = kLayOutAllLabels);
+
+    /// The operations of the same names, each followed by an incremental layout of the outermost graph that shows this.
+    QVDNode* foldAndLayout(const QVDNodeDList& nodes);
+    bool unfoldAndLayout(QVDNode* folder, QVDNodeDList* nodes = nullptr, QVDEdgeDList* edges = nullptr);
+    void hideAndLayout(const QVDNodeDList* nodes, const QVDEdgeDList* edges);
+    void unhideAndLayout(const QVDNodeDList* nodes, const QVDEdgeDList* edges);
+
     // Geometry.
 
     /// The rectangle around all that the graph draws, the intergraph edges that it owns included; for an empty graph a

@@ -56,6 +56,13 @@ public:
     /// cannot be joined.
     bool relinkEdge(QVDEdge* edge, QVDNode* source, QVDNode* target);
 
+    // Layout. These are the operations of the current graph; without one they do nothing.
+
+    void globalLayout(QVLayoutStyle style = QVLayoutStyle::Current);
+    void incrementalLayout(QVLayoutStyle style = QVLayoutStyle::Current);
+    void randomLayout(LONG seed);
+    void labelLayout(LONG kinds = kLayOutAllLabels);
+
     // Settings.
 
     /// Whether orthogonal edges are to be routed anew when they are made or reconnected. True at first.

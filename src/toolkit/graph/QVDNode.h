@@ -117,6 +117,9 @@ public:
     virtual bool expand(QVDGraph* graph);
     /// Gives the node its former size. Edges into its graph now show at the node. False when it is not expanded.
     virtual bool collapse();
+    /// `expand` and `collapse`, each followed by an incremental layout of the outermost graph that shows the node.
+    bool expandAndLayout(QVDGraph* graph);
+    bool collapseAndLayout();
     /// Call before the node's graphs change: ends its preview, and marks its graph as changed.
     void prepareNestedChange();
     /// The same, and lets the edges that are about to show at the node give up their previews.

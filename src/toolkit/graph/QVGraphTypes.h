@@ -55,6 +55,14 @@ enum class QVLayoutStyle : LONG {
     Current = 255
 };
 
+/// The labels that a label layout may move.
+enum QVLabelLayoutKinds : LONG {
+    kLayOutNodeLabels = 1,
+    kLayOutEdgeLabels = 2,
+    kLayOutGraphLabels = 4,
+    kLayOutAllLabels = 7
+};
+
 enum class QVRoutingStyle : LONG {
     /// The edge keeps the bends that it is given.
     Manual = 0,

@@ -1,0 +1,110 @@
+#include "toolkit/layout/circular/CircularLayout.h"
+
+#include "toolkit/layout/circular/CircleOrder.h"
+#include "toolkit/layout/circular/Rings.h"
+#include "toolkit/layout/common/Indices.h"
+#include "toolkit/layout/common/OverlapRemoval.h"
+#include "toolkit/layout/routing/SimpleRoutes.h"
+
+namespace qv::layout {
+namespace {
+
+constexpr double kLeastSteps = 2e7;
+constexpr double kMostSteps = 1.5e8;
+constexpr double kStepsPerNode = 5e4;
+constexpr double kGapOnCircle = kNodeGap;
+
+double radiusOf(const Node& node) {
+    return length({node.size.width, node.size.height}) / 2;
+}
+
+/// The edges among some nodes, in their indices within `nodes`. `localIndex` is all `kNone` before and after.
+NeighborLists inducedBy(const std::vector<int>& nodes, const NeighborLists& neighbors, std::vector<int>& localIndex) {
+    for (int i = 0; i < countOf(nodes); ++i)
+        localIndex[nodes[i]] = i;
+    NeighborLists induced(nodes.size());
+    for (int i = 0; i < countOf(nodes); ++i)
+        for (const int w : neighbors[nodes[i]])
+            if (localIndex[w] != kNone)
+                induced[i].push_back(localIndex[w]);
+    for (const int v : nodes)
+        localIndex[v] = kNone;
+    return induced;
+}
+
+/// The directions in which the nodes lie from their middle now.
+std::vector<double> presentAngles(const std::vector<int>& nodes, const Drawing& drawing) {
+    Point middle;
+    for (const int v : nodes)
+        middle += drawing.nodes[v].center / countOf(nodes);
+    std::vector<double> angles;
+    angles.reserve(nodes.size());
+    for (const int v : nodes)
+        angles.push_back(angleOf(drawing.nodes[v].center - middle));
+    return angles;
+}
+
+std::vector<int> presentOrder(const std::vector<int>& nodes, const NeighborLists& induced, const Drawing& drawing,
+                              std::int64_t budget) {
+    const std::vector<double> angles = presentAngles(nodes, drawing);
+    std::vector<int> movable = indices(countOf(nodes));
+    std::erase_if(movable, [&](int i) { return !drawing.nodes[nodes[i]].isNew; });
+    return improveOnCircle(induced, indicesBy(countOf(nodes), [&](int i) { return angles[i]; }), movable, budget);
+}
+
+/// Spaces the nodes, in their order, on the smallest circle on which neighbours are clear of each other.
+Disc discOf(const std::vector<int>& nodes, const Drawing& drawing) {
+    if (nodes.size() == 1)
+        return {nodes, {Point{}}, radiusOf(drawing.nodes[nodes.front()])};
+    std::vector<double> chords;
+    double largest = 0;
+    for (int i = 0; i < countOf(nodes); ++i) {
+        const double radius = radiusOf(drawing.nodes[nodes[i]]);
+        chords.push_back(radius + kGapOnCircle + radiusOf(drawing.nodes[nodes[(i + 1) % countOf(nodes)]]));
+        largest = std::max(largest, radius);
+    }
+    const double anglePerLength = kFullTurn / std::accumulate(chords.begin(), chords.end(), 0.0);
+    const double longest = *std::max_element(chords.begin(), chords.end());
+    const double radius = longest / (2 * std::sin(longest * anglePerLength / 2));
+    Disc disc{nodes, {}, radius + largest};
+    double angle = -kFullTurn / 4;
+    for (const double chord : chords) {
+        disc.offsets.push_back(polar(radius, angle));
+        angle += chord * anglePerLength;
+    }
+    return disc;
+}
+
+void turnTowardsPresent(Disc& disc, const Drawing& drawing) {
+    const std::vector<double> angles = presentAngles(disc.nodes, drawing);
+    Point turns;
+    for (int i = 0; i < countOf(angles); ++i)
+        turns += polar(1, angles[i] - angleOf(disc.offsets[i]));
+    for (Point& offset : disc.offsets)
+        offset = rotated(offset, angleOf(turns));
+}
+
+} // namespace
+
+void layOutCircles(Drawing& drawing, Pass pass) {
+    const NeighborLists neighbors = neighborListsOf(drawing);
+    const double steps = std::clamp(kStepsPerNode * countOf(neighbors), kLeastSteps, kMostSteps);
+    std::vector<int> localIndex(neighbors.size(), kNone);
+    std::vector<Disc> discs;
+    for (const std::vector<int>& cluster : findClusters(drawing, neighbors)) {
+        const NeighborLists induced = inducedBy(cluster, neighbors, localIndex);
+        const std::int64_t budget = pass.budget(steps * countOf(cluster) / countOf(neighbors));
+        std::vector<int> order =
+            pass.isIncremental() ? presentOrder(cluster, induced, drawing, budget) : orderOnCircle(induced, budget);
+        for (int& node : order)
+            node = cluster[node];
+        discs.push_back(discOf(order, drawing));
+        if (pass.isIncremental())
+            turnTowardsPresent(discs.back(), drawing);
+    }
+    placeOnRings(discs, neighbors, pass.mode, drawing);
+    separateNodes(drawing, kNodeGap / 4); // A large node can reach past its small neighbours on a circle.
+    routeStraight(drawing);
+}
+
+} // namespace qv::layout

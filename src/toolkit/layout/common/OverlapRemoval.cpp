@@ -1,0 +1,158 @@
+#include "toolkit/layout/common/OverlapRemoval.h"
+
+#include "toolkit/layout/common/BoxIndex.h"
+#include "toolkit/layout/common/Indices.h"
+#include "toolkit/layout/common/Random.h"
+
+namespace qv::layout {
+namespace {
+
+constexpr int kMostRounds = 60;
+/// Overlaps thinner than this are rounding errors.
+constexpr double kTolerance = 1e-6;
+/// Boxes are pushed a little further than needed, so that the pushing comes to rest sooner.
+constexpr double kOvershoot = 1.2;
+/// A box pushes at most this many others in a round, which bounds the work in a heap.
+constexpr int kMostPushes = 12;
+/// With more overlaps per box than this, pushing alone gets nowhere and the whole arrangement is spread.
+constexpr double kCrowdedOverlapsPerBox = 0.3;
+constexpr double kSpreadPerOverlap = 0.08;
+constexpr int kNearbyRings = 8;
+
+class OverlapRemoval {
+public:
+    OverlapRemoval(std::vector<Box>& boxes, std::vector<bool> pinned)
+        : m_boxes(boxes), m_pinned(std::move(pinned)), m_index(boxes) {
+        m_pinned.resize(boxes.size());
+        m_maySpread = std::find(m_pinned.begin(), m_pinned.end(), true) == m_pinned.end();
+    }
+
+    void run() {
+        for (int round = 0; round < kMostRounds; ++round) {
+            const double overlapsPerBox = pushApart() / static_cast<double>(m_boxes.size());
+            if (overlapsPerBox == 0)
+                return;
+            if (m_maySpread && overlapsPerBox > kCrowdedOverlapsPerBox)
+                spread(1 + kSpreadPerOverlap * (overlapsPerBox - kCrowdedOverlapsPerBox));
+        }
+        settle();
+    }
+
+private:
+    static bool collide(const Box& a, const Box& b) { return a.grown(-kTolerance).overlaps(b); }
+
+    /// One round over all overlapping pairs; answers how many there were.
+    int pushApart() {
+        m_index.clear();
+        int overlaps = 0;
+        for (int i = 0; i < countOf(m_boxes); ++i) {
+            int pushes = 0;
+            for (const int j : m_index.touching(m_boxes[i]))
+                if (pushes < kMostPushes && collide(m_boxes[i], m_boxes[j]) && push(i, j))
+                    ++pushes;
+            overlaps += pushes;
+            m_index.add(m_boxes[i]);
+        }
+        return overlaps;
+    }
+
+    /// Separates two boxes along the axis on which they overlap least.
+    bool push(int i, int j) {
+        if (m_pinned[i] && m_pinned[j])
+            return false;
+        Box& a = m_boxes[i];
+        Box& b = m_boxes[j];
+        const Point apart = a.center() - b.center() + m_random.point() * kTolerance;
+        const double alongX = (a.width() + b.width()) / 2 - std::abs(apart.x) + kTolerance;
+        const double alongY = (a.height() + b.height()) / 2 - std::abs(apart.y) + kTolerance;
+        const Point step =
+            alongX < alongY ? Point{std::copysign(alongX, apart.x), 0} : Point{0, std::copysign(alongY, apart.y)};
+        const double share = shareOfMove(i, j);
+        a = a.moved(step * (kOvershoot * share));
+        b = b.moved(step * (kOvershoot * (share - 1)));
+        return true;
+    }
+
+    /// The smaller box gives way more.
+    double shareOfMove(int i, int j) const {
+        if (m_pinned[i] || m_pinned[j])
+            return m_pinned[i] ? 0 : 1;
+        const auto weight = [&](int box) { return m_boxes[box].width() * m_boxes[box].height() + kTolerance; };
+        return weight(j) / (weight(i) + weight(j));
+    }
+
+    Point middle() const {
+        Point sum;
+        for (const Box& box : m_boxes)
+            sum += box.center();
+        return sum / countOf(m_boxes);
+    }
+
+    void spread(double factor) {
+        const Point center = middle();
+        for (Box& box : m_boxes)
+            box = box.moved((box.center() - center) * (factor - 1));
+    }
+
+    /// Ends whatever overlaps are left: from the middle outward, each box takes the nearest free place.
+    void settle() {
+        const Point center = middle();
+        const auto turn = [&](int i) { return m_pinned[i] ? -1 : length(m_boxes[i].center() - center); };
+        m_index.clear();
+        for (const int i : indicesBy(countOf(m_boxes), turn)) {
+            if (!m_pinned[i])
+                m_boxes[i] = freePlace(m_boxes[i]);
+            m_index.add(m_boxes[i]);
+        }
+    }
+
+    /// Searches rings around the box: closely spaced at first, then ever wider apart.
+    Box freePlace(const Box& box) {
+        constexpr int kPlacesPerRing = 16;
+        constexpr double kRingGrowth = 1.15;
+        const double step = std::max(box.width() + box.height(), 1.0) / (2 * kNearbyRings);
+        Box place = box;
+        for (double radius = step; !isFree(place); radius = std::max(radius + step, radius * kRingGrowth)) {
+            const double start = m_random.fraction();
+            for (int k = 0; k < kPlacesPerRing && (k == 0 || !isFree(place)); ++k)
+                place = box.moved(polar(radius, kFullTurn * (start + k) / kPlacesPerRing));
+        }
+        return place;
+    }
+
+    bool isFree(const Box& place) {
+        const std::vector<int>& near = m_index.touching(place);
+        return std::none_of(near.begin(), near.end(), [&](int other) { return collide(place, m_index[other]); });
+    }
+
+    std::vector<Box>& m_boxes;
+    std::vector<bool> m_pinned;
+    bool m_maySpread = true;
+    BoxIndex m_index;
+    Random m_random;
+};
+
+} // namespace
+
+void removeOverlaps(std::vector<Box>& boxes, double gap, const std::vector<bool>& pinned) {
+    if (boxes.size() < 2)
+        return;
+    for (Box& box : boxes)
+        box = box.grown(gap / 2);
+    OverlapRemoval(boxes, pinned).run();
+    for (Box& box : boxes)
+        box = box.grown(-gap / 2);
+}
+
+void separateNodes(Drawing& drawing, double gap, const std::vector<bool>& pinned) {
+    std::vector<Box> boxes;
+    boxes.reserve(drawing.nodes.size());
+    for (const Node& node : drawing.nodes)
+        boxes.push_back(node.box());
+    removeOverlaps(boxes, gap, pinned);
+    for (int v = 0; v < countOf(boxes); ++v)
+        if (pinned.empty() || !pinned[v])
+            drawing.nodes[v].center = boxes[v].center();
+}
+
+} // namespace qv::layout

@@ -1,0 +1,150 @@
+#include "toolkit/layout/orthogonal/Board.h"
+
+#include "toolkit/layout/common/Pass.h"
+
+namespace qv::layout {
+namespace {
+
+/// Costs, against 1 for each cell of an edge's length.
+constexpr double kBendPenalty = 1.5;
+constexpr double kCrossingPenalty = 3;
+
+constexpr double kFirstTemperature = 1.2;
+constexpr double kLastTemperature = 0.15;
+constexpr int kLeastRounds = 30;
+constexpr int kMostRounds = 600;
+/// What a move costs in steps without its crossings.
+constexpr int kStepsPerMove = 20;
+/// A node with more edges than this is too dear to displace, and stands well where its many edges have put it.
+constexpr int kMostEdgesOfDisplaced = 16;
+
+std::uint64_t keyOf(GridPoint cell) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.x)) << 32 | static_cast<std::uint32_t>(cell.y);
+}
+
+} // namespace
+
+Board::Board(const Drawing& drawing)
+    : m_drawing(drawing), m_incident(drawing.incidentEdges()), m_points(drawing.nodes.size()) {}
+
+GridPoint Board::cellOf(int node) const {
+    return {static_cast<int>(m_points[node].x), static_cast<int>(m_points[node].y)};
+}
+
+int Board::nodeAt(GridPoint cell) const {
+    const auto found = m_occupants.find(keyOf(cell));
+    return found == m_occupants.end() ? kNone : found->second;
+}
+
+void Board::put(int node, GridPoint cell) {
+    m_occupants[keyOf(cell)] = node;
+    if (node != kNone)
+        m_points[node] = {static_cast<double>(cell.x), static_cast<double>(cell.y)};
+}
+
+void Board::placeNear(int node, GridPoint wanted) {
+    for (int distance = 0;; ++distance) {
+        for (int dx = -distance; dx <= distance; ++dx) {
+            for (const int sign : {1, -1}) {
+                const GridPoint cell{wanted.x + dx, wanted.y + sign * (distance - std::abs(dx))};
+                if (nodeAt(cell) == kNone)
+                    return put(node, cell);
+            }
+        }
+    }
+}
+
+void Board::anneal(const std::vector<int>& movable, std::int64_t budget) {
+    m_movable.assign(m_points.size(), false);
+    std::int64_t ends = 0;
+    for (const int v : movable) {
+        m_movable[v] = true;
+        ends += countOf(m_incident[v]);
+    }
+    if (ends == 0)
+        return;
+    const std::int64_t plainRound = kStepsPerMove * (ends + countOf(movable));
+    const std::int64_t crossingRound = plainRound + ends * countOf(m_drawing.edges);
+    m_countsCrossings = crossingRound * kLeastRounds <= budget;
+    const int rounds = affordable(budget, m_countsCrossings ? crossingRound : plainRound, kLeastRounds, kMostRounds);
+    for (int round = 1; round <= rounds; ++round) {
+        const double progress = static_cast<double>(round) / rounds;
+        const double temperature = kFirstTemperature * std::pow(kLastTemperature / kFirstTemperature, progress);
+        for (const int v : movable)
+            tryMove(v, temperature);
+    }
+}
+
+/// A cell next to the node's own, next to a neighbour, or in line with two neighbours.
+GridPoint Board::proposeCell(int node) {
+    const auto anyNeighbor = [&] {
+        return cellOf(m_drawing.edges[m_incident[node][m_random.below(countOf(m_incident[node]))]].other(node));
+    };
+    const GridPoint own = cellOf(node);
+    switch (m_random.below(3)) {
+    case 0: return {own.x + m_random.within(1), own.y + m_random.within(1)};
+    case 1: {
+        const Side side = kAllSides[m_random.below(4)];
+        return anyNeighbor().stepped(side);
+    }
+    default:
+        return {(m_random.below(3) == 0 ? own : anyNeighbor()).x, (m_random.below(3) == 0 ? own : anyNeighbor()).y};
+    }
+}
+
+void Board::tryMove(int node, double temperature) {
+    const GridPoint from = cellOf(node);
+    const GridPoint to = proposeCell(node);
+    const int other = nodeAt(to);
+    if (other == node || (other != kNone && (!m_movable[other] || countOf(m_incident[other]) > kMostEdgesOfDisplaced)))
+        return;
+    // What the move adds to a cost, found by making it on the points alone and taking it back.
+    const Point target{static_cast<double>(to.x), static_cast<double>(to.y)};
+    const auto increase = [&](double (Board::*cost)(int) const) {
+        const auto total = [&] { return (this->*cost)(node) + (other == kNone ? 0 : (this->*cost)(other)); };
+        const double before = total();
+        Point spare = target;
+        Point& partner = other == kNone ? spare : m_points[other];
+        std::swap(m_points[node], partner);
+        const double after = total();
+        std::swap(m_points[node], partner);
+        return after - before;
+    };
+    const double allowed = -temperature * std::log(1 - m_random.fraction());
+    double worse = increase(&Board::shapeCost);
+    if (m_countsCrossings && worse <= allowed + kCrossingPenalty)
+        worse += increase(&Board::crossingCost);
+    if (worse <= allowed) {
+        put(node, to);
+        put(other, from);
+    }
+}
+
+double Board::shapeCost(int node) const {
+    double cost = 0;
+    for (const int e : m_incident[node]) {
+        const Point apart = m_points[m_drawing.edges[e].other(node)] - m_points[node];
+        cost += std::abs(apart.x) + std::abs(apart.y) + (apart.x != 0 && apart.y != 0 ? kBendPenalty : 0);
+    }
+    return cost;
+}
+
+/// Takes the edges as straight lines. One that runs over a node meets that node's edges, and so counts as well.
+double Board::crossingCost(int node) const {
+    int crossings = 0;
+    for (const int e : m_incident[node]) {
+        const Edge& edge = m_drawing.edges[e];
+        const Segment own{m_points[edge.source], m_points[edge.target]};
+        for (const Edge& other : m_drawing.edges) {
+            const Segment line{m_points[other.source], m_points[other.target]};
+            if (!own.meets(line))
+                continue;
+            const bool coversIt = own.sideOf(line.from) == 0 && own.sideOf(line.to) == 0 &&
+                                  own.bounds().overlap(line.bounds()) != Size{} && own.bounds() != line.bounds();
+            crossings += !edge.sharesNodeWith(other) || coversIt;
+        }
+    }
+    return kCrossingPenalty * crossings;
+}
+
+} // namespace qv::layout

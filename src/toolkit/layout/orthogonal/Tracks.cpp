@@ -1,0 +1,168 @@
+#include "toolkit/layout/orthogonal/Tracks.h"
+
+#include "toolkit/layout/common/Indices.h"
+
+namespace qv::layout {
+namespace {
+
+int signOf(int value) {
+    return (value > 0) - (value < 0);
+}
+
+/// A segment with its extent along its line, in half steps: it stops short of a node's middle, so that segments on
+/// opposite sides of the node do not overlap.
+struct Span {
+    RouteSegment segment;
+    bool horizontal;
+    int line;
+    int low;
+    int high;
+};
+
+/// A traveller on a route, at the end of a segment that it has come along with or against the route's direction.
+class Walker {
+public:
+    Walker(const GridRoute& route, int segment, int direction, bool horizontal)
+        : m_route(route), m_horizontal(horizontal) {
+        const bool forward = signOf(along(route[segment + 1]) - along(route[segment])) == direction;
+        m_step = forward ? 1 : -1;
+        m_corner = forward ? segment + 1 : segment;
+    }
+
+    int position() const { return along(m_route[m_corner]); }
+    /// Whether the route turns towards higher (1) or lower (-1) lines here; 0 where it ends.
+    int turn() const {
+        const int next = m_corner + m_step;
+        return next < 0 || next == countOf(m_route) ? 0 : signOf(across(m_route[next]) - across(m_route[m_corner]));
+    }
+    void advance() {
+        m_corner += m_step;
+        m_horizontal = !m_horizontal;
+    }
+
+private:
+    int along(GridPoint point) const { return m_horizontal ? point.x : point.y; }
+    int across(GridPoint point) const { return m_horizontal ? point.y : point.x; }
+
+    const GridRoute& m_route;
+    bool m_horizontal;
+    int m_step = 1;
+    int m_corner = 0;
+};
+
+class TrackAssignment {
+public:
+    explicit TrackAssignment(const std::vector<GridRoute>& routes) : m_routes(routes) {}
+
+    std::vector<Bundle> run() const {
+        std::vector<Span> spans = allSpans();
+        sortBy(spans, [](const Span& span) { return std::tuple(span.horizontal, span.line, span.low); });
+        std::vector<Bundle> bundles;
+        for (auto first = spans.begin(), last = first; first != spans.end(); first = last) {
+            for (int high = first->high; last != spans.end() && last->horizontal == first->horizontal &&
+                                         last->line == first->line && last->low <= high;
+                 ++last)
+                high = std::max(high, last->high);
+            bundles.push_back(bundleOf({first, last}));
+        }
+        return bundles;
+    }
+
+private:
+    /// That one segment belongs on a lower track than another; a firm wish saves a crossing.
+    struct Wish {
+        int higher;
+        int firmness;
+    };
+
+    std::vector<Span> allSpans() const {
+        std::vector<Span> spans;
+        for (int e = 0; e < countOf(m_routes); ++e) {
+            const GridRoute& route = m_routes[e];
+            for (int i = 0; i + 1 < countOf(route); ++i) {
+                const bool horizontal = route[i].y == route[i + 1].y;
+                int from = 2 * (horizontal ? route[i].x : route[i].y);
+                int to = 2 * (horizontal ? route[i + 1].x : route[i + 1].y);
+                const int direction = signOf(to - from);
+                from += i == 0 ? direction : 0;
+                to -= i + 2 == countOf(route) ? direction : 0;
+                spans.push_back(
+                    {{e, i}, horizontal, horizontal ? route[i].y : route[i].x, std::min(from, to), std::max(from, to)});
+            }
+        }
+        return spans;
+    }
+
+    /// Follows two routes in one direction until they part: 1 when `a` should be on the higher track, -1 when `b`
+    /// should, 0 when they end together.
+    int sideWherePathsPart(const Span& a, const Span& b, int direction) const {
+        Walker first(m_routes[a.segment.edge], a.segment.index, direction, a.horizontal);
+        Walker second(m_routes[b.segment.edge], b.segment.index, direction, b.horizontal);
+        for (int sign = 1;; first.advance(), second.advance()) {
+            if (const int lead = direction * (first.position() - second.position()); lead != 0)
+                return sign * (lead < 0 ? first.turn() : -second.turn());
+            if (first.turn() != second.turn() || first.turn() == 0)
+                return sign * signOf(first.turn() - second.turn());
+            // The inner route of a shared corner lies towards the turn before it, and backward after it.
+            sign *= -direction * first.turn();
+            direction = first.turn();
+        }
+    }
+
+    /// Where the two ends disagree the routes must cross. The end that lies ahead on the earlier edge decides, so that
+    /// all the segments which they share agree and they cross only once.
+    void addWish(const std::vector<Span>& spans, int a, int b, std::vector<std::vector<Wish>>& wishes) const {
+        if (spans[a].segment.edge > spans[b].segment.edge)
+            std::swap(a, b);
+        const GridRoute& route = m_routes[spans[a].segment.edge];
+        const int direction = route[spans[a].segment.index] < route[spans[a].segment.index + 1] ? 1 : -1;
+        const int ahead = sideWherePathsPart(spans[a], spans[b], direction);
+        const int behind = sideWherePathsPart(spans[a], spans[b], -direction);
+        const int sameHand = spans[a].horizontal ? direction : -direction;
+        const int side = ahead != 0 ? ahead : (behind != 0 ? behind : sameHand);
+        constexpr int kFirm = 8;
+        wishes[side > 0 ? b : a].push_back({side > 0 ? a : b, ahead * behind < 0 ? 1 : kFirm});
+    }
+
+    /// Takes the segments in the order of their wishes, breaking the weakest where those form a cycle, and gives each
+    /// the lowest track above the ones before it that it overlaps.
+    Bundle bundleOf(std::vector<Span> spans) const {
+        const int count = countOf(spans);
+        std::vector<std::vector<Wish>> wishes(count);
+        std::vector<std::vector<int>> overlapping(count);
+        for (int a = 0; a < count; ++a) {
+            for (int b = a + 1; b < count && spans[b].low <= spans[a].high; ++b) {
+                addWish(spans, a, b, wishes);
+                overlapping[a].push_back(b);
+                overlapping[b].push_back(a);
+            }
+        }
+        std::vector<int> owed(count);
+        for (const std::vector<Wish>& list : wishes)
+            for (const Wish& wish : list)
+                owed[wish.higher] += wish.firmness;
+        Bundle bundle{spans.front().horizontal, spans.front().line, 0, {}};
+        for (std::vector<int> waiting = indices(count); !waiting.empty();) {
+            const auto next = waiting.begin() + indexOfLeast(countOf(waiting), [&](int i) { return owed[waiting[i]]; });
+            const RouteSegment segment = spans[*next].segment;
+            for (const Wish& wish : wishes[*next])
+                owed[wish.higher] -= wish.firmness;
+            for (const int other : overlapping[*next])
+                spans[other].segment.track = std::max(spans[other].segment.track, segment.track + 1);
+            waiting.erase(next);
+            bundle.segments.push_back(segment);
+            bundle.trackCount = std::max(bundle.trackCount, segment.track + 1);
+        }
+        return bundle;
+    }
+
+    const std::vector<GridRoute>& m_routes;
+};
+
+} // namespace
+
+std::vector<Bundle> assignTracks(const std::vector<GridRoute>& routes) {
+    return TrackAssignment(routes).run();
+}
+
+} // namespace qv::layout

@@ -1,0 +1,113 @@
+#include "toolkit/layout/routing/EdgeRouter.h"
+
+#include "toolkit/layout/common/Indices.h"
+
+#include <limits>
+
+namespace qv::layout {
+namespace {
+
+constexpr int kMostObstacles = 120;
+constexpr double kBendCost = kEdgeGap;
+/// A route this near to a node counts as touching it.
+constexpr double kGrazingDistance = kRouteClearance / 3;
+constexpr double kUnreached = std::numeric_limits<double>::infinity();
+
+/// Where the search begins: in front of a port, so that the edge leaves through the port's side.
+Point gateOf(const Terminal& terminal) {
+    if (!terminal.port)
+        return terminal.anchor();
+    return projected(terminal.anchor(), terminal.box.grown(kRouteClearance), terminal.port->side);
+}
+
+/// A* over the corners of the obstacles, which looks whether two of them see each other only when it would matter.
+class CornerSearch {
+public:
+    CornerSearch(Point from, Point to, const std::vector<Box>& obstacles) : m_corners{{from, 0}, {to}} {
+        for (const Box& obstacle : obstacles) {
+            const Box wall = obstacle.grown(kGrazingDistance);
+            if (wall.contains(from) || wall.contains(to))
+                continue;
+            m_walls.push_back(wall);
+            const Box lane = obstacle.grown(kRouteClearance);
+            for (const double x : {lane.left, lane.right})
+                for (const double y : {lane.top, lane.bottom})
+                    m_corners.push_back({{x, y}});
+        }
+    }
+
+    /// Straight when there is no way.
+    Route run() {
+        for (int next = kStart; next != kGoal && isOpen(next); next = mostPromising())
+            expand(next);
+        Route route;
+        for (int corner = kGoal; corner != kStart; corner = m_corners[corner].previous)
+            route.push_back(m_corners[corner].point);
+        route.push_back(m_corners[kStart].point);
+        return {route.rbegin(), route.rend()};
+    }
+
+private:
+    static constexpr int kStart = 0;
+    static constexpr int kGoal = 1;
+
+    struct Corner {
+        Point point;
+        double cost = kUnreached;
+        int previous = kStart;
+        bool closed = false;
+    };
+
+    bool isOpen(int corner) const { return !m_corners[corner].closed && m_corners[corner].cost != kUnreached; }
+
+    int mostPromising() const {
+        return indexOfLeast(countOf(m_corners), [&](int i) {
+            return isOpen(i) ? m_corners[i].cost + length(m_corners[kGoal].point - m_corners[i].point) : kUnreached;
+        });
+    }
+
+    void expand(int index) {
+        Corner& from = m_corners[index];
+        from.closed = true;
+        for (Corner& to : m_corners) {
+            const Segment step{from.point, to.point};
+            const double cost = from.cost + length(to.point - from.point) + kBendCost;
+            const auto blocks = [&](const Box& wall) { return step.enters(wall); };
+            if (!to.closed && cost < to.cost && std::none_of(m_walls.begin(), m_walls.end(), blocks)) {
+                to.cost = cost;
+                to.previous = index;
+            }
+        }
+    }
+
+    std::vector<Corner> m_corners;
+    std::vector<Box> m_walls;
+};
+
+} // namespace
+
+bool collectObstacles(const Route& route, const Surroundings& surroundings, std::vector<Box>& known) {
+    const std::size_t before = known.size();
+    for (int i = 1; i < countOf(route); ++i) {
+        const Segment segment{route[i - 1], route[i]};
+        for (const Box& box : surroundings.nodesIn(segment.bounds().grown(kGrazingDistance)))
+            if (segment.enters(box.grown(kGrazingDistance)) &&
+                std::find(known.begin(), known.end(), box) == known.end())
+                known.push_back(box);
+    }
+    return known.size() > before;
+}
+
+Route routePolyline(const Terminal& source, const Terminal& target, const Surroundings& surroundings) {
+    std::vector<Box> obstacles{source.box, target.box};
+    Route route;
+    do {
+        route = CornerSearch(gateOf(source), gateOf(target), obstacles).run();
+    } while (collectObstacles(route, surroundings, obstacles) && countOf(obstacles) <= kMostObstacles);
+    route.insert(route.begin(), source.anchor());
+    route.push_back(target.anchor());
+    simplify(route);
+    return route;
+}
+
+} // namespace qv::layout

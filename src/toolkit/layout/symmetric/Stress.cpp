@@ -1,0 +1,161 @@
+#include "toolkit/layout/symmetric/Stress.h"
+
+#include "toolkit/layout/common/Random.h"
+#include "toolkit/layout/symmetric/StressTerms.h"
+
+#include <limits>
+
+namespace qv::layout {
+namespace {
+
+constexpr double kTermBudget = 3e5;
+constexpr double kDescentSteps = 6e6;
+constexpr int kLeastRounds = 25;
+constexpr int kMostRounds = 50;
+constexpr int kMostAttempts = 12;
+/// The last round moves the ends of an edge by this part of their error.
+constexpr double kFinalStep = 0.02;
+/// An incremental pass starts with steps this small, which leave the arrangement as it is.
+constexpr double kIncrementalStep = 0.3;
+
+Point meanOf(const std::vector<Point>& points) {
+    Point sum;
+    for (const Point point : points)
+        sum += point;
+    return sum / std::max(countOf(points), 1);
+}
+
+/// Turns the points so that they spread most along x.
+void layFlat(std::vector<Point>& points) {
+    const Point mean = meanOf(points);
+    Point doubledAxis;
+    for (const Point point : points) {
+        const Point p = point - mean;
+        doubledAxis += {p.x * p.x - p.y * p.y, 2 * p.x * p.y};
+    }
+    for (Point& point : points)
+        point = rotated(point - mean, -angleOf(doubledAxis) / 2);
+}
+
+int countCrossings(const Drawing& drawing, const std::vector<Point>& points) {
+    int crossings = 0;
+    for (auto a = drawing.edges.begin(); a != drawing.edges.end(); ++a) {
+        const Segment segment{points[a->source], points[a->target]};
+        crossings += static_cast<int>(std::count_if(drawing.edges.begin(), a, [&](const Edge& b) {
+            return !a->sharesNodeWith(b) && segment.meets({points[b.source], points[b.target]});
+        }));
+    }
+    return crossings;
+}
+
+class Descent {
+public:
+    Descent(const Drawing& drawing, std::vector<StressTerm> terms, std::vector<bool> pinned, Pass pass)
+        : m_drawing(drawing), m_terms(std::move(terms)), m_pinned(std::move(pinned)),
+          m_budget(pass.budget(kDescentSteps)),
+          m_rounds(affordable(m_budget, countOf(m_terms), kLeastRounds, kMostRounds)) {
+        m_pinned.resize(drawing.nodes.size());
+        for (StressTerm& term : m_terms) {
+            m_shortest = std::min<double>(m_shortest, term.distance);
+            m_longest = std::max<double>(m_longest, term.distance);
+            term.weightA = m_pinned[term.a] ? 0 : term.weightA;
+            term.weightB = m_pinned[term.b] ? 0 : term.weightB;
+        }
+    }
+
+    std::vector<Point> refine() {
+        std::vector<Point> points = m_drawing.centers();
+        for (int v = 0; v < countOf(points); ++v)
+            if (!m_pinned[v])
+                points[v] += m_random.point(); // Nodes on one spot or line have no direction to part in.
+        descend(points, kIncrementalStep * m_shortest * m_shortest);
+        return points;
+    }
+
+    /// The best of as many descents from random starts as the budget allows.
+    std::vector<Point> solve() {
+        const std::int64_t edgeCount = countOf(m_drawing.edges);
+        const std::int64_t cost = static_cast<std::int64_t>(m_rounds) * countOf(m_terms) + edgeCount * edgeCount;
+        const int attempts = affordable(m_budget, cost, 1, kMostAttempts);
+        std::vector<Point> best;
+        double bestFlaw = 0;
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            std::vector<Point> points = randomStart();
+            descend(points, m_longest * m_longest);
+            const double flaw = attempts > 1 ? flawOf(points) : 0;
+            if (attempt == 0 || flaw < bestFlaw) {
+                best = std::move(points);
+                bestFlaw = flaw;
+            }
+        }
+        if (pins().empty())
+            layFlat(best);
+        return best;
+    }
+
+private:
+    std::vector<Point> pins() const {
+        std::vector<Point> points;
+        for (int v = 0; v < countOf(m_pinned); ++v)
+            if (m_pinned[v])
+                points.push_back(m_drawing.nodes[v].center);
+        return points;
+    }
+
+    std::vector<Point> randomStart() {
+        const Point middle = meanOf(pins());
+        std::vector<Point> points = m_drawing.centers();
+        for (int v = 0; v < countOf(points); ++v)
+            if (!m_pinned[v])
+                points[v] = middle + m_random.point() * m_shortest;
+        return points;
+    }
+
+    /// Satisfies the terms one by one in random order, with a step that shrinks from round to round.
+    void descend(std::vector<Point>& points, double firstStep) {
+        const double decay = std::pow(kFinalStep * m_shortest * m_shortest / firstStep, 1.0 / (m_rounds - 1));
+        double step = firstStep;
+        for (int round = 0; round < m_rounds; ++round) {
+            m_random.shuffle(m_terms);
+            for (const StressTerm& term : m_terms) {
+                const Point apart = points[term.a] - points[term.b];
+                const double distance = std::max(length(apart), std::numeric_limits<double>::epsilon());
+                const Point halfError = apart * ((distance - term.distance) / (2 * distance));
+                points[term.a] -= halfError * std::min(term.weightA * step, 1.0);
+                points[term.b] += halfError * std::min(term.weightB * step, 1.0);
+            }
+            step *= decay;
+        }
+    }
+
+    /// Stress and crossings together; a graph with few crossings is judged by its stress.
+    double flawOf(const std::vector<Point>& points) const {
+        double stress = 0;
+        for (const StressTerm& term : m_terms) {
+            const double error = length(points[term.a] - points[term.b]) - term.distance;
+            stress += (term.weightA + term.weightB) * error * error;
+        }
+        return stress * (countCrossings(m_drawing, points) + countOf(m_drawing.edges) / 2.0);
+    }
+
+    const Drawing& m_drawing;
+    std::vector<StressTerm> m_terms;
+    std::vector<bool> m_pinned;
+    std::int64_t m_budget;
+    int m_rounds;
+    double m_shortest = std::numeric_limits<double>::max();
+    double m_longest = 0;
+    Random m_random;
+};
+
+} // namespace
+
+std::vector<Point> minimizeStress(const Drawing& drawing, const std::vector<double>& lengths,
+                                  const std::vector<bool>& pinned, Pass pass) {
+    if (drawing.edges.empty())
+        return drawing.centers();
+    Descent descent(drawing, stressTerms(drawing, lengths, pass.budget(kTermBudget)), pinned, pass);
+    return pass.isIncremental() ? descent.refine() : descent.solve();
+}
+
+} // namespace qv::layout

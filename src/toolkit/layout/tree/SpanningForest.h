@@ -1,0 +1,23 @@
+#pragma once
+
+#include "toolkit/layout/Drawing.h"
+
+namespace qv::layout {
+
+/// Rooted trees over the nodes of a drawing, hung under one invisible top whose index is the number of nodes.
+struct Forest {
+    std::vector<int> parent;                ///< `kNone` for the top.
+    std::vector<std::vector<int>> children; ///< From left to right.
+    std::vector<int> depth;                 ///< 0 for the top, 1 for the roots.
+    std::vector<int> order;                 ///< The top first, and every parent before its children.
+
+    int top() const { return order.front(); }
+};
+
+/// Chooses the roots and tree edges of a connected drawing and marks them there.
+///
+/// The desired roots are the roots; without any, a node with no incoming edge is. Desired tree edges are taken wherever
+/// they form no cycle; of the others, those that point away from the root come first, breadth first.
+Forest spanningForest(Drawing& drawing, Mode mode);
+
+} // namespace qv::layout

@@ -1,0 +1,126 @@
+#include "toolkit/layout/tree/TreeLayout.h"
+
+#include "toolkit/layout/common/Indices.h"
+#include "toolkit/layout/common/Levels.h"
+#include "toolkit/layout/tree/TidyTree.h"
+
+namespace qv::layout {
+namespace {
+
+/// An edge that passes more levels than this goes around the outside.
+constexpr int kMostLevelsPassed = 64;
+/// Edges outside the tree take turns among this many places on a node's side, to be told apart.
+constexpr int kSidePlaces = 3;
+
+class TreeLayout {
+public:
+    TreeLayout(Drawing& drawing, Mode mode) : m_drawing(drawing), m_forest(spanningForest(drawing, mode)) {
+        if (mode == Mode::Incremental)
+            for (std::vector<int>& children : m_forest.children)
+                sortBy(children, [&](int v) { return drawing.nodes[v].center.x; });
+    }
+
+    void run() {
+        placeNodes();
+        int others = 0;
+        for (Edge& edge : m_drawing.edges)
+            edge.route = edge.isTreeEdge ? branchRoute(edge) : crossRoute(edge, others++);
+    }
+
+private:
+    int levelOf(int v) const { return m_forest.depth[v] - 1; }
+
+    void placeNodes() {
+        const int levelCount = *std::max_element(m_forest.depth.begin(), m_forest.depth.end());
+        std::vector<double> widths(m_forest.order.size());
+        std::vector<double> heights(levelCount);
+        for (int v = 0; v < countOf(m_drawing.nodes); ++v) {
+            widths[v] = m_drawing.nodes[v].size.width;
+            heights[levelOf(v)] = std::max(heights[levelOf(v)], m_drawing.nodes[v].size.height);
+        }
+        m_bands = stackBands(heights, std::vector<double>(levelCount, kLevelGap));
+        const std::vector<double> x = tidyPositions(m_forest, widths);
+        m_levels.resize(levelCount);
+        for (const int v : indicesBy(countOf(m_drawing.nodes), [&](int node) { return x[node]; })) {
+            m_drawing.nodes[v].center = {x[v], m_bands[levelOf(v)].middle()};
+            m_levels[levelOf(v)].push_back(m_drawing.nodes[v].box());
+            m_outsideX = std::max(m_outsideX, m_drawing.nodes[v].box().right + kNodeGap);
+        }
+    }
+
+    Side sideOf(const Edge& edge, int end) const {
+        return levelOf(edge.other(end)) < levelOf(end) ? Side::Top : Side::Bottom;
+    }
+
+    Route leadOf(const Edge& edge, int end, double offset) const {
+        const Node& node = m_drawing.nodes[end];
+        const Side side = sideOf(edge, end);
+        return leadOut(node, edge.portAt(end).value_or(portOn(node, side, offset)), m_bands[levelOf(end)], side);
+    }
+
+    Route branchRoute(const Edge& edge) const {
+        const Route first = leadOf(edge, edge.source, 0);
+        const Route last = leadOf(edge, edge.target, 0);
+        const double y = (first.back().y + last.back().y) / 2;
+        return joinLeads(first, {{first.back().x, y}, {last.back().x, y}}, last);
+    }
+
+    /// The route of an edge outside the tree; `turn` counts such edges.
+    Route crossRoute(const Edge& edge, int turn) const {
+        const double place = (turn % kSidePlaces + 1.0) / (kSidePlaces + 1);
+        const auto lead = [&](int end) {
+            const Node& node = m_drawing.nodes[end];
+            const double heading = m_drawing.nodes[edge.other(end)].center.x - node.center.x;
+            return leadOf(edge, end, std::copysign(place * node.size.width / 2, heading));
+        };
+        const Route first = lead(edge.source);
+        const Route last = lead(edge.target);
+        return joinLeads(first, crossLevels(edge, {first.back(), last.back()}, place), last);
+    }
+
+    Route crossLevels(const Edge& edge, const Segment& line, double place) const {
+        const int from = levelOf(edge.source);
+        const int rise = levelOf(edge.target) - from;
+        if (rise == 0)
+            return {(line.from + line.to) / 2 + Point{0, place * kLevelGap / 2}};
+        const Side exit = sideOf(edge, edge.source);
+        if (std::abs(rise) > kMostLevelsPassed) {
+            const double x = m_outsideX + place * kNodeGap;
+            const double inward = outward(exit).y * kLevelGap / 2;
+            return {{x, line.from.y + inward}, {x, line.to.y - inward}};
+        }
+        Route points;
+        for (int step = 1; step < std::abs(rise); ++step) {
+            const int level = rise > 0 ? from + step : from - step;
+            const double onLine = std::lerp(line.from.x, line.to.x, static_cast<double>(step) / std::abs(rise));
+            const double x = passage(m_levels[level], onLine, place);
+            points.push_back({x, m_bands[level].border(opposite(exit))});
+            points.push_back({x, m_bands[level].border(exit)});
+        }
+        return points;
+    }
+
+    /// The x nearest to the wanted one that is clear of a level's nodes.
+    static double passage(const std::vector<Box>& level, double wanted, double place) {
+        const double clearance = place * kNodeGap;
+        const auto box = std::partition_point(level.begin(), level.end(),
+                                              [&](const Box& node) { return node.right + kNodeGap / 4 < wanted; });
+        if (box == level.end() || wanted < box->left - kNodeGap / 4)
+            return wanted;
+        return wanted < box->center().x ? box->left - clearance : box->right + clearance;
+    }
+
+    Drawing& m_drawing;
+    Forest m_forest;
+    std::vector<Band> m_bands;
+    std::vector<std::vector<Box>> m_levels;
+    double m_outsideX = 0;
+};
+
+} // namespace
+
+void layOutTree(Drawing& drawing, Pass pass) {
+    TreeLayout(drawing, pass.mode).run();
+}
+
+} // namespace qv::layout

@@ -1,0 +1,56 @@
+#include "Drawings.h"
+
+#include "toolkit/layout/routing/EdgeRouter.h"
+
+namespace qv::layout {
+namespace {
+
+Box nodeAt(double x, double y) {
+    return Box::around({x, y}, {40, 40});
+}
+
+Surroundings surroundingsOf(const std::vector<Box>& nodes, const std::vector<Segment>& segments) {
+    return {[&](const Box&) { return nodes; }, [&](const Box&) { return segments; }};
+}
+
+TEST(EdgeRouters, FindAWayThroughAFieldOfNodes) {
+    for (int seed = 0; seed < 8; ++seed) {
+        Drawing field = drawingOf(60, {});
+        placeRandomly(field, seed);
+        std::vector<Box> others;
+        for (int v = 2; v < countOf(field.nodes); ++v)
+            others.push_back(field.nodes[v].box());
+        const Terminal source{field.nodes[0].box(), Port{{7, -20}, Side::Top}};
+        const Terminal target{field.nodes[1].box()};
+        for (const auto router : {routeOrthogonal, routePolyline}) {
+            const Route route = router(source, target, surroundingsOf(others, {}));
+            EXPECT_EQ(route.front(), source.anchor());
+            EXPECT_LT(route[1].y, route[0].y);
+            EXPECT_TRUE(target.box.grown(0.01).contains(route.back()));
+            EXPECT_TRUE(router != routeOrthogonal || isOrthogonal(route));
+            EXPECT_FALSE(enters(route, source.box));
+            for (const Box& other : others)
+                EXPECT_FALSE(enters(route, other)) << "seed " << seed;
+        }
+    }
+}
+
+TEST(EdgeRouters, UseNoMoreBendsThanNeeded) {
+    const std::vector<Box> nodes;
+    const std::vector<Segment> segments;
+    const Surroundings empty = surroundingsOf(nodes, segments);
+    EXPECT_EQ(routePolyline({nodeAt(0, 0)}, {nodeAt(200, 90)}, empty).size(), 2U);
+    EXPECT_EQ(routeOrthogonal({nodeAt(0, 0)}, {nodeAt(200, 12)}, empty).size(), 2U);
+    EXPECT_EQ(routeOrthogonal({nodeAt(0, 0)}, {nodeAt(200, 90)}, empty).size(), 3U);
+    EXPECT_TRUE(isOrthogonal(routeOrthogonal({nodeAt(0, 0)}, {nodeAt(0, 0)}, empty)));
+}
+
+TEST(EdgeRouters, OrthogonalRouteRunsBesideAnotherEdge) {
+    const Segment other{{20, 0}, {180, 0}};
+    const Route route = routeOrthogonal({nodeAt(0, 0)}, {nodeAt(200, 0)}, surroundingsOf({}, {other}));
+    ASSERT_EQ(route.size(), 2U);
+    EXPECT_GE(std::abs(route.front().y), 4);
+}
+
+} // namespace
+} // namespace qv::layout
