@@ -1,6 +1,9 @@
 #include "platform/Desktop.h"
 
 #include "platform/DrawingTools.h"
+#include "platform/Files.h"
+
+#include <cstdio>
 
 namespace qv {
 
@@ -41,6 +44,14 @@ int Desktop::scrollBarThickness(ScrollBar) const {
 RECT Desktop::monitorRect(POINT) const {
     constexpr RECT usualMonitor{0, 0, 1920, 1080};
     return usualMonitor;
+}
+
+void Desktop::showWarning(StringView message) {
+    std::fprintf(stderr, "%s\n", toUtf8(message).c_str());
+}
+
+bool Desktop::isOnNetworkDrive(const std::filesystem::path& file) const {
+    return isOnNetworkFileSystem(file);
 }
 
 } // namespace qv

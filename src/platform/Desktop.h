@@ -45,6 +45,14 @@ public:
     /// The monitor that holds the point, or else the primary one.
     virtual RECT monitorRect(POINT point) const;
 
+    /// Hands one URL to the application that the user has for it; never to a command line. False when that fails.
+    virtual bool openURL(StringView /*url*/) { return false; }
+    /// Shows a message box with the exclamation icon, and waits for the user. This base writes to the error stream.
+    virtual void showWarning(StringView message);
+    virtual bool hasDefaultPrinter() const { return false; }
+    /// Whether a file, which need not exist yet, would lie on another machine.
+    virtual bool isOnNetworkDrive(const std::filesystem::path& file) const;
+
 protected:
     /// Gives the pointer its new shape. A cursor that cannot be loaded leaves the shape as it is.
     virtual void showCursor(const Cursor& /*cursor*/) {}

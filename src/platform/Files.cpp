@@ -6,8 +6,11 @@
 #include <tuple>
 #include <utility>
 
+#include <algorithm>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace qv {
@@ -119,6 +122,29 @@ std::error_code writeWholeFile(const fs::path& path, std::string_view bytes) {
     file.write(bytes);
     file.commit();
     return file.error();
+}
+
+bool isOnNetworkFileSystem(const std::filesystem::path& file) {
+    constexpr std::uint32_t networkTypes[] = {NFS_SUPER_MAGIC, SMB_SUPER_MAGIC, SMB2_SUPER_MAGIC, CIFS_SUPER_MAGIC,
+                                              AFS_SUPER_MAGIC, AFS_FS_MAGIC,    CEPH_SUPER_MAGIC, CODA_SUPER_MAGIC};
+    std::error_code error;
+    struct statfs status {};
+    return ::statfs(std::filesystem::absolute(file, error).parent_path().c_str(), &status) == 0 &&
+           std::count(std::begin(networkTypes), std::end(networkTypes), static_cast<std::uint32_t>(status.f_type)) > 0;
+}
+
+TemporaryFile::TemporaryFile(std::string_view prefix) {
+    std::error_code error;
+    std::string name = std::filesystem::temp_directory_path(error) / (std::string(prefix) + "XXXXXX");
+    if (const int descriptor = error ? -1 : ::mkstemp(name.data()); descriptor >= 0) {
+        ::close(descriptor);
+        m_path = name;
+    }
+}
+
+TemporaryFile::~TemporaryFile() {
+    std::error_code ignored;
+    std::filesystem::remove(m_path, ignored);
 }
 
 } // namespace qv
