@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "toolkit/controls/QVEResizeHandle.h"
 
 #include <optional>
 
@@ -22,19 +23,6 @@ enum class QVETrackerHit {
     Bottom = 6,
     Left = 7,
     Middle = 8,
-};
-
-/// The handle by which an object is resized, counted row by row. With `Center` the object keeps its centre.
-enum class QVEResizeHandle : LONG {
-    TopLeft = 0,
-    Top = 1,
-    TopRight = 2,
-    Left = 3,
-    Right = 4,
-    BottomLeft = 5,
-    Bottom = 6,
-    BottomRight = 7,
-    Center = 8,
 };
 
 /// Which handles can be dragged. Other values act as `None`.

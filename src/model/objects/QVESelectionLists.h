@@ -1,6 +1,7 @@
 #pragma once
 
-#include "toolkit/graph/QVGraphTypes.h"
+#include "toolkit/controls/QVObjectLists.h"
+#include "toolkit/graph/QVConnector.h"
 
 namespace qv {
 
@@ -18,12 +19,7 @@ struct QVESelectionLists {
 };
 
 /// Six lists to collect members in. It converts to the record that names them all.
-struct QVEMemberLists {
-    QVDNodeDList nodes;
-    QVDEdgeDList edges;
-    QVGraphLabelDList graphLabels;
-    QVNodeLabelDList nodeLabels;
-    QVEdgeLabelDList edgeLabels;
+struct QVEMemberLists : QVObjectLists {
     QVConnectorDList connectors;
 
     operator QVESelectionLists() { return {&nodes, &edges, &graphLabels, &nodeLabels, &edgeLabels, &connectors}; }

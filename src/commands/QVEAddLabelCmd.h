@@ -1,0 +1,31 @@
+#pragma once
+
+#include "commands/QVEBuiltInCmd.h"
+
+namespace qv {
+
+/// Gives a graph, a node or an edge a new label each time it runs, and sends `ObjectAdded`.
+class QVEAddLabelCmd : public QVEBuiltInCmd {
+public:
+    QVEAddLabelCmd() = default;
+    QVEAddLabelCmd(QVEObject* owner, StringView text, bool select) { init(owner, text, select); }
+
+    /// An owner of any other kind gets no label.
+    void init(QVEObject* owner, StringView text, bool select);
+    void owner(QVEObject* owner) { m_pOwner = owner; }
+    void text(StringView text) { m_text = text; }
+
+    /// Null after a veto.
+    QVELabel* createdLabel() const { return m_pLabel; }
+
+protected:
+    QVEEventPtr doIt() override;
+
+private:
+    String m_text = u"Untitled";
+    bool m_select = false;
+    Ref<QVEObject> m_pOwner;
+    Ref<QVELabel> m_pLabel;
+};
+
+} // namespace qv

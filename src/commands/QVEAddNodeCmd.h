@@ -1,0 +1,31 @@
+#pragma once
+
+#include "commands/QVEBuiltInCmd.h"
+
+namespace qv {
+
+/// Adds a node of the default size around a world point, and sends `ObjectAdded`.
+class QVEAddNodeCmd : public QVEBuiltInCmd {
+public:
+    QVEAddNodeCmd() = default;
+    QVEAddNodeCmd(QVPoint position, QVEGraph* graph, bool select) { init(position, graph, select); }
+    /// Only announces and redraws a node that is in the graph already.
+    QVEAddNodeCmd(QVEGraph* graph, QVENode* node, bool select) : m_pGraph(graph), m_pNode(node), m_select(select) {}
+
+    void init(QVPoint position, QVEGraph* graph, bool select);
+    void position(QVPoint position) { m_position = position; }
+
+    /// Null after a veto. While it is set, another run makes no further node.
+    QVENode* createdNode() const { return m_pNode; }
+
+protected:
+    QVEEventPtr doIt() override;
+
+private:
+    QVPoint m_position;
+    Ref<QVEGraph> m_pGraph;
+    Ref<QVENode> m_pNode;
+    bool m_select = false;
+};
+
+} // namespace qv

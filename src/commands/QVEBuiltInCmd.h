@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/QVEGraphManager.h"
+
+namespace qv {
+
+/// The frame of the built-in commands.
+///
+/// A command is made with its arguments, or by name and then given them with `init`, and runs through
+/// `QVEGraphManager::execute`. It holds references to its objects, but none to a manager or a display. When something
+/// that it needs is missing, such as its graph or that graph's manager, it does nothing and answers no event. Otherwise
+/// it edits, under a `WaitCursor` if that may take long, tells the receivers with `QVEGraphManager::notify`, and
+/// answers what is to be redrawn. Null lists count as empty. None can be undone.
+class QVEBuiltInCmd : public QVECommand {
+protected:
+    /// The room that moving commands leave around what they redraw.
+    static constexpr LONG kRedrawMargin = 5;
+    /// What is redrawn when a command has measured nothing.
+    static constexpr QVRect kDefaultArea{-20, 20, 20, -20};
+
+    /// Null for null, and for an object outside any manager. Hold it while notifying: receivers may drop theirs.
+    static Ref<QVEGraphManager> managerOf(const QVEObject* object) { return object ? object->graphManager() : nullptr; }
+
+    /// The results of `doIt`.
+    QVEEventPtr redraw(const QVRect& area) { return std::make_unique<QVERedrawRectEvent>(this, area); }
+    QVEEventPtr redrawAll() { return std::make_unique<QVERedrawRectEvent>(this); }
+
+    /// Sends `ObjectAdded`. False on a veto, after which the object stays but the command forgets it.
+    static bool announceAdded(QVEGraphManager& manager, QVEObject& object);
+    /// Selects the nodes, edges and labels that a notification lists, between `BeforeSelect`, which may be vetoed, and
+    /// `AfterSelect`.
+    static void selectListed(QVEGraphManager& manager, QVENotifyCmd& notification);
+    static void selectObjects(QVEGraphManager& manager, const QVDNodeDList& nodes, const QVDEdgeDList& edges,
+                              const QVLabelDList& labels);
+    /// The labels of the nodes, and then those of the edges.
+    static QVLabelDList labelsOf(const QVDNodeDList& nodes, const QVDEdgeDList& edges);
+    /// The graph and, with `Nested`, those that show inside it, each before its own.
+    static QVDGraphDList graphsOf(QVEGraph& graph, QVDepth depth);
+    /// The selected nodes of those graphs.
+    static QVDNodeDList selectedNodesOf(const QVEGraph& graph, QVDepth depth);
+    static QVDepth depthOf(bool recursive) { return recursive ? QVDepth::Nested : QVDepth::ThisGraph; }
+};
+
+} // namespace qv

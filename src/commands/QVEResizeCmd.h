@@ -1,0 +1,43 @@
+#pragma once
+
+#include "commands/QVEBuiltInCmd.h"
+#include "toolkit/controls/QVEResizeHandle.h"
+
+namespace qv {
+
+class QVEResizeControl;
+
+/// Gives a node or a label a size, as if one of its handles were dragged there. With a display it sends `BeginResize`
+/// and `EndResize`, which may both be vetoed, and `GeometryChanged`; without one, nothing.
+class QVEResizeCmd : public QVEBuiltInCmd {
+public:
+    QVEResizeCmd() = default;
+    QVEResizeCmd(QVENode* node, QVSize size, QVEResizeHandle handle, bool keepAspectRatio, QVEGraphDisplay* display) {
+        init(node, size, handle, keepAspectRatio, display);
+    }
+    QVEResizeCmd(QVELabel* label, QVSize size, QVEResizeHandle handle, bool keepAspectRatio, QVEGraphDisplay* display) {
+        init(label, size, handle, keepAspectRatio, display);
+    }
+
+    /// With `Center` a node keeps its centre, and a label its top left corner. Given both, the command takes the node.
+    void init(QVENode* node, QVSize size, QVEResizeHandle handle, bool keepAspectRatio, QVEGraphDisplay* display);
+    void init(QVELabel* label, QVSize size, QVEResizeHandle handle, bool keepAspectRatio, QVEGraphDisplay* display);
+
+protected:
+    QVEEventPtr doIt() override;
+
+private:
+    void takeOptions(QVSize size, QVEResizeHandle handle, bool keepAspectRatio, QVEGraphDisplay* display);
+    /// Answers the area that changed. `manager`, which may be null, gets the notifications.
+    QVRect resize(QVEGraphObject& object, QVEGraphManager* manager);
+    QVPoint targetPoint(const QVEResizeControl& control) const;
+
+    WeakRef<QVEGraphDisplay> m_pDisplay;
+    QVEResizeHandle m_handle = QVEResizeHandle::Center;
+    bool m_keepAspectRatio = false;
+    Ref<QVENode> m_pNode;
+    Ref<QVELabel> m_pLabel;
+    QVSize m_size;
+};
+
+} // namespace qv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "toolkit/graph/QVDNode.h"
+
+#include <unordered_set>
+
+namespace qv {
+
+/// What is drawn of an edge and its labels, in world coordinates.
+QVRect drawnArea(const QVDEdge& edge);
+/// The same for a node with its labels and its edges.
+QVRect drawnArea(const QVDNode& node);
+/// The same for the edges between two nodes, at the cost of the smaller degree.
+QVRect drawnAreaBetween(const QVDNode& first, const QVDNode& second);
+
+/// The expanded nodes around an edit. They grow and shrink with their graphs, so they are redrawn along with it.
+class QVSurroundings {
+public:
+    QVSurroundings() = default;
+    explicit QVSurroundings(const QVGraphObject& object) { add(object); }
+
+    /// Notes the nodes that show a graph, or the graph of a member. Call it before the edit.
+    void add(const QVGraphObject& object);
+    void add(const QVDList& objects);
+
+    /// Where they were drawn when they were noted, and where they are now. Empty outside nested graphs.
+    QVRect startArea() const { return m_startArea; }
+    QVRect currentArea() const;
+    QVRect area() const { return m_startArea.united(currentArea()); }
+
+private:
+    QVDNodeDList m_nodes;
+    std::unordered_set<const QVDNode*> m_noted;
+    QVRect m_startArea;
+};
+
+} // namespace qv

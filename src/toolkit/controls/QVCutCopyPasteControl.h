@@ -1,0 +1,51 @@
+#pragma once
+
+#include "toolkit/controls/QVObjectLists.h"
+#include "toolkit/graph/QVDGraphManager.h"
+
+namespace qv {
+
+/// A clipboard for the objects of drawing graphs. It keeps deep copies, which outlive their originals and can be pasted
+/// any number of times, into any document. Make it with `makeRef`: commands and tools keep a reference.
+///
+/// A node brings its labels, connectors and graphs, and the edges to the other nodes that are copied; an edge is not
+/// kept without its ends. The result lists get no label that came with its owner.
+class QVCutCopyPasteControl : public QVObject {
+public:
+    /// How far from their originals duplicates appear.
+    static constexpr QVPoint kDuplicateOffset{20, -20};
+
+    void clear();
+    bool hasContents() const { return m_pBuffer != nullptr; }
+
+    /// Both replace the contents, and pass over objects that are in no graph.
+    void copy(QVDGraphManager* manager, const QVObjectLists& objects);
+    void cut(QVDGraphManager* manager, const QVObjectLists& objects);
+
+    /// Any contents go into a graph, or into the graph that a node shows. Labels alone also go onto a node or an edge.
+    bool accepts(const QVGraphObject* target) const;
+    /// Pastes with the centre of the contents, or their top left corner, at a world point. A label becomes one of the
+    /// target's kind. Appends what it made to `pasted`; false when the target is refused.
+    bool paste(QVGraphObject* target, QVPoint point, bool atTopLeft, QVObjectLists& pasted) const;
+
+    /// Copies objects within their own graphs, and appends the copies to a list. An edge keeps those of its ends that
+    /// are not copied, and a label its owner.
+    static void duplicate(const QVObjectLists& objects, QVObjectLists& copies, QVPoint offset = kDuplicateOffset);
+
+private:
+    /// A label that was copied without its owner.
+    struct LooseLabel {
+        Ref<QVLabel> label;
+        QVPoint center;
+    };
+
+    void keepLabels(const QVLabelDList& labels);
+    QVGraphObject* receiverOf(const QVGraphObject* target) const;
+
+    /// Its current graph holds the nodes; a second one holds owners for the loose labels.
+    Ref<QVDGraphManager> m_pBuffer;
+    std::vector<LooseLabel> m_labels;
+    QVRect m_box;
+};
+
+} // namespace qv
