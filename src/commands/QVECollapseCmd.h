@@ -8,7 +8,9 @@ namespace qv {
 class QVECollapseCmd : public QVENestingCmd {
 public:
     QVECollapseCmd() = default;
-    explicit QVECollapseCmd(QVENode* node, bool relayout = false, bool prepare = true) { init(node, relayout, prepare); }
+    explicit QVECollapseCmd(QVENode* node, bool relayout = false, bool prepare = true) {
+        init(node, relayout, prepare);
+    }
     QVECollapseCmd(QVEGraph* graph, bool selectedOnly, bool recursive, bool relayout, bool prepare) {
         init(graph, selectedOnly, recursive, relayout, prepare);
     }

@@ -9,8 +9,8 @@ class QVEDuplicateCmd : public QVECopyingCmd {
 public:
     QVEDuplicateCmd() = default;
     explicit QVEDuplicateCmd(QVEGraph* graph, const QVDNodeDList* nodes = nullptr, const QVDEdgeDList* edges = nullptr,
-                    const QVEdgeLabelDList* edgeLabels = nullptr, const QVNodeLabelDList* nodeLabels = nullptr,
-                    const QVGraphLabelDList* graphLabels = nullptr, bool selectNewObjects = true) {
+                             const QVEdgeLabelDList* edgeLabels = nullptr, const QVNodeLabelDList* nodeLabels = nullptr,
+                             const QVGraphLabelDList* graphLabels = nullptr, bool selectNewObjects = true) {
         init(graph, nodes, edges, edgeLabels, nodeLabels, graphLabels, selectNewObjects);
     }
 

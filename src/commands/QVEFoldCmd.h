@@ -12,12 +12,12 @@ public:
     static constexpr StringView kDefaultName = u"Folder";
 
     QVEFoldCmd() = default;
-    explicit QVEFoldCmd(const QVDNodeDList* nodeList, StringView folderName = kDefaultName, QVENodeView* nodeView = nullptr,
-               QVEEdgeView* edgeView = nullptr, bool relayout = false) {
+    explicit QVEFoldCmd(const QVDNodeDList* nodeList, StringView folderName = kDefaultName,
+                        QVENodeView* nodeView = nullptr, QVEEdgeView* edgeView = nullptr, bool relayout = false) {
         init(nodeList, folderName, nodeView, edgeView, relayout);
     }
     explicit QVEFoldCmd(QVEGraph* graph, StringView folderName = kDefaultName, QVENodeView* nodeView = nullptr,
-               QVEEdgeView* edgeView = nullptr, bool relayout = false, bool recursive = false) {
+                        QVEEdgeView* edgeView = nullptr, bool relayout = false, bool recursive = false) {
         init(graph, folderName, nodeView, edgeView, relayout, recursive);
     }
 
