@@ -8,6 +8,8 @@
 
 namespace qv {
 
+struct QVRouteShape;
+
 /// An edge of a drawing graph: a route between two nodes, with a name and labels.
 ///
 /// An edge always remembers the nodes that it actually joins. While one of them is folded away or lies in a collapsed
@@ -41,6 +43,7 @@ public:
     bool isLoop() const { return sourceNode() && sourceNode() == targetNode(); }
     /// The node that the end is joined to, even while another stands in for it.
     QVDNode* actualNode(QVEdgeEnd end) const;
+    bool hasStandIn() const;
 
     /// The connector of the actual node that the end is attached to, or null.
     QVConnector* connector(QVEdgeEnd end) const;
@@ -147,6 +150,7 @@ private:
     friend class QVConsistencyCheck;
     friend class QVEdgeChain;
     friend class QVGraphStructure;
+    friend class QVPNode;
 
     struct End {
         QVDNode* node = nullptr;
@@ -160,6 +164,32 @@ private:
 
     End& at(QVEdgeEnd end) { return m_ends[static_cast<std::size_t>(end)]; }
     const End& at(QVEdgeEnd end) const { return m_ends[static_cast<std::size_t>(end)]; }
+
+    const QVRouteShape& routeShape() const;
+    /// The route that the edge has while no node stands in for another.
+    const QVRouteShape& ownRouteShape() const;
+    /// Takes another route, without fitting it to the nodes.
+    void routeShape(QVRouteShape shape);
+    void shiftBends(QVPoint offset);
+    /// The ends follow the nodes and the bends; the index and the labels follow the ends.
+    void refit();
+    void shapeLoop();
+    void straightenEnds();
+
+    /// The boxes of the two nodes, in the edge's local coordinates.
+    using Boxes = std::array<QVRect, 2>;
+    using Points = std::array<QVPoint, 2>;
+    Boxes endBoxes(QVSpace appearance) const;
+    std::optional<QVPoint> fixedPointOn(QVEdgeEnd end, const QVRect& box) const;
+    Points aims(const Boxes& boxes) const;
+    Points fittedEnds(const Boxes& boxes, std::span<const QVPoint> bends, QVPoint bendOffset) const;
+    QVRoutePoints previewedPoints(QVPoint origin) const;
+
+    void makePathObjects();
+    void dropPathObjects();
+    void completePathObjects();
+    void moveBend(std::size_t index, QVPoint localPoint);
+    void bendsEdited();
 
     QVRoutingStyle m_routingStyle = QVRoutingStyle::Manual;
     std::array<End, 2> m_ends;

@@ -3,6 +3,8 @@
 #include "toolkit/graph/QVQTree.h"
 #include "toolkit/graph/QVTailoredObject.h"
 
+#include <map>
+
 namespace qv {
 
 class QVGraphIndex;
@@ -251,9 +253,18 @@ protected:
 
 private:
     friend class QVConsistencyCheck;
+    friend class QVDNode;
     friend class QVEditBatch;
     friend class QVGraphIndex;
+    friend class QVGraphObject;
     friend class QVGraphStructure;
+
+    /// Called for each change of what the graph draws.
+    void contentsChanged();
+    /// Has the graph labels and the enclosing node follow the contents.
+    void settle();
+    void updateStateBits();
+    void markChanged();
 
     String m_name;
     Ref<QVDNodeDList> m_pNodes;
@@ -262,11 +273,24 @@ private:
     Ref<QVDEdgeDList> m_pIntergraphEdges;
     Ref<QVGraphLabelDList> m_pLabels;
     std::unique_ptr<QVGraphIndex> m_pIndex;
+    Ref<QVDGraph> m_pHideGraph;
+    /// The nodes that hold a graph, in list order.
+    std::map<std::uint32_t, QVDNode*> m_holders;
     QVDNode* m_pHolder = nullptr;
+    /// Where the graph's origin lies in the graph of the node that holds it.
+    QVPoint m_origin;
     QVMargins m_margins;
     QVSize m_backgroundPair;
     QVLayoutStyle m_layoutStyle = QVLayoutStyle::None;
     LONG m_multiEdgeSpacing = 10;
+    /// For a graph without a manager.
+    double m_deviceScale = 1;
+    LONG m_phaseDepth = 0;
+    /// For `QVEditBatch`.
+    QVDGraph* m_pNextToSettle = nullptr;
+    bool m_awaitsSettling = false;
+    bool m_holdsGeometry = false;
+    bool m_holdsChangeMarks = false;
 };
 
 } // namespace qv

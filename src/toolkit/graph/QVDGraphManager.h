@@ -103,6 +103,11 @@ private:
     friend class QVGraphObject;
     friend class QVGraphStructure;
 
+    bool lists(const QVDGraph* graph) const;
+    /// Makes a graph, and those inside it, this manager's.
+    void enlist(QVDGraph& graph);
+    void strikeOff(QVDGraph& graph);
+
     Ref<QVDGraphDList> m_pGraphs;
     Ref<QVDGraph> m_pIntergraphGraph;
     QVDGraph* m_pCurrentGraph = nullptr;

@@ -38,7 +38,7 @@ public:
     virtual void size(QVSize size);
     /// The rectangle that the shape fills.
     QVRect box(QVSpace space = QVSpace::World) const { return space == QVSpace::Local ? m_box : worldBox(); }
-    /// Sets size and centre. The contents of an expanded node stay where they are.
+    /// Sets size and centre. When that changes the size of an expanded node, its contents stay where they are.
     void setBox(const QVRect& box, QVSpace space = QVSpace::World);
     /// The `box`.
     QVRect bounds(QVSpace space = QVSpace::World) const override;
@@ -148,6 +148,8 @@ public:
 
 private:
     friend class QVConsistencyCheck;
+    friend class QVDEdge;
+    friend class QVDGraph;
     friend class QVGraphStructure;
 
     /// What few nodes have.
@@ -155,6 +157,17 @@ private:
     Extras& extras();
 
     QVRect worldBox() const;
+    /// The local box, or the preview's.
+    QVRect apparentBox() const;
+    /// Moves the box and the graphs that the node holds, and nothing else.
+    void shift(QVPoint offset);
+    /// Has the index, the labels and the edges follow the box.
+    void boxChanged();
+    void resizeAroundChildGraph(const QVRect& localBox);
+    QVRect boxAroundChildGraph() const;
+    void fitToChildGraph();
+    bool canShow(const QVDGraph& graph) const;
+    void appendHiddenNeighbors(QVEdgeEnd ownEnd, QVDNodeDList& nodes) const;
 
     QVRect m_box = QVRect::around({}, kDefaultSize);
     String m_name;

@@ -2,7 +2,9 @@
 
 #include "toolkit/graph/QVGraphTypes.h"
 
+#include <deque>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace qv {
@@ -34,7 +36,7 @@ public:
     /// Copies all graphs of a manager, and the edges between them, into another.
     void copyGraphs(const QVDGraphManager& from, QVDGraphManager& into);
 
-    /// The copy of a graph, node, edge or connector; null when it has none.
+    /// The copy of a graph or of any member; null when it has none.
     template <class T>
     T* copyOf(const T* original) const {
         const auto found = m_copies.find(original);
@@ -42,7 +44,26 @@ public:
     }
 
 private:
+    void remember(const QVGraphObject& original, QVGraphObject& copy);
+    QVDNode* copyNode(const QVDNode& node, QVDGraph& into, QVPoint localOffset);
+    void copyHeldGraphs(const QVDNode& node, QVDNode& copy);
+    void copyAttachedGraph(const QVGraphObject& original, QVGraphObject& copy);
+    void matchParts(const QVDList& originals, const QVDList& copies);
+    /// An empty graph beside `neighbor`, which `finish` fills.
+    QVDGraph* graphCopy(const QVDGraph& graph, const QVGraphObject& neighbor);
+    QVLabel* makeLabelCopy(const QVLabel& label, QVGraphObject& newOwner);
+    QVDEdge* makeEdgeCopy(const QVDEdge& edge);
+    /// The edges between copied nodes, from the node at `firstNode` on, that have no copy; in list order.
+    std::vector<QVDEdge*> uncopiedEdges(std::size_t firstNode) const;
+    void fill(const QVDGraph& from, QVDGraph& into);
+    void finish();
+
     std::unordered_map<const QVGraphObject*, QVGraphObject*> m_copies;
+    /// Keeps the originals, whose addresses are the keys, and the copies.
+    std::vector<Ref<const QVGraphObject>> m_kept;
+    std::vector<const QVDNode*> m_copiedNodes;
+    std::unordered_set<const QVDNode*> m_newNodes;
+    std::deque<const QVDGraph*> m_unfilledGraphs;
 };
 
 } // namespace qv

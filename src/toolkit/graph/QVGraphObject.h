@@ -41,6 +41,8 @@ enum class QVStateBit : std::uint32_t {
     HiddenByRequest = 1U << 15,
     /// A graph manager is reading a file.
     Busy = 1U << 16,
+    /// A hidden edge has an end outside its hide graph.
+    Disconnected = 1U << 17,
     Deferred = 1U << 18,
     Intergraph = 1U << 19,
     Suppressed = 1U << 20,
@@ -142,13 +144,6 @@ protected:
     void copyBase(const QVGraphObject& source, std::initializer_list<QVStateBit> bits = {});
     /// What to add to a local position to get one in `space`.
     QVPoint originIn(QVSpace space) const { return space == QVSpace::World ? worldOrigin() : QVPoint{}; }
-
-    /// Appends a member to one of this object's lists, and becomes its owner.
-    void adoptMember(QVGraphObject& member, QVDList& list);
-    /// The reverse. The answer is the reference that the list held.
-    static Ref<QVGraphObject> releaseMember(QVGraphObject& member, QVDList& list);
-    /// Owns a member that is in no list; null to give it up.
-    static void assignOwner(QVGraphObject& member, QVGraphObject* owner);
 
 private:
     friend class QVConsistencyCheck;

@@ -93,7 +93,7 @@ protected:
         QVPoint offset;
     };
 
-    QVLabel(QVObjectKind kind, QVFactory* factory, const Placement& placement);
+    QVLabel(QVObjectKind kind, QVFactory* factory, QVLabelRegion region);
 
     void placementChanged();
 

@@ -26,7 +26,7 @@ struct QVQueryResult {
 /// area that the objects in and below it cover. So the graph's extent is known too, at the cost of what has changed.
 class QVQTree : public QVObject {
 public:
-    /// `depth` limits how often the graph's first extent is halved.
+    /// `depth` limits how often the graph's area is halved.
     QVQTree(QVDGraph* graph, LONG depth);
     QVQTree(const QVQTree&) = delete;
     QVQTree& operator=(const QVQTree&) = delete;
@@ -42,28 +42,34 @@ private:
     friend class QVGraphIndex;
 
     struct Cell;
-    struct Square;
 
-    void start(const QVRect& extent);
+    void start(const QVRect& firstBox);
     /// Enters an object, or moves it to its new box.
     void place(QVGraphObject& object, const QVRect& box);
     void remove(QVGraphObject& object);
     /// Forgets the objects and the graph.
     void abandon();
 
-    void collect(const QVRect& rect, std::vector<QVGraphObject*>& found) const;
-    std::optional<QVRect> extent();
+    void collect(const QVRect& rect, std::vector<QVGraphObject*>& found) const { collect(m_root, rect, found); }
+    std::optional<QVRect> extent() { return tighten(m_root); }
     std::optional<QVRect> boxOf(const QVGraphObject& object) const;
     std::size_t count() const { return m_count; }
+    /// Whether so much has moved or gone that a new tree would be far smaller.
+    bool isWasteful() const;
 
-    void growToReach(const QVRect& box);
-    void insert(std::uint32_t cell, QVGraphObject& object, const QVRect& box);
-    void split(std::uint32_t cell);
-    void tighten(std::uint32_t cell);
+    // These name a cell by its index.
+
+    void growToTake(const QVRect& box);
+    std::uint32_t childFor(std::uint32_t at, QVPoint point);
+    void insert(std::uint32_t at, QVGraphObject& object, const QVRect& box);
+    void store(std::uint32_t at, QVGraphObject& object, const QVRect& box);
+    bool canSplit(const Cell& cell) const;
+    void split(std::uint32_t at);
+    void collect(std::uint32_t at, const QVRect& rect, std::vector<QVGraphObject*>& found) const;
+    std::optional<QVRect> tighten(std::uint32_t at);
 
     QVDGraph* m_pGraph;
     LONG m_depth;
-    std::int64_t m_smallestHalf = 1;
     std::vector<Cell> m_cells;
     std::uint32_t m_root = 0;
     std::size_t m_count = 0;

@@ -1,0 +1,223 @@
+// Owners and members.
+
+#include "toolkit/graph/QVGraphStructure.h"
+
+#include "toolkit/graph/QVDGraphManager.h"
+#include "toolkit/graph/QVEditBatch.h"
+#include "toolkit/graph/QVFactory.h"
+#include "toolkit/graph/QVGraphIndex.h"
+
+namespace qv {
+namespace {
+
+/// Calls `visit` with a node, an edge or a label, and then with its labels and connectors.
+template <class Visitor>
+void forObjectAndParts(QVGraphObject& object, Visitor visit) {
+    visit(object);
+    for (QVGraphObject* label : QVGraphStructure::labelsOf(object).as<QVGraphObject>())
+        visit(*label);
+    if (object.kind() != QVObjectKind::Node)
+        return;
+    for (QVConnector* connector : static_cast<QVDNode&>(object).connectors())
+        visit(*connector);
+}
+
+} // namespace
+
+void QVGraphStructure::adopt(QVGraphObject& owner, QVGraphObject& member, QVDList& list) {
+    const QVDListCell* const last = list.lastCell();
+    member.m_order = last ? static_cast<QVGraphObject*>(last->object())->m_order + 1 : 0;
+    member.m_pCell = list.add(&member);
+    assignOwner(member, &owner);
+}
+
+Ref<QVGraphObject> QVGraphStructure::release(QVGraphObject& member, QVDList& list) {
+    Ref<QVGraphObject> kept = &member;
+    assignOwner(member, nullptr);
+    list.removeCell(std::exchange(member.m_pCell, nullptr));
+    return kept;
+}
+
+void QVGraphStructure::releaseAll(QVDList* list) {
+    while (list && !list->isEmpty())
+        release(*static_cast<QVGraphObject*>(list->firstCell()->object()), *list);
+}
+
+void QVGraphStructure::assignOwner(QVGraphObject& member, QVGraphObject* owner) {
+    member.m_pOwner = owner;
+    member.changeState(QVStateBit::Attached, owner != nullptr);
+}
+
+void QVGraphStructure::giveIds(QVGraphObject& object) {
+    QVDGraphManager* const manager = object.ownerGraphManager();
+    if (!manager)
+        return;
+    forObjectAndParts(object, [manager](QVGraphObject& part) {
+        manager->m_lastId = saturatedSum(manager->m_lastId, 1);
+        part.id(manager->m_lastId);
+    });
+}
+
+void QVGraphStructure::announceLeaving(QVGraphObject& object) {
+    if (QVDGraph* const graph = object.ownerGraph())
+        forObjectAndParts(object, [graph](QVGraphObject& part) { graph->memberLeaving(part); });
+}
+
+const QVDList& QVGraphStructure::labelsOf(const QVGraphObject& object) {
+    switch (object.kind()) {
+    case QVObjectKind::Graph:
+        return static_cast<const QVDGraph&>(object).labels();
+    case QVObjectKind::Node:
+        return static_cast<const QVDNode&>(object).labels();
+    case QVObjectKind::Edge:
+        return static_cast<const QVDEdge&>(object).labels();
+    default:
+        return listOrNone<QVLabelDList>(nullptr);
+    }
+}
+
+bool QVGraphStructure::insertLabel(QVGraphObject& owner, QVLabel* label, QVDList& list) {
+    if (!label || label->isOwned())
+        return false;
+    const QVEditBatch batch;
+    adopt(owner, *label, list);
+    giveIds(*label);
+    QVGraphIndex::update(*label);
+    owner.aboutToChange();
+    return true;
+}
+
+bool QVGraphStructure::removeLabel(QVGraphObject& owner, QVLabel* label, QVDList& list) {
+    if (!label || label->owner() != &owner)
+        return false;
+    const QVEditBatch batch;
+    announceLeaving(*label);
+    QVGraphIndex::remove(*label);
+    label->endPreview();
+    release(*label, list);
+    owner.aboutToChange();
+    return true;
+}
+
+void QVGraphStructure::copyLabels(const QVGraphObject& from, QVGraphObject& to) {
+    for (const Ref<QVLabel>& label : labelsOf(to).snapshotAs<QVLabel>())
+        label->removeFromOwner();
+    for (const QVLabel* label : labelsOf(from).as<QVLabel>()) {
+        if (const Ref<QVLabel> copy = makeLabelFor(to)) {
+            copy->copyFrom(*label, QVCopy::WithMembers);
+            copy->insertInto(&to);
+        }
+    }
+}
+
+Ref<QVLabel> QVGraphStructure::makeLabelFor(const QVGraphObject& owner) {
+    QVFactory* const factory = owner.ownerFactory();
+    if (!factory)
+        return nullptr;
+    switch (owner.kind()) {
+    case QVObjectKind::Graph:
+        return factory->newGraphLabel();
+    case QVObjectKind::Node:
+        return factory->newNodeLabel();
+    case QVObjectKind::Edge:
+        return factory->newEdgeLabel();
+    default:
+        return nullptr;
+    }
+}
+
+QVLabel* QVGraphStructure::newLabel(QVGraphObject& owner, StringView text) {
+    const Ref<QVLabel> label = makeLabelFor(owner);
+    if (!label)
+        return nullptr;
+    label->name(text);
+    label->insertInto(&owner);
+    return ifOwned(label);
+}
+
+void QVGraphStructure::enterGraph(QVDNode& node, QVDGraph& graph) {
+    adopt(graph, node, *graph.m_pNodes);
+    node.changeState(QVStateBit::Shown, !graph.isHideGraph());
+    updateHolderList(node);
+    QVGraphIndex::update(node);
+    node.aboutToChange();
+}
+
+Ref<QVGraphObject> QVGraphStructure::leaveGraph(QVDNode& node) {
+    QVDGraph& graph = *node.ownerGraph();
+    announceLeaving(node);
+    node.aboutToChange();
+    QVGraphIndex::remove(node);
+    graph.m_holders.erase(node.m_order);
+    node.changeState(QVStateBit::Shown, true);
+    return release(node, *graph.m_pNodes);
+}
+
+void QVGraphStructure::moveToGraph(QVDNode& node, QVDGraph& graph, QVPoint offset) {
+    const Ref<QVGraphObject> kept = leaveGraph(node);
+    node.shift(offset);
+    enterGraph(node, graph);
+}
+
+void QVGraphStructure::detachNode(QVDNode& node) {
+    for (QVDEdge* edge : edgesAround(std::array{&node}))
+        detachEdge(*edge);
+    node.endPreview();
+    leaveGraph(node);
+}
+
+QVGraphStructure::Nodes QVGraphStructure::outermostOf(const QVDNodeDList& nodes) {
+    Nodes distinct;
+    for (QVDNode* node : nodes) {
+        if (!node->isMarked())
+            distinct.push_back(node);
+        node->mark(true);
+    }
+    Nodes outermost;
+    for (QVDNode* node : distinct) {
+        const QVDGraph* graph = levelOf(*node);
+        while (graph && !(graph->m_pHolder && graph->m_pHolder->isMarked()))
+            graph = parentOf(*graph);
+        if (!graph)
+            outermost.push_back(node);
+    }
+    for (QVDNode* node : distinct)
+        node->mark(false);
+    return outermost;
+}
+
+/// Whether the end is at a marked node, or inside one that is itself inside the edge's logical owner.
+bool QVGraphStructure::isCarried(const QVDEdge& edge, QVEdgeEnd end) {
+    const QVDNode* node = edge.node(end);
+    while (node && !node->isMarked()) {
+        const QVDGraph* const graph = levelOf(*node);
+        node = graph && graph != edge.m_pFrame ? graph->m_pHolder : nullptr;
+    }
+    return node != nullptr;
+}
+
+void QVGraphStructure::moveNodes(std::span<QVDNode* const> nodes, QVPoint offset) {
+    const QVEditBatch batch;
+    Edges edges;
+    for (QVDNode* node : nodes) {
+        node->shift(offset);
+        node->mark(true);
+        appendEdgesShownAt(*node, edges);
+        if (node->isExpanded())
+            appendEdgesLeaving(*node->childGraph(), edges);
+    }
+    dropRepeats(edges);
+    for (QVDEdge* edge : edges) {
+        if (isCarried(*edge, QVEdgeEnd::Source) && isCarried(*edge, QVEdgeEnd::Target))
+            edge->shiftBends(offset);
+    }
+    for (QVDNode* node : nodes) {
+        node->mark(false);
+        QVGraphIndex::update(*node);
+        node->aboutToChange();
+    }
+    for (QVDEdge* edge : edges)
+        edge->updateEnds();
+}
+
+} // namespace qv
