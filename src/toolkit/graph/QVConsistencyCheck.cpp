@@ -144,7 +144,8 @@ private:
         const QVDGraph* const home = edge.ownerGraph();
         const bool isInside = due.shown[0]->ownerGraph() == home && due.shown[1]->ownerGraph() == home;
         if (due.hiddenIn)
-            require(home->hideFromGraph() == due.hiddenIn && disconnected != isInside, edge, "hidden in the wrong list");
+            require(home->hideFromGraph() == due.hiddenIn && disconnected != isInside, edge,
+                    "hidden in the wrong list");
         else if (due.shown[0]->ownerGraph() == due.shown[1]->ownerGraph())
             require(isInside && !disconnected, edge, "not in the graph of its ends");
         else

@@ -27,16 +27,11 @@ std::optional<QVPoint> portPoint(const QVRect& box, QVPortStyle side, LONG numbe
     };
     const auto fromLeft = [&](LONG count) { return saturatedSum(box.left, portDistance(box.width(), number, count)); };
     switch (side) {
-    case QVPortStyle::Left:
-        return QVPoint{box.left, fromTop(ports.leftPorts())};
-    case QVPortStyle::Right:
-        return QVPoint{box.right, fromTop(ports.rightPorts())};
-    case QVPortStyle::Top:
-        return QVPoint{fromLeft(ports.topPorts()), box.top};
-    case QVPortStyle::Bottom:
-        return QVPoint{fromLeft(ports.bottomPorts()), box.bottom};
-    default:
-        return std::nullopt;
+    case QVPortStyle::Left: return QVPoint{box.left, fromTop(ports.leftPorts())};
+    case QVPortStyle::Right: return QVPoint{box.right, fromTop(ports.rightPorts())};
+    case QVPortStyle::Top: return QVPoint{fromLeft(ports.topPorts()), box.top};
+    case QVPortStyle::Bottom: return QVPoint{fromLeft(ports.bottomPorts()), box.bottom};
+    default: return std::nullopt;
     }
 }
 

@@ -27,10 +27,8 @@ QVRouteShape loopAround(const QVRect& box, LONG rank, LONG spacing) {
     const LONG parts = saturatedSum(rank, 1);
     const QVPoint aim{box.width() / 2 / parts, box.height() / 2 / parts};
     const QVPoint inner = box.center() + aim;
-    return {{{inner.x, outer.top}, {outer.right, outer.top}, {outer.right, inner.y}},
-            {{{aim.x, 0}, {0, aim.y}}},
-            0,
-            rank};
+    return {
+        {{inner.x, outer.top}, {outer.right, outer.top}, {outer.right, inner.y}}, {{{aim.x, 0}, {0, aim.y}}}, 0, rank};
 }
 
 /// The two bends of a Z whose middle runs through the wider of the gaps between two boxes.
@@ -70,18 +68,10 @@ void QVDEdge::routingStyle(QVRoutingStyle style) {
 
 void QVDEdge::route() {
     switch (m_routingStyle) {
-    case QVRoutingStyle::Manual:
-        refit();
-        break;
-    case QVRoutingStyle::Straight:
-        routeStraight();
-        break;
-    case QVRoutingStyle::Polyline:
-        routePolyline();
-        break;
-    case QVRoutingStyle::Orthogonal:
-        routeOrthogonal();
-        break;
+    case QVRoutingStyle::Manual: refit(); break;
+    case QVRoutingStyle::Straight: routeStraight(); break;
+    case QVRoutingStyle::Polyline: routePolyline(); break;
+    case QVRoutingStyle::Orthogonal: routeOrthogonal(); break;
     }
 }
 

@@ -115,8 +115,8 @@ void QVDGraphManager::strikeOff(QVDGraph& graph) {
     const Ref<QVGraphObject> kept = Structure::release(graph, *m_pGraphs);
     Structure::placeAll({graph.intergraphEdges().begin(), graph.intergraphEdges().end()});
     if (m_pCurrentGraph == &graph) {
-        const auto next = std::find_if(graphs().begin(), graphs().end(),
-                                       [](const QVDGraph* other) { return !other->ownerObject(); });
+        const auto next =
+            std::find_if(graphs().begin(), graphs().end(), [](const QVDGraph* other) { return !other->ownerObject(); });
         m_pCurrentGraph = next == graphs().end() ? nullptr : *next;
     }
     setState(1);

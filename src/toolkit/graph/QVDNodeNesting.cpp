@@ -73,7 +73,9 @@ bool QVDNode::collapse() {
 
 QVRect QVDNode::boxAroundChildGraph() const {
     const QVDGraph& graph = *childGraph();
-    return shape().boxAround(graph.QVDGraph::bounds(QVSpace::Local).inflated(kNestingBorder)).translated(graph.m_origin);
+    return shape()
+        .boxAround(graph.QVDGraph::bounds(QVSpace::Local).inflated(kNestingBorder))
+        .translated(graph.m_origin);
 }
 
 void QVDNode::fitToChildGraph() {
@@ -87,7 +89,8 @@ void QVDNode::fitToChildGraph() {
 void QVDNode::resizeAroundChildGraph(const QVRect& localBox) {
     const QVEditBatch batch;
     QVDGraph& graph = *childGraph();
-    const QVRect area = shape().innerRect(localBox.center() - graph.m_origin, localBox.size()).inflated(-kNestingBorder);
+    const QVRect area =
+        shape().innerRect(localBox.center() - graph.m_origin, localBox.size()).inflated(-kNestingBorder);
     const QVRect extent = graph.extent(QVSpace::Local);
     graph.margins({saturatedDifference(extent.left, area.left), saturatedDifference(area.top, extent.top),
                    saturatedDifference(area.right, extent.right), saturatedDifference(extent.bottom, area.bottom)});

@@ -23,17 +23,13 @@ std::optional<QVRect> extentOf(const std::vector<QVGraphObject*>& objects) {
 
 void sortIntoKinds(QVGraphObject& object, QVQueryResult& result) {
     switch (object.kind()) {
-    case QVObjectKind::Node:
-        result.nodes.push_back(static_cast<QVDNode*>(&object));
-        break;
+    case QVObjectKind::Node: result.nodes.push_back(static_cast<QVDNode*>(&object)); break;
     case QVObjectKind::Edge: {
         auto* const edge = static_cast<QVDEdge*>(&object);
         (edge->isIntergraph() ? result.intergraphEdges : result.edges).push_back(edge);
         break;
     }
-    case QVObjectKind::NodeLabel:
-        result.nodeLabels.push_back(static_cast<QVNodeLabel*>(&object));
-        break;
+    case QVObjectKind::NodeLabel: result.nodeLabels.push_back(static_cast<QVNodeLabel*>(&object)); break;
     default: {
         auto* const label = static_cast<QVEdgeLabel*>(&object);
         (label->ownerEdge()->isIntergraph() ? result.intergraphEdgeLabels : result.edgeLabels).push_back(label);

@@ -4,8 +4,8 @@
 
 namespace qv {
 
-/// What a graph knows of where its members are: its extent and, once it is large enough, its quad tree. Both are made when
-/// they are first asked for, so building a graph pays for neither. Internal to the library.
+/// What a graph knows of where its members are: its extent and, once it is large enough, its quad tree. Both are made
+/// when they are first asked for, so building a graph pays for neither. Internal to the library.
 class QVGraphIndex {
 public:
     explicit QVGraphIndex(QVDGraph& graph) : m_graph(graph) {}

@@ -44,15 +44,11 @@ QVDGraphManager* QVGraphObject::ownerGraphManager() const {
 bool QVGraphObject::isViewable() const {
     switch (m_kind) {
     case QVObjectKind::GraphManager:
-    case QVObjectKind::Graph:
-        return !isInvalid();
+    case QVObjectKind::Graph: return !isInvalid();
     case QVObjectKind::Node:
-    case QVObjectKind::GraphLabel:
-        return isOwned() && isShown();
-    case QVObjectKind::Edge:
-        return isOwned() && isShown() && static_cast<const QVDEdge*>(this)->coordinateGraph();
-    default:
-        return isOwned() && m_pOwner->isViewable();
+    case QVObjectKind::GraphLabel: return isOwned() && isShown();
+    case QVObjectKind::Edge: return isOwned() && isShown() && static_cast<const QVDEdge*>(this)->coordinateGraph();
+    default: return isOwned() && m_pOwner->isViewable();
     }
 }
 

@@ -32,8 +32,8 @@ bool QVGraphReading::nest(const QVDGraphManager& manager, const Nesting& nesting
     const auto& [node, graph, role] = nesting;
     if (!graph || graph->ownerGraphManager() != &manager || node->ownerGraphManager() != &manager)
         return false;
-    const bool isTaken = role == QVGraphStructure::Role::Folded ? node->isFolder()
-                                                                : node->childGraph() || node->collapsedGraph();
+    const bool isTaken =
+        role == QVGraphStructure::Role::Folded ? node->isFolder() : node->childGraph() || node->collapsedGraph();
     if (isTaken || (graph->ownerObject() && graph->ownerObject() != node) || graph->encloses(node))
         return false;
     QVGraphStructure::hold(*node, *graph, role);

@@ -65,14 +65,10 @@ void QVGraphStructure::announceLeaving(QVGraphObject& object) {
 
 const QVDList& QVGraphStructure::labelsOf(const QVGraphObject& object) {
     switch (object.kind()) {
-    case QVObjectKind::Graph:
-        return static_cast<const QVDGraph&>(object).labels();
-    case QVObjectKind::Node:
-        return static_cast<const QVDNode&>(object).labels();
-    case QVObjectKind::Edge:
-        return static_cast<const QVDEdge&>(object).labels();
-    default:
-        return listOrNone<QVLabelDList>(nullptr);
+    case QVObjectKind::Graph: return static_cast<const QVDGraph&>(object).labels();
+    case QVObjectKind::Node: return static_cast<const QVDNode&>(object).labels();
+    case QVObjectKind::Edge: return static_cast<const QVDEdge&>(object).labels();
+    default: return listOrNone<QVLabelDList>(nullptr);
     }
 }
 
@@ -115,14 +111,10 @@ Ref<QVLabel> QVGraphStructure::makeLabelFor(const QVGraphObject& owner) {
     if (!factory)
         return nullptr;
     switch (owner.kind()) {
-    case QVObjectKind::Graph:
-        return factory->newGraphLabel();
-    case QVObjectKind::Node:
-        return factory->newNodeLabel();
-    case QVObjectKind::Edge:
-        return factory->newEdgeLabel();
-    default:
-        return nullptr;
+    case QVObjectKind::Graph: return factory->newGraphLabel();
+    case QVObjectKind::Node: return factory->newNodeLabel();
+    case QVObjectKind::Edge: return factory->newEdgeLabel();
+    default: return nullptr;
     }
 }
 

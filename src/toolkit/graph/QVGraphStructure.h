@@ -6,9 +6,10 @@ namespace qv {
 
 /// The links between the objects of a drawing graph, and the only code that changes them. Internal to the library.
 ///
-/// Graphs form a forest: a node holds graphs, and is in one. A hide graph is not a level of that forest but a part of the
-/// graph that it hides for. Where an edge shows, and which graph has it, follows from its two actual nodes and this forest
-/// alone; so every operation that changes the forest collects the edges concerned, makes its change, and places them anew.
+/// Graphs form a forest: a node holds graphs, and is in one. A hide graph is not a level of that forest but a part of
+/// the graph that it hides for. Where an edge shows, and which graph has it, follows from its two actual nodes and this
+/// forest alone; so every operation that changes the forest collects the edges concerned, makes its change, and places
+/// them anew.
 class QVGraphStructure {
 public:
     using Edges = std::vector<QVDEdge*>;
@@ -77,8 +78,8 @@ public:
     /// Made on first use, and kept when it is empty.
     static QVDGraph& hideGraphOf(QVDGraph& graph);
 
-    /// Where a graph's origin lies in an outer graph; with null for that, in the outermost one, whether it is shown or not.
-    /// The world appearance takes in the previews of the nodes between them.
+    /// Where a graph's origin lies in an outer graph; with null for that, in the outermost one, whether it is shown or
+    /// not. The world appearance takes in the previews of the nodes between them.
     static QVPoint originWithin(const QVDGraph* graph, const QVDGraph* outer, QVSpace appearance = QVSpace::Local);
     static QVPoint worldOriginOf(const QVDGraph* graph);
 

@@ -256,8 +256,8 @@ void QVGraphStructure::chooseRoute(QVDEdge& edge, bool hasStandIn) {
 void QVGraphStructure::place(QVDEdge& edge, Ends actual) {
     const Placement placement = placementFor(actual, edge.hasState(QVStateBit::HiddenByRequest));
     QVDGraph& home = homeFor(placement);
-    const bool disconnected = home.isHideGraph() && (placement.shown[0]->ownerGraph() != &home ||
-                                                     placement.shown[1]->ownerGraph() != &home);
+    const bool disconnected =
+        home.isHideGraph() && (placement.shown[0]->ownerGraph() != &home || placement.shown[1]->ownerGraph() != &home);
     const bool moves = edge.ownerGraph() != &home || edge.m_pFrame != placement.frame ||
                        edge.hasState(QVStateBit::Disconnected) != disconnected;
     const bool hasStandIn = placement.shown != actual;

@@ -9,8 +9,11 @@ namespace {
 
 // Each table is in the order of its class's `Index`.
 constexpr QVTailor::Option kHGraphOptions[] = {{u"usesPorts", 1}, {u"numberOfLevels"}};
-constexpr QVTailor::Option kHNodeOptions[] = {{u"leftPorts"}, {u"rightPorts"}, {u"topPorts"}, {u"bottomPorts"}, {u"actualLevelNumber"}, {u"invertible"}, {u"stretchable"}, {u"minStretchableSize"}, {u"sideOffset"}};
-constexpr QVTailor::Option kHEdgeOptions[] = {{u"sourcePortStyle"}, {u"sourcePortNumber"}, {u"targetPortStyle"}, {u"targetPortNumber"}, {u"nonLeveling"}};
+constexpr QVTailor::Option kHNodeOptions[] = {{u"leftPorts"},   {u"rightPorts"},         {u"topPorts"},
+                                              {u"bottomPorts"}, {u"actualLevelNumber"},  {u"invertible"},
+                                              {u"stretchable"}, {u"minStretchableSize"}, {u"sideOffset"}};
+constexpr QVTailor::Option kHEdgeOptions[] = {
+    {u"sourcePortStyle"}, {u"sourcePortNumber"}, {u"targetPortStyle"}, {u"targetPortNumber"}, {u"nonLeveling"}};
 constexpr QVTailor::Option kCNodeOptions[] = {{u"groupID"}};
 constexpr QVTailor::Option kSNodeOptions[] = {{u"constrained"}};
 constexpr QVTailor::Option kSEdgeOptions[] = {{u"desiredEdgeLength"}};
