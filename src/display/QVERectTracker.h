@@ -50,7 +50,7 @@ public:
 
     /// One bit for each active handle, at the position of its `QVETrackerHit`.
     UINT GetHandleMask() const;
-    /// The frame between the active handles counts as the middle.
+    /// An active handle, or else the middle for a point in the rectangle or on its frame.
     QVETrackerHit HitTest(POINT point) const;
     /// The active handle under the point, if any.
     std::optional<QVEResizeHandle> handleAt(POINT point) const;

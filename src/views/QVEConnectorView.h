@@ -21,7 +21,7 @@ public:
     void ownerConnector(QVEConnector* connector) { m_pOwner = connector; }
 
     void draw(QVEDrawInfo& drawInfo) override;
-    void bounds(QVRect& rect, QVSpace space) const override;
+    QVRect bounds(QVSpace space = QVSpace::World) const override;
     bool hitTest(const QVPoint& point, const QVEDrawingLayerInfo* layers) const override;
     bool intersects(const QVRect& rect, const QVEDrawingLayerInfo* layers) const override;
     bool onLButtonDown(const QVEMouseEvent& event, Ref<QVETool>& tool) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Cursor.h"
 #include "views/QVEObjectView.h"
 
 #include <optional>
@@ -44,7 +45,7 @@ public:
     // The view protocol.
 
     void draw(QVEDrawInfo& drawInfo) override;
-    void bounds(QVRect& rect, QVSpace space) const override;
+    QVRect bounds(QVSpace space = QVSpace::World) const override;
     bool hitTest(const QVPoint& point, const QVEDrawingLayerInfo* layers) const override;
     bool intersects(const QVRect& rect, const QVEDrawingLayerInfo* layers) const override;
     bool onLButtonDown(const QVEMouseEvent& event, Ref<QVETool>& tool) override;
@@ -65,6 +66,8 @@ public:
     bool hitTestEnds(const QVPoint& point, bool& atSource, LONG tolerance) const;
     /// The end that a press at the point would pick up to reconnect it.
     std::optional<QVEdgeEnd> reconnectableEndAt(const QVPoint& point) const;
+    /// The cursor that tells what a press at the point would do; nothing where it would do nothing.
+    std::optional<Cursor> cursorAt(const QVPoint& point) const;
     /// The route's length in pixels; above both low-resolution thresholds while invisible objects are drawn.
     LONG deviceLength(const QVEDrawInfo& drawInfo) const;
 

@@ -15,6 +15,7 @@ class QVEGraph;
 class QVEGraphObject;
 class QVELabel;
 class QVENode;
+class QVEQTree;
 
 /// Any other value draws lines.
 enum class QVEGridType : LONG { Lines = 1, Points = 2 };
@@ -74,7 +75,7 @@ public:
     // The view protocol.
 
     void draw(QVEDrawInfo& drawInfo) override;
-    void bounds(QVRect& rect, QVSpace space) const override;
+    QVRect bounds(QVSpace space = QVSpace::World) const override;
     bool hitTest(const QVPoint& point, const QVEDrawingLayerInfo* layers) const override;
     bool intersects(const QVRect& /*rect*/, const QVEDrawingLayerInfo* /*layers*/) const override { return true; }
     void readProperty(const QVEData& data) override;
@@ -157,6 +158,7 @@ private:
         std::array<COLORREF, 3> pointColors{0x999999, 0xCCCC66, 0x999900};
     };
 
+    QVEQTree* quadTree() const;
     void drawMembers(QVEDrawInfo& drawInfo);
 
     QVEGraph* m_pOwner = nullptr;

@@ -2,6 +2,8 @@
 
 #include "views/QVEObjectView.h"
 
+#include <optional>
+
 namespace qv {
 
 class CDC;
@@ -13,6 +15,7 @@ class QVELabel;
 class QVENodeLabel;
 class QVERectTracker;
 class QVLabel;
+enum class QVEResizeHandle : LONG;
 
 /// How a label's box follows its text. Any other value is kept, and leaves the box alone.
 enum class QVEFitMode : LONG {
@@ -99,7 +102,7 @@ public:
 
     void draw(QVEDrawInfo& drawInfo) override;
     void drawOutline(QVEDrawInfo& drawInfo, const RECT& deviceRect) override;
-    void bounds(QVRect& rect, QVSpace space) const override;
+    QVRect bounds(QVSpace space = QVSpace::World) const override;
     bool hitTest(const QVPoint& point, const QVEDrawingLayerInfo* layers) const override;
     bool intersects(const QVRect& rect, const QVEDrawingLayerInfo* layers) const override;
     bool onLButtonDown(const QVEMouseEvent& event, Ref<QVETool>& tool) override;
@@ -117,6 +120,8 @@ public:
 
     /// Puts the tracker around the label as the display shows it, with the handles of the fit mode.
     virtual void setupTracker(QVERectTracker& tracker, QVEGraphDisplay* display) const;
+    /// The handle that a press at a device point would drag: any of the eight, whichever of them are drawn solid.
+    std::optional<QVEResizeHandle> resizeHandleAt(POINT point, QVEGraphDisplay* display) const;
     virtual void drawSelection(QVEDrawInfo& drawInfo);
     /// Joins a selected label that is being dragged to its node or edge.
     virtual void drawLeaderLine(QVEDrawInfo& drawInfo);
@@ -131,7 +136,6 @@ private:
     void refitAndRedraw();
     QVSize textSize() const;
     bool offersHandles() const;
-    /// Unlike the one that is drawn, it has all eight handles in every fit mode.
     QVERectTracker inputTracker(QVEGraphDisplay* display) const;
     void drawName(QVEDrawInfo& drawInfo, const RECT& box) const;
 
@@ -144,6 +148,7 @@ private:
     LONG m_justification = 1;
     LONG m_maxWidth = 32767;
     QVEFitMode m_fitMode = QVEFitMode::TightFit;
+    WeakRef<QVEFactory> m_pFactory;
 };
 
 } // namespace qv

@@ -129,7 +129,7 @@ public:
     void draw(QVEDrawInfo& drawInfo) override;
     void drawGhost(QVEDrawInfo& drawInfo) override;
     void drawOutline(QVEDrawInfo& drawInfo, const RECT& deviceRect) override;
-    void bounds(QVRect& rect, QVSpace space) const override;
+    QVRect bounds(QVSpace space = QVSpace::World) const override;
     bool hitTest(const QVPoint& point, const QVEDrawingLayerInfo* layers) const override;
     bool intersects(const QVRect& rect, const QVEDrawingLayerInfo* layers) const override;
     bool onLButtonDown(const QVEMouseEvent& event, Ref<QVETool>& tool) override;
@@ -147,6 +147,10 @@ public:
     virtual void drawSelectionHandles(QVEDrawInfo& drawInfo);
     /// Puts the tracker around the node as the display shows it; without a display its rectangle is empty.
     virtual void setupTracker(QVERectTracker& tracker, QVEGraphDisplay* display) const;
+    /// The handle that a press at a device point would drag; a node has them while it is selected and resizable.
+    std::optional<QVEResizeHandle> resizeHandleAt(POINT point, QVEGraphDisplay* display) const;
+    /// Whether a double click at the point would edit the name.
+    bool editsNameAt(const QVPoint& point) const;
     /// The first shown connector under the point.
     virtual QVEConnector* connectorAt(const QVPoint& point, const QVEDrawingLayerInfo* layers) const;
 
@@ -189,14 +193,14 @@ private:
     /// Empty while there is no set.
     std::span<QVENodeViewArrayItem> items() const;
     QVENodeView& keeper() const;
-    void linkSet(QVENodeViewSet items, QVENodeView& keeper);
+    static void linkSet(QVENodeViewSet items, QVENodeView& keeper);
     void dissolveSet();
+    void leaveSet();
     void copySet(const QVENodeView& source);
-    Ref<QVENodeView> cloneAlone(QVEFactory* factory) const;
+    Ref<QVENodeView> cloneAlone(QVEFactory* factory);
 
     bool isCurrent() const;
     bool offersHandles() const;
-    void redrawOwner() const;
     void drawShape(QVEDrawInfo& drawInfo) const;
     void drawChildGraph(QVEDrawInfo& drawInfo) const;
     void writeSetEntry(QVEDataManager& manager) const;

@@ -1,0 +1,216 @@
+#include "model/QVEFactory.h"
+#include "model/QVEGraphManager.h"
+#include "model/objects/QVENode.h"
+#include "toolkit/util/ScopedValue.h"
+#include "views/QVENodeView.h"
+
+namespace qv {
+
+namespace {
+
+template <class Predicate>
+LONG indexWhere(std::span<QVENodeViewArrayItem> items, Predicate matches) {
+    const auto found = std::find_if(items.begin(), items.end(), matches);
+    return found == items.end() ? -1 : static_cast<LONG>(found - items.begin());
+}
+
+QVENodeViewArrayItem* itemAt(std::span<QVENodeViewArrayItem> items, LONG index) {
+    return index >= 0 && index < std::ssize(items) ? &items[static_cast<std::size_t>(index)] : nullptr;
+}
+
+QVENodeViewSet copyOf(std::span<QVENodeViewArrayItem> items) {
+    return {items.begin(), items.end()};
+}
+
+} // namespace
+
+std::span<QVENodeViewArrayItem> QVENodeView::items() const {
+    const std::unique_ptr<SetLinks>& set = primary().m_pSet;
+    return set ? std::span(set->items) : std::span<QVENodeViewArrayItem>();
+}
+
+QVENodeView& QVENodeView::keeper() const {
+    for (const QVENodeViewArrayItem& item : items()) {
+        if (item.view->m_pSet && !item.view->m_pSet->held.empty())
+            return *item.view;
+    }
+    return primary();
+}
+
+/// Makes the views of the entries one set. The keeper must be held from outside it.
+void QVENodeView::linkSet(QVENodeViewSet items, QVENodeView& keeper) {
+    std::vector<Ref<QVENodeView>> held;
+    for (const QVENodeViewArrayItem& item : items) {
+        if (item.view != &keeper)
+            held.emplace_back(item.view);
+    }
+    QVENodeView* const primary = items.front().view;
+    for (const QVENodeViewArrayItem& item : items) {
+        const bool needsLinks = item.view == primary || item.view == &keeper;
+        item.view->m_pSet = needsLinks ? std::make_unique<SetLinks>() : nullptr;
+        item.view->m_pPrimary = item.view == primary ? nullptr : primary;
+        item.view->m_pOwner = keeper.m_pOwner;
+    }
+    primary->m_pSet->items = std::move(items);
+    keeper.m_pSet->held = std::move(held);
+}
+
+/// Only a keeper can die while it is in a set. The other members go with it, or stand alone from now on.
+void QVENodeView::dissolveSet() {
+    for (const QVENodeViewArrayItem& item : copyOf(items())) {
+        if (item.view != this)
+            item.view->leaveSet();
+    }
+}
+
+void QVENodeView::leaveSet() {
+    m_pOwner = nullptr;
+    m_pPrimary = nullptr;
+    m_pSet.reset();
+}
+
+void QVENodeView::ownerNode(QVENode* node) {
+    m_pOwner = node;
+    for (const QVENodeViewArrayItem& item : items())
+        item.view->m_pOwner = node;
+    if (node && !keeper().isPrimary())
+        linkSet(copyOf(items()), primary());
+}
+
+void QVENodeView::createSet() {
+    if (items().empty())
+        linkSet({{.view = this}}, *this);
+}
+
+LONG QVENodeView::addView(QVENodeView* view, LONG id) {
+    const bool isFree = view && view != this && view->numberOfViews() == 1 && !view->m_pOwner;
+    if (!isFree || (id != 0 && indexOfID(id) >= 0))
+        return -1;
+    createSet();
+    QVENodeViewSet grown = copyOf(items());
+    grown.push_back({.flags = id != 0 ? QVENodeViewArrayItem::kHasID : 0, .view = view, .id = id});
+    linkSet(std::move(grown), keeper());
+    return numberOfViews();
+}
+
+bool QVENodeView::removeView(LONG index) {
+    const Ref<QVENodeView> removed = view(index);
+    if (!m_pOwner || !removed || removed->isPrimary() || removed->isCurrent())
+        return false;
+    QVENodeViewSet rest = copyOf(items());
+    rest.erase(rest.begin() + index);
+    linkSet(std::move(rest), primary());
+    removed->leaveSet();
+    return true;
+}
+
+bool QVENodeView::activateView(LONG index) {
+    if (!m_pOwner || items().empty())
+        return false;
+    QVENode& node = *m_pOwner;
+    QVENodeViewArrayItem& left = node.nodeView()->itemOfView();
+    left.width = node.size().width;
+    left.height = node.size().height;
+    left.flags |= QVENodeViewArrayItem::kHasSize;
+    if (!itemAt(items(), index))
+        return false;
+
+    const QVENodeViewArrayItem entered = *itemAt(items(), index);
+    const QVRect before = node.bounds(QVENodeParts::all());
+    node.view(entered.view);
+    entered.view->updateLayoutConstraints();
+    if (entered.hasSize())
+        node.size(QVSize{entered.width, entered.height});
+    if (QVEGraphManager* manager = node.graphManager())
+        manager->invalidateRect(before.united(node.bounds(QVENodeParts::all())));
+    return true;
+}
+
+bool QVENodeView::activateViewByID(LONG id) {
+    const LONG index = indexOfID(id);
+    return index >= 0 && activateView(index);
+}
+
+QVENodeView* QVENodeView::view(LONG index) const {
+    if (index == 0)
+        return &primary();
+    const QVENodeViewArrayItem* item = itemAt(items(), index);
+    return item ? item->view : nullptr;
+}
+
+LONG QVENodeView::indexOfID(LONG id) const {
+    return indexWhere(items(), [id](const QVENodeViewArrayItem& item) { return item.hasID() && item.id == id; });
+}
+
+LONG QVENodeView::viewID(LONG index) const {
+    const QVENodeViewArrayItem* item = itemAt(items(), index);
+    return item && item->hasID() ? item->id : 0;
+}
+
+LONG QVENodeView::viewID(LONG index, LONG id) {
+    if (index == 0)
+        createSet();
+    QVENodeViewArrayItem* item = itemAt(items(), index);
+    if (!item)
+        return -1;
+    const LONG previous = viewID(index);
+    item->id = id;
+    item->flags |= QVENodeViewArrayItem::kHasID;
+    return previous;
+}
+
+LONG QVENodeView::numberOfViews() const {
+    return std::max(static_cast<LONG>(items().size()), 1);
+}
+
+LONG QVENodeView::viewIndex() const {
+    return std::max(indexWhere(items(), [this](const QVENodeViewArrayItem& item) { return item.view == this; }), 0);
+}
+
+void QVENodeView::movePrimaryView(LONG index) {
+    if (index == 0 || !itemAt(items(), index))
+        return;
+    QVENodeViewSet moved = copyOf(items());
+    std::rotate(moved.begin(), moved.begin() + 1, moved.begin() + index + 1);
+    // The keeper stays until the node has taken hold of the new primary view.
+    const Ref<QVENodeView> kept = &keeper();
+    linkSet(std::move(moved), *kept);
+    if (m_pOwner)
+        m_pOwner->view(m_pOwner->nodeView());
+}
+
+QVENodeViewArrayItem& QVENodeView::itemOfView() {
+    createSet();
+    return *itemAt(items(), viewIndex());
+}
+
+void QVENodeView::copyItemAttributes(const QVENodeViewSet& source) {
+    const std::span<QVENodeViewArrayItem> own = items();
+    for (std::size_t i = 0; i < std::min(own.size(), source.size()); ++i)
+        own[i] = {source[i].flags, std::max(source[i].width, 0), std::max(source[i].height, 0), own[i].view,
+                  source[i].id};
+}
+
+void QVENodeView::copySet(const QVENodeView& source) {
+    if (!items().empty() || source.items().empty() || (!source.isPrimary() && !source.m_pOwner))
+        return;
+    const QVENodeViewSet original = copyOf(source.items());
+    QVENodeViewSet copied;
+    std::vector<Ref<QVENodeView>> clones;
+    for (const QVENodeViewArrayItem& item : original)
+        copied.push_back(
+            {.view = item.view == &source ? this : clones.emplace_back(item.view->cloneAlone(m_pFactory)).get()});
+    linkSet(std::move(copied), *this);
+    copyItemAttributes(original);
+    if (m_pOwner)
+        m_pOwner->view(this);
+}
+
+/// A clone that takes none of the set along.
+Ref<QVENodeView> QVENodeView::cloneAlone(QVEFactory* factory) {
+    const ScopedValue withoutPrimary(m_pPrimary, nullptr);
+    const ScopedValue withoutSet(m_pSet, nullptr);
+    return clone(factory, nullptr);
+}
+
+} // namespace qv
