@@ -1,0 +1,322 @@
+#include "display/QVEQTree.h"
+#include "views/ViewFixture.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+
+using GraphView = ViewTest;
+
+/// A node, a connector, an edge and one label of each kind, all over the origin; with and without a quad tree.
+class Pile : public ViewTest, public testing::WithParamInterface<bool> {
+protected:
+    Pile() {
+        edge->edgeView()->width(3);
+        if (GetParam())
+            growQuadTree();
+    }
+
+    QVEGraphObject* objectAtOrigin() const { return graph->graphView()->objectAt({}, &layers, false, nullptr); }
+
+    static constexpr QVRect kBox{-10, 10, 10, -10};
+    QVEEdge* edge = addEdge({{-60, 0}, {60, 0}});
+    QVENode* lower = addNode({});
+    QVENode* node = addNode({});
+    QVEConnector* connector = lower->newConnector({});
+    QVEEdgeLabel* edgeLabel = placed(edge->newLabel(u""), kBox, 0x000001);
+    QVENodeLabel* nodeLabel = placed(node->newLabel(u""), kBox, 0x000002);
+    QVEGraphLabel* graphLabel = placed(graph->newLabel(u""), kBox, 0x000003);
+};
+
+INSTANTIATE_TEST_SUITE_P(, Pile, testing::Bool(), [](const auto& info) { return info.param ? "Tree" : "Lists"; });
+
+TEST_P(Pile, EachLayerSwitchUncoversTheNextLayerForDrawingAndForHits) {
+    graphLabel->setTextRect(kBox);
+    using Switch = void (QVEDrawingLayerInfo::*)(bool);
+    const struct {
+        QVEGraphObject* hit;
+        COLORREF color;
+        Switch thenOff;
+    } steps[] = {
+        {edgeLabel, 0x000001, &QVEDrawingLayerInfo::showEdgeLabels},   {nodeLabel, 0x000002, &QVEDrawingLayerInfo::showNodeLabels},
+        {graphLabel, 0x000003, &QVEDrawingLayerInfo::showGraphLabels}, {connector, blackColor, &QVEDrawingLayerInfo::showConnectors},
+        {edge, blackColor, &QVEDrawingLayerInfo::showEdges},           {node, kNodeGray, &QVEDrawingLayerInfo::showNodes},
+        {nullptr, whiteColor, &QVEDrawingLayerInfo::showBackground},
+    };
+    for (const auto& [hit, color, thenOff] : steps) {
+        EXPECT_EQ(objectAtOrigin(), hit);
+        paint();
+        EXPECT_EQ(colorAt({}), color);
+        (layers.*thenOff)(false);
+    }
+}
+
+TEST_P(Pile, InvisibleMembersAreFoundOnlyOnRequest) {
+    node->visible(false);
+    EXPECT_EQ(graph->graphView()->nodeAt({15, 15}, nullptr, false, nullptr), lower);
+    EXPECT_EQ(graph->graphView()->nodeAt({15, 15}, nullptr, true, nullptr), node);
+}
+
+TEST_P(Pile, CollectsWhatMeetsARectangle) {
+    graphLabel->setTextRect(kBox);
+    QVDList found;
+    graph->graphView()->collectObjectsInRect({-2, 2, 2, -2}, found, &layers, false);
+    const std::vector<QVObject*> all{lower, connector, node, nodeLabel, edge, edgeLabel, graphLabel};
+    EXPECT_EQ(std::vector(found.begin(), found.end()), all);
+
+    found.clear();
+    layers.showNodes(false);
+    layers.showEdgeLabels(false);
+    graph->graphView()->collectObjectsInRect({-2, 9, 2, 8}, found, &layers, false);
+    EXPECT_THAT(std::vector(found.begin(), found.end()), ElementsAre(nodeLabel, graphLabel));
+}
+
+TEST_F(GraphView, SelectedObjectsBlinkOnTheScreenOnly) {
+    addNode({})->selected(true);
+    for (const LONG count : {0, 1, 2, 3, 4}) {
+        layers.blinkCount(count);
+        paint();
+        EXPECT_EQ(colorAt({}), count == 2 || count == 4 ? whiteColor : kNodeGray) << count;
+    }
+    paint(QVEDrawTarget::Bitmap);
+    EXPECT_EQ(colorAt({}), kNodeGray);
+}
+
+TEST_F(GraphView, LeavesOutEdgesThatAreTooShortToSee) {
+    addEdge({{0, 0}, {30, 40}});
+    for (const auto& [threshold, isDrawn] : {std::pair(51, false), {50, true}}) {
+        layers.edgeLowResolutionDeviceThreshold(threshold);
+        paint(QVEDrawTarget::Bitmap);
+        EXPECT_EQ(!canvas.inkBounds().isEmpty(), isDrawn);
+    }
+}
+
+TEST_F(GraphView, AnIntergraphEdgeBelongsToTheGraphAroundBothEnds) {
+    QVENode* holder = addNode({-50, 0});
+    QVEGraph* child = holder->createAssociatedGraph(QVLayoutStyle::None);
+    QVENode* inner = child->newNode();
+    holder->expand(child);
+    QVEEdge* edge = graph->newEdge(inner, addNode({70, inner->center().y}));
+    ASSERT_TRUE(edge && edge->isIntergraph());
+    const QVPoint onEdge = edge->sourcePoint() + QVPoint{2, 0};
+
+    paint();
+    EXPECT_EQ(colorAt(onEdge), blackColor);
+    EXPECT_EQ(graph->graphView()->edgeAt(onEdge, &layers, false, nullptr), edge);
+    EXPECT_FALSE(child->graphView()->edgeAt(onEdge, &layers, false, nullptr));
+    EXPECT_FALSE(edge->edgeView()->reconnectableEndAt(edge->sourcePoint()));
+    QVDList found;
+    graph->graphView()->collectObjectsInRect(inner->box(), found, &layers, true);
+    EXPECT_THAT(std::vector(found.begin(), found.end()), ElementsAre(inner, holder, edge));
+
+    layers.showIntergraphEdges(false);
+    paint();
+    EXPECT_NE(colorAt(onEdge), blackColor);
+}
+
+TEST_F(GraphView, DrawObjectsDrawsJustTheListsAndReportsTheirArea) {
+    QVENode* node = addNode({50, 50}, {10, 10});
+    addNode({});
+    QVENodeLabel* label = placed(node->newLabel(u""), {-60, -50, -50, -60});
+    const QVDNodeDList nodes{node};
+    const QVLabelDList labels{label};
+    node->visible(false);
+    QVEDrawInfo info = drawInfo();
+    info.drawInvisible(true);
+    QVRect area{1, 1, 1, 1};
+
+    graph->graphView()->drawObjects(info, &nodes, nullptr, nullptr, nullptr, nullptr, nullptr, area);
+    EXPECT_EQ(area, (QVRect{44, 56, 56, 44}));
+    EXPECT_EQ(canvas.inkBounds(), (RECT{145, 45, 155, 55}));
+
+    graph->graphView()->drawObjects(info, nullptr, nullptr, nullptr, &labels, nullptr, nullptr, area);
+    EXPECT_EQ(area, label->bounds());
+    label->selected(true);
+    graph->graphView()->drawObjects(info, nullptr, nullptr, nullptr, &labels, nullptr, nullptr, area);
+    EXPECT_EQ(area, label->bounds().enclosing(label->anchorPoint()));
+}
+
+TEST_F(GraphView, BackgroundFollowsTheLayerSwitchAndTheTarget) {
+    graph->graphView()->backgroundColor(kGreen);
+    paint(QVEDrawTarget::MetafileWithoutBackground);
+    EXPECT_EQ(canvas.inkBounds(), RECT{});
+    paint();
+    EXPECT_EQ(canvas.count(kGreen), 200 * 200);
+    layers.showBackground(false);
+    paint();
+    EXPECT_EQ(canvas.inkBounds(), RECT{});
+}
+
+TEST_F(GraphView, GridCoarsensAsTheViewZoomsOut) {
+    QVEGraphView& view = *graph->graphView();
+    view.showGrid(true);
+    paint();
+    EXPECT_EQ(colorAt({-10, 3}), view.lineGridColorA());
+    EXPECT_EQ(colorAt({3, -50}), view.lineGridColorB());
+    EXPECT_EQ(colorAt({0, 3}), view.lineGridColorC());
+    zoomTo(0.5);
+    paint();
+    EXPECT_EQ(colorAt({-10, 4}), whiteColor);
+    EXPECT_EQ(colorAt({4, -50}), view.lineGridColorA());
+
+    view.gridType(QVEGridType::Points);
+    zoomTo(3);
+    paint();
+    EXPECT_EQ(canvas.count(view.pointGridColorA(), {120, 90, 140, 110}), 1);
+    EXPECT_EQ(canvas.count(view.pointGridColorC()), 9 + 8);
+    zoomTo(6);
+    paint();
+    EXPECT_EQ(canvas.count(view.pointGridColorA(), {150, 90, 170, 110}), 5 + 4);
+    EXPECT_EQ(canvas.count(view.pointGridColorB()), 9 + 8);
+    EXPECT_EQ(canvas.count(view.pointGridColorC()), 0);
+}
+
+TEST_F(GraphView, SenselessGridSettingsNeitherHangNorOverflow) {
+    QVEGraphView& view = *graph->graphView();
+    view.showGrid(true);
+    view.numSubGrids(std::numeric_limits<LONG>::max());
+    view.gridMinCellPixels(-1);
+    const struct {
+        LONG size;
+        LONG cells;
+        double zoom;
+        bool isDrawn;
+    } cases[] = {{0, 5, 1, false}, {-10, 5, 1, false}, {10, 1, 0.1, false}, {10, 5, 1e-12, false}, {10, 5, 1e-5, true}, {10, 2'000'000'000, 1, true}};
+    for (const auto& [size, cells, zoom, isDrawn] : cases) {
+        view.gridSize(size);
+        view.cellsPerSubGrid(cells);
+        zoomTo(zoom);
+        paint();
+        EXPECT_EQ(!canvas.inkBounds().isEmpty(), isDrawn) << size << ' ' << cells << ' ' << zoom;
+    }
+}
+
+TEST_F(GraphView, ViewsThatHaveLostTheirOwnersAreHarmless) {
+    QVENode* node = addNode({});
+    const Ref<QVEObjectView> views[] = {graph->view(), node->view(), node->newLabel(u"label")->view(),
+                                        node->newConnector({})->view(), graph->newEdge(node, node)->view()};
+    manager.reset();
+    factory.reset();
+    QVEDrawInfo info = drawInfo();
+    for (QVEObjectView* view : views) {
+        view->draw(info);
+        view->drawGhost(info);
+        view->updateLayoutConstraints();
+        view->commitInPlaceEdit(u"name", true);
+        EXPECT_EQ(view->bounds(), QVRect{});
+        EXPECT_FALSE(view->hitTest({}, nullptr));
+    }
+    EXPECT_EQ(canvas.inkBounds(), RECT{});
+}
+
+/// Every kind of object, selected and not, side by side and nested.
+class Showcase : public ViewTest {
+protected:
+    Showcase() {
+        graph->graphView()->showGrid(true);
+        addRow(90, false);
+        addRow(-10, true);
+        addNest();
+        graph->newLabel(u"A graph label")->moveCenter({0, 150});
+    }
+
+    void addRow(LONG y, bool selected) {
+        QVENode* box = addNode({-170, y}, {64, 44}, u"A name that wraps");
+        QVENode* oval = addNode({-40, y}, {70, 44}, u"Ellipse");
+        oval->shape(QVShape::ellipse());
+        oval->nodeView()->backgroundColor(0x99E0FF);
+        QVENode* diamond = addNode({90, y}, {84, 60}, u"Poly");
+        diamond->shape(QVShape::polygon({{0, 1000}, {1000, 0}, {0, -1000}, {-1000, 0}}));
+        diamond->nodeView()->resizable(false);
+        QVENode* ghost = addNode({190, y}, {50, 40}, u"Ghost");
+        ghost->isGhost(true);
+
+        QVEConnector* connector = box->newConnector({1000, 500});
+        QVEEdge* thin = graph->newEdge(box, oval);
+        thin->setSourceConnector(connector);
+        thin->setBends(std::vector<QVPoint>{{-110, y + 30}});
+        QVEEdge* wide = graph->newEdge(oval, diamond);
+        wide->edgeView()->width(3);
+        wide->setBends(std::vector<QVPoint>{{20, y - 25}});
+        QVEEdgeLabel* tight = thin->newLabel(u"edge label");
+        QVENodeLabel* cut = placed(box->newLabel(u"A node label that is too long"), {-205, y - 32, -135, y - 50}, 0xCCFFFF);
+        cut->labelView()->borderWidth(2);
+        for (QVEGraphObject* object : std::initializer_list<QVEGraphObject*>{box, diamond, connector, thin, wide, tight, cut})
+            object->selected(selected);
+    }
+
+    void addNest() {
+        QVENode* cued = addNode({-170, -130}, {70, 60}, u"Cues");
+        cued->view(makeRef<QVENodeView>(factory, true, true));
+        cued->createAssociatedGraph(QVLayoutStyle::None);
+        const QVDNodeDList hidden{addNode({})};
+        graph->newEdge(cued, hidden.first());
+        graph->hide(&hidden, nullptr);
+
+        QVENode* holder = addNode({30, -130});
+        QVEGraph* child = holder->createAssociatedGraph(QVLayoutStyle::None);
+        child->graphView()->backgroundColor(0xF0FFF0);
+        child->graphView()->showGrid(true);
+        child->graphView()->gridType(QVEGridType::Points);
+        QVENode* left = child->newNode({0, 0});
+        left->name(u"in");
+        child->newEdge(left, child->newNode({110, 25}))->newLabel(u"nested");
+        holder->expand(child);
+        graph->newEdge(cued, left)->newLabel(u"intergraph");
+    }
+};
+
+TEST_F(Showcase, LooksTheSameWhenDrawnInParts) {
+    for (const auto& [zoom, name] : {std::pair(0.1, "far"), {1.0, "actual"}, {4.0, "close"}}) {
+        const SIZE size{truncateToLong(480 * zoom), truncateToLong(380 * zoom)};
+        zoomTo(zoom, {240 * zoom, 180 * zoom});
+        CBitmap whole(size.cx, size.cy);
+        paint(whole);
+        keepPicture(whole, std::string("showcase-") + name);
+        if (zoom < 1)
+            continue;
+
+        Canvas assembled(size.cx, size.cy);
+        const SIZE tileSize{size.cx / 7 + 1, size.cy / 9 + 1};
+        for (POINT corner; corner.y < size.cy; corner.y += tileSize.cy) {
+            for (corner.x = 0; corner.x < size.cx; corner.x += tileSize.cx) {
+                CBitmap tile(tileSize.cx, tileSize.cy);
+                paint(tile, QVEDrawTarget::Screen, corner);
+                assembled.dc.blit(tile, tile.rect(), corner);
+            }
+        }
+        EXPECT_EQ(difference(whole, assembled.bitmap), RECT{}) << name;
+    }
+}
+
+TEST_F(Showcase, AQuadTreeChangesNeitherPicturesNorAnswers) {
+    const auto observe = [this] {
+        std::vector<const void*> answers;
+        for (QVPoint point{-220, -190}; point.y < 170; point.y += 7) {
+            for (point.x = -220; point.x < 220; point.x += 7)
+                answers.push_back(graph->graphView()->objectAt(point, &layers, false, nullptr));
+        }
+        paint();
+        return std::pair(answers, canvas.bitmap);
+    };
+    // A graph label follows the graph's extent, which is about to grow.
+    layers.showGraphLabels(false);
+    ASSERT_FALSE(graph->qTree());
+    const auto withLists = observe();
+    growQuadTree();
+    EXPECT_TRUE(observe() == withLists);
+
+    zoomTo(0.02, {10, 190});
+    ASSERT_TRUE(drawInfo().worldClipRect().contains(graph->extent()));
+    paint();
+    const CBitmap inOneWalk = canvas.bitmap;
+    QVEDrawInfo info = drawInfo();
+    graph->graphView()->drawBackground(info);
+    graph->graphView()->drawGrid(info);
+    static_cast<QVEQTree*>(graph->qTree())->drawGraph(info, info.worldClipRect());
+    EXPECT_EQ(difference(inOneWalk, canvas.bitmap), RECT{});
+}
+
+} // namespace
+} // namespace qv

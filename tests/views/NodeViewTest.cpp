@@ -1,0 +1,243 @@
+#include "display/QVEVisualCue.h"
+#include "model/resources/QVEFontHolder.h"
+#include "views/ViewFixture.h"
+
+namespace qv {
+namespace {
+
+using NodeView = ViewTest;
+
+Ref<QVShape> diamond() {
+    return QVShape::polygon({{0, 1000}, {1000, 0}, {0, -1000}, {-1000, 0}});
+}
+
+TEST_F(NodeView, DrawsAndHitsItsShape) {
+    QVENode* node = addNode({}, {80, 40});
+    const struct {
+        Ref<QVShape> shape;
+        QVPoint inside;
+        QVPoint outside;
+    } cases[] = {{QVShape::rectangle(), {-38, 18}, {-42, 0}}, {QVShape::ellipse(), {-25, 12}, {-36, 16}}, {diamond(), {-16, 8}, {-25, 12}}};
+    for (const auto& [shape, inside, outside] : cases) {
+        node->shape(shape);
+        paint();
+        EXPECT_EQ(colorAt({-40, 0}), blackColor);
+        EXPECT_EQ(colorAt(inside), kNodeGray);
+        EXPECT_EQ(colorAt(outside), whiteColor);
+        EXPECT_TRUE(node->nodeView()->hitTest(inside, nullptr));
+        EXPECT_FALSE(node->nodeView()->hitTest(outside, nullptr));
+    }
+    EXPECT_EQ(node->nodeView()->bounds(), (QVRect{-41, 21, 41, -21}));
+}
+
+TEST_F(NodeView, MeetsRectanglesInsideAroundAndAcrossItsOutline) {
+    QVENode* node = addNode({}, {80, 40});
+    node->shape(diamond());
+    const std::pair<QVRect, bool> cases[] = {
+        {{5, 5, 8, 2}, true}, {{-50, 30, 500, -30}, true}, {{30, 3, 200, -3}, true}, {{30, 20, 45, 15}, false}};
+    for (const auto& [rect, meets] : cases)
+        EXPECT_EQ(node->nodeView()->intersects(rect, nullptr), meets) << testing::PrintToString(rect);
+}
+
+TEST_F(NodeView, WrapsAndCentresItsNameExceptWhileItIsEdited) {
+    QVENode* node = addNode({}, {60, 80}, u"Some words");
+    QVENodeView& view = *node->nodeView();
+    view.nameColor(kRed);
+    paint();
+    const QVRect drawn = view.nameRect();
+    EXPECT_EQ(drawn.height(), 2 * view.nameFont()->font(1).lineHeight() + 4);
+    EXPECT_NEAR(drawn.center().y, 0, 1);
+    EXPECT_GT(canvas.count(kRed), 0);
+    EXPECT_EQ(canvas.count(kRed), canvas.count(kRed, transform.transformSize(drawn)));
+    EXPECT_TRUE(view.editsNameAt({0, drawn.top - 1}));
+    EXPECT_FALSE(view.editsNameAt({0, drawn.top}));
+
+    view.isEditing(true);
+    paint();
+    EXPECT_EQ(canvas.count(kRed), 0);
+    EXPECT_EQ(view.nameRect(), drawn);
+
+    view.isEditing(false);
+    view.nameFont(nullptr);
+    paint();
+    EXPECT_GT(canvas.count(kRed), 0);
+
+    node->name(u"");
+    paint();
+    EXPECT_EQ(view.nameRect(), node->box());
+}
+
+TEST_F(NodeView, ShowsSolidHandlesWhileSelectedAndHollowOnesIfNotResizable) {
+    QVENode* node = addNode({});
+    node->selected(true);
+    paint(QVEDrawTarget::Bitmap);
+    EXPECT_EQ(canvas.count(kSelectionBlue), 8 * 5 * 5);
+    EXPECT_EQ(canvas.inkBounds(), (RECT{75, 75, 125, 125}));
+
+    node->nodeView()->resizable(false);
+    paint();
+    EXPECT_EQ(canvas.count(kSelectionBlue), 8 * (5 * 5 - 3 * 3));
+}
+
+TEST_F(NodeView, GhostLetsEveryOtherRowShowThrough) {
+    addNode({})->isGhost(true);
+    graph->graphView()->backgroundColor(kGreen);
+    paint();
+    for (int row = 1; row < 39; ++row)
+        EXPECT_EQ(canvas.at(100, 80 + row), row % 2 == 1 ? kGreen : kNodeGray) << row;
+    EXPECT_EQ(canvas.at(100, 119), blackColor);
+}
+
+TEST_F(NodeView, IsOutlinedWhenTooSmallButOnlyOnTheScreen) {
+    addNode({});
+    zoomTo(0.01);
+    paint();
+    EXPECT_EQ(canvas.inkBounds(), (RECT{99, 99, 101, 101}));
+    paint(QVEDrawTarget::Bitmap);
+    EXPECT_EQ(canvas.inkBounds(), RECT{});
+}
+
+TEST_F(NodeView, DrawsItsChildGraphInsideItAndOtherwiseACue) {
+    QVENode* node = addNode({});
+    makeRef<QVENodeView>(factory, true, true)->clone(factory, node);
+    EXPECT_FALSE(node->nodeView()->visualCues());
+    node->view(makeRef<QVENodeView>(factory, true, true));
+    QVEGraph* child = node->createAssociatedGraph(QVLayoutStyle::None);
+    child->graphView()->backgroundColor(kGreen);
+    QVENode* inner = child->newNode();
+    inner->nodeView()->backgroundColor(kRed);
+    constexpr COLORREF childCueColor = 0xCC6600;
+
+    paint();
+    EXPECT_EQ(colorAt({-16, 16}), childCueColor);
+    EXPECT_EQ(colorAt({-9, 9}), whiteColor);
+    EXPECT_EQ(colorAt({16, 16}), kNodeGray);
+
+    QVDNodeDList neighbors{addNode({300, 0})};
+    graph->newEdge(node, neighbors.first());
+    graph->hide(&neighbors, nullptr);
+    paint();
+    EXPECT_EQ(colorAt({16, 16}), blackColor);
+
+    node->expand(child);
+    paint();
+    EXPECT_EQ(canvas.count(childCueColor), 0);
+    EXPECT_EQ(colorAt(inner->center()), kRed);
+    EXPECT_GT(canvas.count(kGreen), 0);
+    EXPECT_EQ(canvas.count(kGreen), canvas.count(kGreen, transform.transformSize(node->box())));
+}
+
+TEST(VisualCue, ShrinksWithItsNode) {
+    const std::pair<QVSize, QVRect> cases[] = {
+        {{40, 30}, {3, -3, 19, -19}}, {{15, 40}, {2, -2, 12, -12}}, {{11, 11}, {0, 0, 10, -10}}, {{8, 20}, {0, 0, 8, -8}}};
+    for (const auto& [size, square] : cases) {
+        const QVRect nodeRect{0, 0, size.width, -size.height};
+        EXPECT_EQ(QVEChildGraphCue().cueRect(nodeRect), square);
+        EXPECT_EQ(QVEHiddenNeighborCue().cueRect(nodeRect), square.translated({size.width - square.left - square.right, 0}));
+    }
+}
+
+TEST_F(NodeView, RedrawsOnlyForANewValue) {
+    QVENodeView& view = *addNode({})->nodeView();
+    const RedrawCounter redraws(*manager);
+    view.backgroundColor(kNodeGray);
+    view.nameFont(pointFont(100, u"Arial"));
+    EXPECT_EQ(redraws.count, 0);
+    view.backgroundColor(kRed);
+    view.nameFont(pointFont(140, u"Arial"));
+    EXPECT_EQ(redraws.count, 2);
+}
+
+class NodeViewSet : public ViewTest {
+protected:
+    NodeViewSet() {
+        second->backgroundColor(kRed);
+        EXPECT_EQ(primary->addView(second, 2), 2);
+        EXPECT_EQ(second->addView(third), 3);
+    }
+
+    QVENode* node = addNode({});
+    Ref<QVENodeView> primary = node->nodeView();
+    Ref<QVENodeView> second = makeRef<QVENodeView>(factory);
+    Ref<QVENodeView> third = makeRef<QVENodeView>(factory);
+};
+
+TEST_F(NodeViewSet, AnswersAlikeThroughEveryMember) {
+    for (QVENodeView* member : {primary, second, third}) {
+        EXPECT_EQ(member->numberOfViews(), 3);
+        EXPECT_EQ(member->view(0), primary);
+        EXPECT_EQ(member->view(member->viewIndex()), member);
+        EXPECT_EQ(member->viewByID(2), second);
+        EXPECT_EQ(member->ownerNode(), node);
+        EXPECT_FALSE(member->view(3));
+    }
+    EXPECT_EQ(third->viewID(1, 7), 2);
+    EXPECT_EQ(primary->indexOfID(7), 1);
+    EXPECT_EQ(primary->viewID(3, 9), -1);
+}
+
+TEST_F(NodeViewSet, RefusesWhatWouldBreakIt) {
+    EXPECT_EQ(primary->addView(makeRef<QVENodeView>(factory), 2), -1);
+    for (QVENodeView* taken : {primary.get(), second.get(), addNode({})->nodeView(), static_cast<QVENodeView*>(nullptr)})
+        EXPECT_EQ(primary->addView(taken), -1);
+    primary->movePrimaryView(3);
+    primary->copyItemAttributes(QVENodeViewSet(5));
+    ASSERT_TRUE(primary->activateView(2));
+    for (const LONG index : {-1, 0, 2, 3})
+        EXPECT_FALSE(primary->removeView(index));
+
+    EXPECT_TRUE(primary->removeView(1));
+    EXPECT_EQ(primary->view(1), third);
+    EXPECT_EQ(second->numberOfViews(), 1);
+    EXPECT_FALSE(second->ownerNode());
+    EXPECT_EQ(second->referenceCount(), 1U);
+}
+
+TEST_F(NodeViewSet, RemembersTheSizeOfEachView) {
+    const RedrawCounter redraws(*manager);
+    ASSERT_TRUE(primary->activateViewByID(2));
+    EXPECT_EQ(node->nodeView(), second);
+    EXPECT_EQ(node->size(), (QVSize{40, 40}));
+    EXPECT_EQ(redraws.count, 1);
+
+    node->size({90, 20});
+    primary->activateView(0);
+    EXPECT_EQ(node->size(), (QVSize{40, 40}));
+    primary->activateView(1);
+    EXPECT_EQ(node->size(), (QVSize{90, 20}));
+}
+
+TEST_F(NodeViewSet, StaysWholeWhenThePrimaryViewMoves) {
+    const WeakRef<QVENodeView> first = std::exchange(primary, nullptr).get();
+    second.reset();
+    first->movePrimaryView(2);
+    EXPECT_EQ(node->nodeView(), first);
+    EXPECT_EQ(first->viewIndex(), 2);
+    EXPECT_EQ(first->indexOfID(2), 0);
+    EXPECT_EQ(first->view(0)->backgroundColor(), kRed);
+
+    node->view(makeRef<QVENodeView>(factory));
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(third->ownerNode());
+    EXPECT_TRUE(third->isPrimary());
+}
+
+TEST_F(NodeViewSet, ACopyOfAnAlternativeKeepsItsOwnSetAlive) {
+    Ref<QVENodeView> copy = second->clone(factory, nullptr);
+    WeakRef<QVENodeView> copiedPrimary = copy->view(0);
+    EXPECT_EQ(copy->viewIndex(), 1);
+    EXPECT_EQ(copy->viewByID(2), copy);
+    EXPECT_NE(copiedPrimary.get(), primary.get());
+    copy.reset();
+    EXPECT_FALSE(copiedPrimary);
+
+    QVENode* other = addNode({});
+    const WeakRef<QVENodeView> attached = second->clone(factory, other).get();
+    ASSERT_TRUE(attached->activateView(0));
+    ASSERT_TRUE(attached);
+    EXPECT_EQ(attached->backgroundColor(), kRed);
+    EXPECT_EQ(attached->view(2)->ownerNode(), other);
+}
+
+} // namespace
+} // namespace qv
