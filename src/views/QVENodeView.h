@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/objects/QVEAttachment.h"
 #include "toolkit/util/QVDList.h"
 #include "views/QVEObjectView.h"
 
@@ -166,8 +167,8 @@ public:
     /// Whether the view places the node's connectors itself, which it then does in `arrangeConnectors`.
     virtual bool hasConnectorRules() const { return false; }
     virtual void arrangeConnectors() {}
-    /// The offset at which the view proposes to attach an edge that ends at the point.
-    virtual QVPoint attachmentPoint(const QVPoint& /*point*/) const { return {}; }
+    /// The port to which the view proposes to attach an edge that ends at the point.
+    virtual QVEAttachment attachmentPoint(const QVPoint& /*point*/) const { return {}; }
     virtual bool nestedGraphQuery(LONG /*purpose*/) const { return true; }
 
 protected:
