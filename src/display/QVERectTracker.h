@@ -2,6 +2,7 @@
 
 #include "platform/Types.h"
 #include "toolkit/controls/QVEResizeHandle.h"
+#include "toolkit/controls/QVEResizeHandle.h"
 
 #include <optional>
 

@@ -17,9 +17,12 @@ constexpr LONG kDiameter = 6;
 constexpr COLORREF kCyan = 0xFFFF00;
 constexpr COLORREF kRed = 0x0000FF;
 
-constexpr PropertyReader<QVEConnector> kReaders[] = {
-    {u"isFixed", [](auto& connector, auto& data) { connector.movable(!data.boolValue()); }},
-};
+void readFixed(QVEConnector& connector, const QVEData& data) {
+    if (connector.movable() == data.boolValue())
+        connector.movable(!data.boolValue());
+}
+
+constexpr PropertyReader<QVEConnector> kReaders[] = {{u"isFixed", readFixed}};
 
 QVRect circleBox(const QVConnector& connector, QVSpace space) {
     const LONG diameter = space == QVSpace::World ? worldLength(connector, kDiameter) : kDiameter;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/controls/QVEResizeHandle.h"
 #include "views/QVEObjectView.h"
 
 #include <optional>
@@ -15,7 +16,6 @@ class QVELabel;
 class QVENodeLabel;
 class QVERectTracker;
 class QVLabel;
-enum class QVEResizeHandle : LONG;
 
 /// How a label's box follows its text. Any other value is kept, and leaves the box alone.
 enum class QVEFitMode : LONG {

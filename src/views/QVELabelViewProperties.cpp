@@ -37,7 +37,7 @@ void readTransparent(QVELabelView& view, const QVEData& data) {
 
 void readOrientation(QVLabel& label, const QVEData& data) {
     auto orientation = static_cast<QVLabelOrientation>(data.integerValue());
-    if (label.objectKind() == QVObjectKind::NodeLabel && orientation != QVLabelOrientation::Inside)
+    if (label.kind() == QVObjectKind::NodeLabel && orientation != QVLabelOrientation::Inside)
         orientation = QVLabelOrientation::Outside;
     label.orientation(orientation);
     if (label.region() == QVLabelRegion::Center && label.orientation() == QVLabelOrientation::Outside)
@@ -115,7 +115,7 @@ void writePoint(QVEDataManager& manager, const String& stem, QVPoint point, Stri
 }
 
 void writePlacement(QVEDataManager& manager, const QVLabel& label) {
-    const bool onNode = label.objectKind() == QVObjectKind::NodeLabel;
+    const bool onNode = label.kind() == QVObjectKind::NodeLabel;
     const auto* edgeLabel = dynamic_cast<const QVEdgeLabel*>(&label);
     if (onNode)
         manager.writeChoice(u"orientation", static_cast<int>(label.orientation()), StringId::Orientation,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/objects/QVEAttachment.h"
+#include "toolkit/controls/QVEResizeHandle.h"
 #include "toolkit/util/QVDList.h"
 #include "views/QVEObjectView.h"
 
@@ -17,7 +18,6 @@ class QVENode;
 class QVENodeView;
 class QVERectTracker;
 class QVEVisualCue;
-enum class QVEResizeHandle : LONG;
 
 using QVEVisualCueList = QVTypedDList<QVEVisualCue>;
 

@@ -15,7 +15,7 @@ constexpr LONG kCentered = 1;
 constexpr LONG kNameMargin = 2;
 
 std::vector<POINT> deviceCorners(const QVShape& shape, const RECT& box) {
-    constexpr std::int64_t unitsPerBox = 2 * QVShape::perMil;
+    constexpr std::int64_t unitsPerBox = 2 * QVShape::kPerMil;
     // Measured from a corner, so that rounding does not depend on which side of the origin the box lies.
     const std::int64_t centerX = std::int64_t{box.left} + box.width() / 2;
     const std::int64_t centerY = std::int64_t{box.top} + box.height() / 2;
