@@ -2,7 +2,6 @@
 
 #include "platform/Types.h"
 #include "toolkit/controls/QVEResizeHandle.h"
-#include "toolkit/controls/QVEResizeHandle.h"
 
 #include <optional>
 

@@ -1,5 +1,5 @@
-#include "res/CursorId.h"
 #include "platform/Cursor.h"
+#include "res/CursorId.h"
 #include "toolkit/graph/QVPath.h"
 #include "views/ViewFixture.h"
 
@@ -65,7 +65,8 @@ TEST_F(EdgeView, ScalesItsPenAndShowsBendHandlesWhileSelected) {
 TEST_F(EdgeView, CutsItsRouteNearTheClipAtWholeDashPeriods) {
     const QVEEdgeView& view = *addEdge({{-1100, 0}, {900, 0}, {900, 50}, {0, 50}})->edgeView();
     // The pieces enter at x = -250 and x = 450, which is 750 and 2600 pixels along the route.
-    const std::vector<QVEEdgeView::Polyline> pieces{{{-250 - 750 % 24, 100}, {450, 100}}, {{450 + 2600 % 24, 50}, {100, 50}}};
+    const std::vector<QVEEdgeView::Polyline> pieces{{{-250 - 750 % 24, 100}, {450, 100}},
+                                                    {{450 + 2600 % 24, 50}, {100, 50}}};
     EXPECT_EQ(view.clippedDevicePolylines(drawInfo()), pieces);
 
     addEdge({{-2'000'000'000, -30}, {2'000'000'000, -30}});

@@ -39,9 +39,12 @@ TEST_P(Pile, EachLayerSwitchUncoversTheNextLayerForDrawingAndForHits) {
         COLORREF color;
         Switch thenOff;
     } steps[] = {
-        {edgeLabel, 0x000001, &QVEDrawingLayerInfo::showEdgeLabels},   {nodeLabel, 0x000002, &QVEDrawingLayerInfo::showNodeLabels},
-        {graphLabel, 0x000003, &QVEDrawingLayerInfo::showGraphLabels}, {connector, blackColor, &QVEDrawingLayerInfo::showConnectors},
-        {edge, blackColor, &QVEDrawingLayerInfo::showEdges},           {node, kNodeGray, &QVEDrawingLayerInfo::showNodes},
+        {edgeLabel, 0x000001, &QVEDrawingLayerInfo::showEdgeLabels},
+        {nodeLabel, 0x000002, &QVEDrawingLayerInfo::showNodeLabels},
+        {graphLabel, 0x000003, &QVEDrawingLayerInfo::showGraphLabels},
+        {connector, blackColor, &QVEDrawingLayerInfo::showConnectors},
+        {edge, blackColor, &QVEDrawingLayerInfo::showEdges},
+        {node, kNodeGray, &QVEDrawingLayerInfo::showNodes},
         {nullptr, whiteColor, &QVEDrawingLayerInfo::showBackground},
     };
     for (const auto& [hit, color, thenOff] : steps) {
@@ -182,7 +185,8 @@ TEST_F(GraphView, SenselessGridSettingsNeitherHangNorOverflow) {
         LONG cells;
         double zoom;
         bool isDrawn;
-    } cases[] = {{0, 5, 1, false}, {-10, 5, 1, false}, {10, 1, 0.1, false}, {10, 5, 1e-12, false}, {10, 5, 1e-5, true}, {10, 2'000'000'000, 1, true}};
+    } cases[] = {{0, 5, 1, false},      {-10, 5, 1, false},  {10, 1, 0.1, false},
+                 {10, 5, 1e-12, false}, {10, 5, 1e-5, true}, {10, 2'000'000'000, 1, true}};
     for (const auto& [size, cells, zoom, isDrawn] : cases) {
         view.gridSize(size);
         view.cellsPerSubGrid(cells);
@@ -240,9 +244,11 @@ protected:
         wide->edgeView()->width(3);
         wide->setBends(std::vector<QVPoint>{{20, y - 25}});
         QVEEdgeLabel* tight = thin->newLabel(u"edge label");
-        QVENodeLabel* cut = placed(box->newLabel(u"A node label that is too long"), {-205, y - 32, -135, y - 50}, 0xCCFFFF);
+        QVENodeLabel* cut =
+            placed(box->newLabel(u"A node label that is too long"), {-205, y - 32, -135, y - 50}, 0xCCFFFF);
         cut->labelView()->borderWidth(2);
-        for (QVEGraphObject* object : std::initializer_list<QVEGraphObject*>{box, diamond, connector, thin, wide, tight, cut})
+        for (QVEGraphObject* object :
+             std::initializer_list<QVEGraphObject*>{box, diamond, connector, thin, wide, tight, cut})
             object->selected(selected);
     }
 

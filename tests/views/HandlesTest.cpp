@@ -14,9 +14,12 @@ TEST(RectTracker, ShowsTheHandlesThatItHasRoomFor) {
         QVEHandleMode mode;
         int pixels;
     } cases[] = {
-        {{100, 50}, QVEHandleMode::Corners, 4 * solid + 4 * hollow}, {{100, 50}, QVEHandleMode::TopAndBottom, 2 * solid + 6 * hollow},
-        {{100, 50}, QVEHandleMode{7}, 8 * hollow},                   {{10, 4}, QVEHandleMode::All, 6 * solid},
-        {{5, 5}, QVEHandleMode::All, 4 * solid},                     {{3, 3}, QVEHandleMode::None, solid},
+        {{100, 50}, QVEHandleMode::Corners, 4 * solid + 4 * hollow},
+        {{100, 50}, QVEHandleMode::TopAndBottom, 2 * solid + 6 * hollow},
+        {{100, 50}, QVEHandleMode{7}, 8 * hollow},
+        {{10, 4}, QVEHandleMode::All, 6 * solid},
+        {{5, 5}, QVEHandleMode::All, 4 * solid},
+        {{3, 3}, QVEHandleMode::None, solid},
     };
     for (const auto& [size, mode, pixels] : cases) {
         Canvas canvas(120, 70);
@@ -58,8 +61,9 @@ protected:
 
 TEST_F(Handles, OfANodeAreNumberedRowByRowAndHaveTheirCursors) {
     const std::pair<QVPoint, SystemCursor> handles[] = {
-        {{-23, 23}, SystemCursor::SizeNWSE}, {{0, 23}, SystemCursor::SizeNS},      {{23, 23}, SystemCursor::SizeNESW}, {{-23, 0}, SystemCursor::SizeWE},
-        {{23, 0}, SystemCursor::SizeWE},     {{-23, -23}, SystemCursor::SizeNESW}, {{0, -23}, SystemCursor::SizeNS},   {{23, -23}, SystemCursor::SizeNWSE}};
+        {{-23, 23}, SystemCursor::SizeNWSE}, {{0, 23}, SystemCursor::SizeNS},    {{23, 23}, SystemCursor::SizeNESW},
+        {{-23, 0}, SystemCursor::SizeWE},    {{23, 0}, SystemCursor::SizeWE},    {{-23, -23}, SystemCursor::SizeNESW},
+        {{0, -23}, SystemCursor::SizeNS},    {{23, -23}, SystemCursor::SizeNWSE}};
     LONG number = 0;
     for (const auto& [point, cursor] : handles) {
         EXPECT_EQ(node->nodeView()->resizeHandleAt(pixelOf(point), display), QVEResizeHandle{number++});

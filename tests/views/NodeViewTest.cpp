@@ -17,7 +17,9 @@ TEST_F(NodeView, DrawsAndHitsItsShape) {
         Ref<QVShape> shape;
         QVPoint inside;
         QVPoint outside;
-    } cases[] = {{QVShape::rectangle(), {-38, 18}, {-42, 0}}, {QVShape::ellipse(), {-25, 12}, {-36, 16}}, {diamond(), {-16, 8}, {-25, 12}}};
+    } cases[] = {{QVShape::rectangle(), {-38, 18}, {-42, 0}},
+                 {QVShape::ellipse(), {-25, 12}, {-36, 16}},
+                 {diamond(), {-16, 8}, {-25, 12}}};
     for (const auto& [shape, inside, outside] : cases) {
         node->shape(shape);
         paint();
@@ -128,12 +130,15 @@ TEST_F(NodeView, DrawsItsChildGraphInsideItAndOtherwiseACue) {
 }
 
 TEST(VisualCue, ShrinksWithItsNode) {
-    const std::pair<QVSize, QVRect> cases[] = {
-        {{40, 30}, {3, -3, 19, -19}}, {{15, 40}, {2, -2, 12, -12}}, {{11, 11}, {0, 0, 10, -10}}, {{8, 20}, {0, 0, 8, -8}}};
+    const std::pair<QVSize, QVRect> cases[] = {{{40, 30}, {3, -3, 19, -19}},
+                                               {{15, 40}, {2, -2, 12, -12}},
+                                               {{11, 11}, {0, 0, 10, -10}},
+                                               {{8, 20}, {0, 0, 8, -8}}};
     for (const auto& [size, square] : cases) {
         const QVRect nodeRect{0, 0, size.width, -size.height};
         EXPECT_EQ(QVEChildGraphCue().cueRect(nodeRect), square);
-        EXPECT_EQ(QVEHiddenNeighborCue().cueRect(nodeRect), square.translated({size.width - square.left - square.right, 0}));
+        EXPECT_EQ(QVEHiddenNeighborCue().cueRect(nodeRect),
+                  square.translated({size.width - square.left - square.right, 0}));
     }
 }
 
@@ -178,7 +183,8 @@ TEST_F(NodeViewSet, AnswersAlikeThroughEveryMember) {
 
 TEST_F(NodeViewSet, RefusesWhatWouldBreakIt) {
     EXPECT_EQ(primary->addView(makeRef<QVENodeView>(factory), 2), -1);
-    for (QVENodeView* taken : {primary.get(), second.get(), addNode({})->nodeView(), static_cast<QVENodeView*>(nullptr)})
+    for (QVENodeView* taken :
+         {primary.get(), second.get(), addNode({})->nodeView(), static_cast<QVENodeView*>(nullptr)})
         EXPECT_EQ(primary->addView(taken), -1);
     primary->movePrimaryView(3);
     primary->copyItemAttributes(QVENodeViewSet(5));

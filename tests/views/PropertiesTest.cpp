@@ -22,9 +22,15 @@ public:
     void writeString(StringView name, StringView value, StringId, bool) override { keep({name, value}, value); }
     void writeBool(StringView name, bool value, StringId) override { keep({name, value}, value ? u"on" : u"off"); }
     void writeColor(StringView name, COLORREF color, StringId) override { keep({name, color}, u"#"); }
-    void writeFontAndColor(StringView name, QVEFontHolder* font, COLORREF color, StringId) override { keep({name, font, color}, u"#"); }
-    void writeChoice(StringView name, int index, StringId, Choices choices) override { keep({name, index}, loadString(choices[static_cast<std::size_t>(index)])); }
-    void writeDrawnChoice(StringView name, LONG index, StringId, int, DrawChoice) override { keep({name, index}, toString(index)); }
+    void writeFontAndColor(StringView name, QVEFontHolder* font, COLORREF color, StringId) override {
+        keep({name, font, color}, u"#");
+    }
+    void writeChoice(StringView name, int index, StringId, Choices choices) override {
+        keep({name, index}, loadString(choices[static_cast<std::size_t>(index)]));
+    }
+    void writeDrawnChoice(StringView name, LONG index, StringId, int, DrawChoice) override {
+        keep({name, index}, toString(index));
+    }
     void writeReadOnlyLong(StringView name, LONG value, StringId) override { note(name, ':', toString(value)); }
     void writeReadOnlyString(StringView name, StringView value, StringId) override { note(name, ':', value); }
 
@@ -32,7 +38,9 @@ public:
     std::vector<QVEData> values;
 
 private:
-    void note(StringView name, char mark, StringView value) { text += (text.empty() ? "" : " ") + toUtf8(name) + mark + toUtf8(value); }
+    void note(StringView name, char mark, StringView value) {
+        text += (text.empty() ? "" : " ") + toUtf8(name) + mark + toUtf8(value);
+    }
     void keep(const QVEData& data, StringView shown) {
         note(data.name(), '=', shown);
         values.push_back(data);
@@ -44,7 +52,9 @@ private:
 class Properties : public ViewTest {
 protected:
     static std::string inFile(const QVEObject* object) { return Recorder(object->view(), Recorder::File).text; }
-    static std::string inInspector(const QVEObject* object) { return Recorder(object->view(), Recorder::Inspector).text; }
+    static std::string inInspector(const QVEObject* object) {
+        return Recorder(object->view(), Recorder::Inspector).text;
+    }
     static void read(QVEObject* object, std::initializer_list<QVEData> values) {
         for (const QVEData& data : values)
             object->readProperty(data);
@@ -60,7 +70,8 @@ TEST_F(Properties, FilesGetTheViewsOwnValues) {
     EXPECT_EQ(inFile(graph), "backgroundColor=# showDefaultProperties=on");
     EXPECT_EQ(inFile(connector), "showDefaultProperties=on");
     EXPECT_EQ(inFile(node), "nameFont=# backgroundColor=# resizable=on showDefaultProperties=on");
-    EXPECT_EQ(inFile(edge), "disableDragEdge=off disableReconnectEdge=off width=0 arrowHeadWidth=6 arrowHeadHeight=8 showDefaultProperties=on");
+    EXPECT_EQ(inFile(edge), "disableDragEdge=off disableReconnectEdge=off width=0 arrowHeadWidth=6 arrowHeadHeight=8 "
+                            "showDefaultProperties=on");
     EXPECT_EQ(inFile(label), "labelFont=# backgroundColor=# borderColor=# borderWidth=0 maxWidth=32767 "
                              "fitToNameMode=Tight Fit horizontalJustification=Center showDefaultProperties=on");
 
@@ -83,8 +94,10 @@ TEST_F(Properties, WhatIsWrittenIsReadBack) {
     label->labelView()->showDefaultProperties(false);
     graph->graphView()->backgroundColor(kGreen);
 
-    const std::pair<QVEObject*, Ref<QVEObjectView>> cases[] = {{node, makeRef<QVENodeView>(factory)}, {edge, makeRef<QVEEdgeView>(factory)},
-                                                               {label, makeRef<QVELabelView>(factory)}, {graph, makeRef<QVEGraphView>(factory)}};
+    const std::pair<QVEObject*, Ref<QVEObjectView>> cases[] = {{node, makeRef<QVENodeView>(factory)},
+                                                               {edge, makeRef<QVEEdgeView>(factory)},
+                                                               {label, makeRef<QVELabelView>(factory)},
+                                                               {graph, makeRef<QVEGraphView>(factory)}};
     for (const auto& [object, fresh] : cases) {
         const Recorder written(object->view(), Recorder::File);
         for (const QVEData& data : written.values)
@@ -99,8 +112,14 @@ TEST_F(Properties, WhatIsWrittenIsReadBack) {
 }
 
 TEST_F(Properties, InspectorEditsANode) {
-    read(node, {{u"NAME", u"m"}, {u"toolTipText", u"tip"}, {u"url", u"u"}, {u"width", 50}, {u"x", -4}, {u"y", u"not a number"}});
-    EXPECT_EQ(inInspector(node), "name=m toolTipText=tip URL=u nameFont=# backgroundColor=# width=50 height=30 x=-4 y=-20");
+    read(node, {{u"NAME", u"m"},
+                {u"toolTipText", u"tip"},
+                {u"url", u"u"},
+                {u"width", 50},
+                {u"x", -4},
+                {u"y", u"not a number"}});
+    EXPECT_EQ(inInspector(node),
+              "name=m toolTipText=tip URL=u nameFont=# backgroundColor=# width=50 height=30 x=-4 y=-20");
 
     read(node, {{u"nameFont", kRed}, {u"backgroundColor", 5}});
     EXPECT_EQ(node->nodeView()->nameColor(), kRed);
@@ -114,9 +133,21 @@ TEST_F(Properties, InspectorEditsANode) {
 }
 
 TEST_F(Properties, LayoutOptionsFollowTheGraphsStyle) {
-    read(node, {{u"leftPorts", 2}, {u"groupID", 4}, {u"resizeStyle", 1}, {u"constrained", true}, {u"desiredRootNode", true},
-                {u"isRootNode", true}, {u"invertible", true}, {u"stretchable", false}, {u"minStretchableSize", 9}, {u"sideOffset", 8}});
-    read(edge, {{u"sourcePortStyle", 4}, {u"targetPortNumber", 3}, {u"nonLeveling", true}, {u"desiredTreeEdge", true}, {u"desiredEdgeLength", 70}});
+    read(node, {{u"leftPorts", 2},
+                {u"groupID", 4},
+                {u"resizeStyle", 1},
+                {u"constrained", true},
+                {u"desiredRootNode", true},
+                {u"isRootNode", true},
+                {u"invertible", true},
+                {u"stretchable", false},
+                {u"minStretchableSize", 9},
+                {u"sideOffset", 8}});
+    read(edge, {{u"sourcePortStyle", 4},
+                {u"targetPortNumber", 3},
+                {u"nonLeveling", true},
+                {u"desiredTreeEdge", true},
+                {u"desiredEdgeLength", 70}});
     EXPECT_EQ(edge->options<QVHEdgeTailor>().sourcePortStyle(), QVPortStyle::Bottom);
 
     const struct {
@@ -128,7 +159,8 @@ TEST_F(Properties, LayoutOptionsFollowTheGraphsStyle) {
         {QVLayoutStyle::Orthogonal, "y=-20 resizeStyle=Preserve Aspect Ratio", "arrowHeadHeight=8"},
         {QVLayoutStyle::Tree, "y=-20 desiredRootNode=on isRootNode:False", "desiredTreeEdge=on isTreeEdge:False"},
         {QVLayoutStyle::Hierarchical,
-         "leftPorts=2 rightPorts=0 topPorts=0 bottomPorts=0 actualLevelNumber:0 invertible=on stretchable=off minStretchableSize=9 sideOffset=8",
+         "leftPorts=2 rightPorts=0 topPorts=0 bottomPorts=0 actualLevelNumber:0 invertible=on stretchable=off "
+         "minStretchableSize=9 sideOffset=8",
          "sourcePortStyle=Bottom sourcePortNumber=0 targetPortStyle=None targetPortNumber=3 nonLeveling=on"},
         {QVLayoutStyle::Symmetric, "constrained=on", "DesiredEdgeLength=70"},
     };
@@ -144,24 +176,38 @@ TEST_F(Properties, LayoutOptionsFollowTheGraphsStyle) {
 }
 
 TEST_F(Properties, InspectorPlacesALabel) {
-    read(label, {{u"fitToNameMode", 0}, {u"width", 30}, {u"height", 20}, {u"transparent", false}, {u"orientation", 0}, {u"region", 5},
-                 {u"region", -1}, {u"region", 7}, {u"nodePerMilOffsetY", 100}, {u"graphPerMilOffsetX", 9}, {u"association", 0}, {u"absoluteOffsetX", 5}});
+    read(label, {{u"fitToNameMode", 0},
+                 {u"width", 30},
+                 {u"height", 20},
+                 {u"transparent", false},
+                 {u"orientation", 0},
+                 {u"region", 5},
+                 {u"region", -1},
+                 {u"region", 7},
+                 {u"nodePerMilOffsetY", 100},
+                 {u"graphPerMilOffsetX", 9},
+                 {u"association", 0},
+                 {u"absoluteOffsetX", 5}});
     EXPECT_THAT(inInspector(label), HasSubstr("transparent=off"));
-    EXPECT_THAT(inInspector(label), EndsWith("width=30 height=20 x=15 y=-17 orientation=Inside region=Center absoluteOffsetX=5 "
-                                             "absoluteOffsetY=0 nodePerMilOffsetX=0 nodePerMilOffsetY=100 repositioned:True"));
+    EXPECT_THAT(inInspector(label),
+                EndsWith("width=30 height=20 x=15 y=-17 orientation=Inside region=Center absoluteOffsetX=5 "
+                         "absoluteOffsetY=0 nodePerMilOffsetX=0 nodePerMilOffsetY=100 repositioned:True"));
     read(label, {{u"orientation", 4}, {u"fitToNameMode", 2}, {u"y", 33}});
-    EXPECT_THAT(inInspector(label), testing::ContainsRegex("width:[0-9]+ height=20 x=-?[0-9]+ y=33 orientation=Outside region=Don't Care"));
+    EXPECT_THAT(inInspector(label),
+                testing::ContainsRegex("width:[0-9]+ height=20 x=-?[0-9]+ y=33 orientation=Outside region=Don't Care"));
 
     QVEEdgeLabel* onEdge = edge->newLabel(u"e");
     read(onEdge, {{u"association", 2}, {u"perMilDistance", 800}});
-    EXPECT_THAT(inInspector(onEdge), testing::ContainsRegex("association=Target region=.* perMilDistance=800 repositioned"));
+    EXPECT_THAT(inInspector(onEdge),
+                testing::ContainsRegex("association=Target region=.* perMilDistance=800 repositioned"));
 }
 
 TEST_F(Properties, InspectorShowsGraphAndConnector) {
     edge->newLabel(u"e");
     graph->newLabel(u"g");
     read(graph, {{u"Name", u"g"}});
-    EXPECT_EQ(inInspector(graph), "name=g toolTipText= url= node statistics:2 edge statistics:1 label statistics:3 subgraph statistics:0 backgroundColor=#");
+    EXPECT_EQ(inInspector(graph), "name=g toolTipText= url= node statistics:2 edge statistics:1 label statistics:3 "
+                                  "subgraph statistics:0 backgroundColor=#");
 
     read(connector, {{u"isFixed", false}, {u"url", u"u"}});
     EXPECT_TRUE(connector->movable());
