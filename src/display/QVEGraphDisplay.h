@@ -29,6 +29,7 @@ class QVENode;
 class QVENotifyCmd;
 class QVEToolManager;
 class QVEToolTipCtrl;
+struct QVEHitOptions;
 enum class QVEBlinkState;
 
 /// What a display posts to its notify window.
@@ -141,15 +142,15 @@ public:
     // Hit tests, at world points. They search `graph`, or the shown graph without one, and honour the layer switches.
 
     QVEGraph* graphAt(QVPoint point);
-    QVENode* nodeAt(QVPoint point, bool descend = true, QVEGraph* graph = nullptr);
-    QVEEdge* edgeAt(QVPoint point, bool descend = true, QVEGraph* graph = nullptr);
-    QVELabel* labelAt(QVPoint point, bool descend = true, QVEGraph* graph = nullptr);
-    QVEConnector* connectorAt(QVPoint point, bool descend = true, QVEGraph* graph = nullptr);
-    QVEGraphObject* objectAt(QVPoint point, bool descend = true, QVEGraph* graph = nullptr);
+    QVENode* nodeAt(QVPoint point, QVDepth depth = QVDepth::Nested, QVEGraph* graph = nullptr);
+    QVEEdge* edgeAt(QVPoint point, QVDepth depth = QVDepth::Nested, QVEGraph* graph = nullptr);
+    QVELabel* labelAt(QVPoint point, QVDepth depth = QVDepth::Nested, QVEGraph* graph = nullptr);
+    QVEConnector* connectorAt(QVPoint point, QVDepth depth = QVDepth::Nested, QVEGraph* graph = nullptr);
+    QVEGraphObject* objectAt(QVPoint point, QVDepth depth = QVDepth::Nested, QVEGraph* graph = nullptr);
     /// Searches through nested graphs. `innermost` gets the graph that the point lies in, also when nothing is hit.
     QVEGraphObject* deepObjectAt(QVPoint point, QVEGraph*& innermost);
     /// Appends what meets the rectangle, grown by `selectionHandleSize` world units.
-    void objectsInRect(const QVRect& worldRect, QVDList& objects, QVEGraph* graph = nullptr, bool recurse = true);
+    void objectsInRect(const QVRect& worldRect, QVDList& objects, QVEGraph* graph = nullptr, QVDepth depth = QVDepth::Nested);
 
     QVEHitTestCache& hitTestCache() { return m_hitTestCache; }
     void resetHitTestCache() { m_hitTestCache.reset(); }
@@ -211,10 +212,11 @@ public:
 private:
     /// The graph to draw or search, told the present scale.
     QVEGraph* preparedGraph(QVEGraph* graph = nullptr) const;
+    QVEHitOptions hitOptions();
     void leaveToolManager();
-    void leavePreferences();
     void invalidateWindow(const RECT& rect, bool updateNow);
 
+    QVRect graphExtent() const;
     void showPages(QVTuple center, double zoom);
     bool takeFitChange();
 
@@ -234,6 +236,7 @@ private:
     bool afterLayout(const QVENotifyCmd& notification);
     void restartBlinking(bool wanted);
     void showCurrentGraph();
+    bool showsAuxiliaryGraph() const;
     std::optional<QVPoint> keptFocalPoint() const;
 
     CWnd* m_pHostWindow;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/util/QVPoint.h"
+#include "toolkit/util/Ref.h"
 
 #include <optional>
 
@@ -14,21 +15,14 @@ class QVEHitTestCache {
 public:
     /// The answer for that graph and point, which may be null; nothing when it is not known.
     std::optional<QVEGraphObject*> find(const QVEGraph& graph, QVPoint point) const;
-    void store(const QVEGraph& graph, QVPoint point, QVEGraphObject* object) {
-        m_pGraph = &graph;
-        m_point = point;
-        m_pObject = object;
-    }
-    void reset() { *this = {}; }
+    void store(const QVEGraph& graph, QVPoint point, QVEGraphObject* object);
+    void reset() { m_pGraph = nullptr; }
 
 private:
-    const QVEGraph* m_pGraph = nullptr;
+    const QVEGraph* m_pGraph = nullptr; ///< Only compared.
     QVPoint m_point;
-    QVEGraphObject* m_pObject = nullptr;
+    WeakRef<QVEGraphObject> m_pObject;
+    bool m_wasHit = false;
 };
-
-inline std::optional<QVEGraphObject*> QVEHitTestCache::find(const QVEGraph& graph, QVPoint point) const {
-    return &graph == m_pGraph && point == m_point ? std::optional(m_pObject) : std::nullopt;
-}
 
 } // namespace qv

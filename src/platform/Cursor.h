@@ -27,7 +27,7 @@ enum class SystemCursor {
 struct CursorPicture {
     POINT hotSpot;
     /// From the top: '#' is black, '.' is white, and anything else lets the screen show.
-    std::vector<std::string_view> rows;
+    std::vector<std::string> rows;
 };
 
 /// The cursors that one library or program brings, by id.

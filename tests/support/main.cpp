@@ -1,4 +1,4 @@
-#include "platform/qt/QtTextEngine.h"
+#include "platform/qt/QtPlatform.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -7,6 +7,6 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
-    const qv::QtTextEngine textEngine;
+    qv::installQtPlatform();
     return RUN_ALL_TESTS();
 }

@@ -42,6 +42,15 @@ QImage imageView(const CBitmap& bitmap) {
     return {reinterpret_cast<const uchar*>(bitmap.row(0)), bitmap.width(), bitmap.height(), QImage::Format_RGB32};
 }
 
+QImage withTransparentColor(const CBitmap& bitmap, COLORREF color) {
+    QImage image = imageView(bitmap).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* const row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::replace(row, row + image.width(), CBitmap::toPixel(color), QRgb{0});
+    }
+    return image;
+}
+
 CBitmap fromQt(const QImage& image) {
     CBitmap bitmap(image.width(), image.height());
     if (!bitmap.isEmpty()) {

@@ -44,6 +44,8 @@ QFont toQt(const LOGFONTW& description);
 
 /// An image that reads the bitmap's own pixels: it is valid only while the bitmap is unchanged in size.
 QImage imageView(const CBitmap& bitmap);
+/// A copy in which the pixels of one colour are transparent.
+QImage withTransparentColor(const CBitmap& bitmap, COLORREF color);
 /// Transparent parts become white.
 CBitmap fromQt(const QImage& image);
 
