@@ -100,6 +100,16 @@ void ScriptedWindow::showScrollBar(ScrollBar bar, bool show) {
         clientSizeChanged();
 }
 
+std::unique_ptr<Popup> ScriptedWindow::showPopup(const CBitmap& picture, POINT corner, COLORREF) {
+    struct Holder : Popup {
+        std::shared_ptr<ShownPopup> shown;
+    };
+    auto holder = std::make_unique<Holder>();
+    holder->shown = std::make_shared<ShownPopup>(ShownPopup{picture, RECT::at(corner, picture.rect().size())});
+    popup = holder->shown;
+    return holder;
+}
+
 void ScriptedWindow::resize(SIZE size) {
     m_size = size;
     clientSizeChanged();

@@ -75,6 +75,11 @@ public:
         bool operator==(const Message&) const = default;
     };
 
+    struct ShownPopup {
+        CBitmap picture;
+        RECT place; ///< On the screen.
+    };
+
     /// Starts without scroll bars, away from the screen's corner so that mixed-up coordinates show.
     explicit ScriptedWindow(ScriptedDesktop& desktop, SIZE size = {400, 300}, POINT origin = {130, 70});
     ~ScriptedWindow() override;
@@ -96,6 +101,7 @@ public:
     void setTimer(UINT id, UINT milliseconds) override;
     void killTimer(UINT id) override { m_desktop.m_timers.erase({this, id}); }
     void postMessage(UINT message, std::intptr_t wParam, std::intptr_t lParam) override;
+    std::unique_ptr<Popup> showPopup(const CBitmap& picture, POINT corner, COLORREF transparent) override;
 
     /// Sets the size, scroll bars included.
     void resize(SIZE size);
@@ -117,6 +123,8 @@ public:
     /// The client area as a user would see it.
     CBitmap screen;
     std::vector<Message> postedMessages;
+    /// The last popup, while it is shown.
+    std::weak_ptr<ShownPopup> popup;
 
 private:
     static std::size_t index(ScrollBar bar) { return static_cast<std::size_t>(bar); }

@@ -1,0 +1,12 @@
+#pragma once
+
+// The window's menus, one topic to a source file.
+
+namespace qv {
+
+class MainWindow;
+
+void addViewActions(MainWindow& window);
+void addToolActions(MainWindow& window);
+
+} // namespace qv

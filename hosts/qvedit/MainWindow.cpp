@@ -1,0 +1,39 @@
+#include "qvedit/MainWindow.h"
+
+#include "qvedit/Actions.h"
+#include "qvedit/Sample.h"
+
+#include <QLabel>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace qv {
+
+MainWindow::MainWindow()
+    : m_pFactory(newFactoryWithCues()), m_pGraphWidget(new QVEGraphWidget(this)), m_pToolBar(addToolBar(tr("Tools"))) {
+    setWindowTitle(tr("Quorvane"));
+    setCentralWidget(m_pGraphWidget);
+    showDocument(*m_pFactory->newGraphManager(QVLayoutStyle::Hierarchical));
+    addViewActions(*this);
+    addToolActions(*this);
+    addStatusFields();
+    resize(1100, 750);
+    m_pGraphWidget->setFocus();
+}
+
+void MainWindow::showDocument(QVEGraphManager& manager) {
+    m_pGraphWidget->graphManager(&manager);
+}
+
+void MainWindow::addStatusFields() {
+    auto* const position = new QLabel(this);
+    auto* const zoom = new QLabel(this);
+    statusBar()->addPermanentWidget(position);
+    statusBar()->addPermanentWidget(zoom);
+    connect(m_pGraphWidget, &QVEGraphWidget::pointerMoved, position,
+            [position](int x, int y) { position->setText(tr("%1, %2").arg(x).arg(y)); });
+    connect(m_pGraphWidget, &QVEGraphWidget::zoomChanged, zoom,
+            [zoom](double level) { zoom->setText(tr("Zoom %1%").arg(level * 100, 0, 'f', level < 0.1 ? 1 : 0)); });
+}
+
+} // namespace qv

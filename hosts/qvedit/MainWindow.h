@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/QVEFactory.h"
+#include "model/QVEGraphManager.h"
+#include "platform/qt/QVEGraphWidget.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QToolBar;
+
+namespace qv {
+
+/// The editor's one window: a graph widget, with menus, a toolbar and a status bar. Each topic adds its own entries; see
+/// Actions.h.
+class MainWindow : public QMainWindow {
+public:
+    MainWindow();
+
+    QVEFactory& factory() const { return *m_pFactory; }
+    QVEGraphWidget& graphWidget() const { return *m_pGraphWidget; }
+    QVEGraphDisplay& display() const { return m_pGraphWidget->display(); }
+    QToolBar& toolBar() const { return *m_pToolBar; }
+
+    /// The document, and the graph of it that is shown.
+    QVEGraphManager& manager() const { return *m_pGraphWidget->graphManager(); }
+    QVEGraph& graph() const { return *manager().currentGraph(); }
+    void showDocument(QVEGraphManager& manager);
+
+private:
+    void addStatusFields();
+
+    Ref<QVEFactory> m_pFactory;
+    QVEGraphWidget* m_pGraphWidget;
+    QToolBar* m_pToolBar;
+};
+
+} // namespace qv

@@ -1,0 +1,30 @@
+#include "platform/qt/QtPlatform.h"
+#include "qvedit/MainWindow.h"
+#include "qvedit/Sample.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    const QApplication application(argc, argv);
+    qv::installQtPlatform();
+
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription("Shows and edits diagrams.");
+    arguments.addHelpOption();
+    arguments.addOption({"export", "Write a picture of the diagram, and open no window.", "OUT"});
+    arguments.process(application);
+
+    qv::MainWindow window;
+    window.showDocument(*qv::newSampleDocument(window.factory()));
+    window.show();
+    if (!arguments.isSet("export"))
+        return QApplication::exec();
+
+    if (window.graphWidget().viewport()->grab().save(arguments.value("export")))
+        return EXIT_SUCCESS;
+    std::cerr << "qvedit: cannot write " << qPrintable(arguments.value("export")) << '\n';
+    return EXIT_FAILURE;
+}
