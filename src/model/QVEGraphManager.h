@@ -91,6 +91,9 @@ public:
     /// The document's name: that of the file last saved or loaded, without its folder and up to its first dot.
     const String& fileName() const { return m_fileName; }
 
+    /// The folder of the file that is being saved or loaded, for resources that name other files; else empty.
+    const std::filesystem::path& documentFolder() const { return m_documentFolder; }
+
     /// The print options, which are saved with the graphs. Null only when it was set to that.
     QVEPrintHelper* printHelper() const { return m_pPrintHelper; }
     void printHelper(QVEPrintHelper* helper);
@@ -105,14 +108,17 @@ protected:
 
 private:
     void send(QVECommandEvent&& event);
+    QVEGraph* announceArrival(Ref<QVEGraph> graph);
     void announce(QVEGraph* graph, QVEChangeGraphCode code);
     QVFileResult writeThroughLocalFile(StringView path);
     QVFileResult readGraphs(StringView path);
+    void finishLoading();
     QVFileResult failWith(QVFileResult result, StringView reason);
 
     QVECommandManager m_commandManager;
     Ref<QVEPrintHelper> m_pPrintHelper;
     String m_fileName;
+    std::filesystem::path m_documentFolder;
     QVFileError m_lastFileError;
 };
 

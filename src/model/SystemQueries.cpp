@@ -1,5 +1,6 @@
 // The functions of Utilities.h that ask the desktop.
 
+#include "display/QVEGraphDisplay.h"
 #include "model/Utilities.h"
 #include "platform/Desktop.h"
 
@@ -25,6 +26,10 @@ UINT mouseButtonState() {
 
 POINT cursorPosition(const CWnd& window) {
     return window.screenToClient(Desktop::current().pointerPosition());
+}
+
+QVPoint logicalCursorPosition(const QVEGraphDisplay& display) {
+    return display.worldCursorPosition();
 }
 
 int windowsVersion() {

@@ -5,8 +5,6 @@
 /// The host hooks: operations to which the library gives no meaning. A host calls them on a tool manager, which hands
 /// them to its base tool. Each row has a result type, a name, and how many 32-bit arguments the hook takes.
 #define QVE_HOST_HOOKS(HOOK)                                                                                           \
-    HOOK(LONG, preHookA, 3)                                                                                            \
-    HOOK(void, postHookA, 3)                                                                                           \
     HOOK(LONG, postHookB, 1)                                                                                           \
     HOOK(LONG, postHookC, 1)                                                                                           \
     HOOK(void, postHookD, 4)                                                                                           \

@@ -14,7 +14,9 @@ namespace qv {
 
 class QVEDrawInfo;
 class QVEGraphDisplay;
+class QVENode;
 class QVEToolManager;
+class QVEVisualCue;
 
 /// The base of every tool: it gets a display's input while it is the current tool of the display's tool manager, shows
 /// feedback, and runs commands. What it does not handle goes on to the manager's base tool.
@@ -79,6 +81,9 @@ public:
     virtual void onDrawEnd(QVEDrawInfo&) {}
     virtual void onSize(UINT /*type*/, int /*width*/, int /*height*/) {}
 
+    /// Around a double click on a node's visual cue, for the base tool. True from the first keeps the cue from acting.
+    virtual bool preHookA(const QVEMouseEvent&, QVENode*, QVEVisualCue*) { return false; }
+    virtual void postHookA(const QVEMouseEvent&, QVENode*, QVEVisualCue*) {}
     QVE_HOST_HOOKS(QVE_DECLARE_HOOK)
 
     // The chain.

@@ -88,6 +88,16 @@ void QVEToolManager::onTimer(const QVETimerEvent& event) {
     heldTool()->onTimer(event);
 }
 
+bool QVEToolManager::preHookA(const QVEMouseEvent& event, QVENode* node, QVEVisualCue* cue) {
+    const Ref<QVETool> base = m_pBaseTool;
+    return base && base->preHookA(event, node, cue);
+}
+
+void QVEToolManager::postHookA(const QVEMouseEvent& event, QVENode* node, QVEVisualCue* cue) {
+    if (const Ref<QVETool> base = m_pBaseTool)
+        base->postHookA(event, node, cue);
+}
+
 #define QVE_FORWARD_HOOK(Result, name, count) \
     Result QVEToolManager::name(QVE_HOOK_LIST_##count(QVE_HOOK_PARAMETER)) { \
         const Ref<QVETool> base = m_pBaseTool; \

@@ -10,7 +10,9 @@ namespace qv {
 
 class QVEAutoScroller;
 class QVEDrawInfo;
+class QVENode;
 class QVETool;
+class QVEVisualCue;
 
 /// Routes a display's input to the current tool.
 ///
@@ -63,6 +65,8 @@ public:
     bool onMouseWheel(const QVEMouseWheelEvent& event);
     /// Any timer also makes the autoscroller take a step.
     void onTimer(const QVETimerEvent& event);
+    virtual bool preHookA(const QVEMouseEvent& event, QVENode* node, QVEVisualCue* cue);
+    virtual void postHookA(const QVEMouseEvent& event, QVENode* node, QVEVisualCue* cue);
     QVE_HOST_HOOKS(QVE_DECLARE_HOOK)
 
     // From the display.

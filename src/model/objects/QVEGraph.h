@@ -167,8 +167,6 @@ protected:
 private:
     friend class QVEGraphObject;
 
-    void welcome(QVEGraphObject& member);
-    void announceRemoval(const QVGraphObject* member);
     std::vector<Ref<QVEGraph>> takeAssociatedGraphs();
     QVRect graphLabelBounds() const;
 
@@ -176,6 +174,7 @@ private:
     void deselectOwnMembers();
     /// Visits this graph, and with `Nested` those inside it, until `test` holds.
     bool anyGraph(QVDepth depth, const std::function<bool(const QVEGraph&)>& test) const;
+    void forEachGraph(QVDepth depth, const std::function<void(const QVEGraph&)>& visit) const;
     QVRect boundsOfSelected(const QVESelectionLists& scratch, QVEBoundsOptions options, QVDepth depth) const;
 
     Ref<QVDNodeDList> m_pSelectedNodes;

@@ -60,8 +60,6 @@ protected:
     QVGraphState ownerState() const;
     /// Gives a label or connector that has just been inserted its default view, and brings its graph along.
     void welcome(QVEGraphObject* part) const;
-    /// Tells the receivers that a label or connector of this object is about to be removed.
-    void announceRemoval(const QVGraphObject* part) const;
 
     QVDGraph* associatedDrawingGraph() const;
     void associateDrawingGraph(QVDGraph* graph);

@@ -96,6 +96,9 @@ protected:
     bool isDrawnBy(const QVEDrawInfo& drawInfo) const;
     bool isHittable(bool includeInvisible) const { return m_pView && (includeInvisible || showsItself()); }
 
+    /// Sends `BeforeRemove`, provided that `part` is one of this object's members, labels or connectors.
+    void announceRemoval(const QVGraphObject* part) const;
+
     // What each class does with its kind of view.
 
     /// `view` must be null or of that kind.

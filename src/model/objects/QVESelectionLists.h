@@ -1,7 +1,6 @@
 #pragma once
 
-#include "toolkit/controls/QVObjectLists.h"
-#include "toolkit/graph/QVConnector.h"
+#include "toolkit/graph/QVGraphTypes.h"
 
 namespace qv {
 
@@ -19,7 +18,12 @@ struct QVESelectionLists {
 };
 
 /// Six lists to collect members in. It converts to the record that names them all.
-struct QVEMemberLists : QVObjectLists {
+struct QVEMemberLists {
+    QVDNodeDList nodes;
+    QVDEdgeDList edges;
+    QVGraphLabelDList graphLabels;
+    QVNodeLabelDList nodeLabels;
+    QVEdgeLabelDList edgeLabels;
     QVConnectorDList connectors;
 
     operator QVESelectionLists() { return {&nodes, &edges, &graphLabels, &nodeLabels, &edgeLabels, &connectors}; }

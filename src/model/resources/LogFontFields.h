@@ -5,6 +5,7 @@
 #include "platform/LogFont.h"
 
 #include <array>
+#include <vector>
 
 namespace qv {
 
@@ -36,6 +37,8 @@ inline constexpr std::array<LogFontField<BYTE>, 8> kLogFontBytes{{
     {u"lfPitchAndFamily", &LOGFONTW::lfPitchAndFamily},
 }};
 
+/// The grammar's definition lines for the fields.
+std::vector<String> logFontDefinitions(StringView prefix);
 void writeLogFont(QVOMLFile& file, StringView prefix, const LOGFONTW& font);
 /// False when the attribute is none of the font's fields.
 bool readLogFont(const QVOMLAttribute& attribute, StringView prefix, LOGFONTW& font);

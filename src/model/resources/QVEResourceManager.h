@@ -8,6 +8,7 @@
 
 namespace qv {
 
+class QVDList;
 class QVOMLFile;
 
 /// Keeps one holder for each distinct key of one kind of resource, and numbers the resources of a graph file.
@@ -36,6 +37,8 @@ public:
 
     bool isUsed() const { return !m_used.empty(); }
     void writeResources(QVOMLFile& file) const;
+    /// Appends the keys that were written, which the file then tells of its end.
+    void appendKeys(QVDList& objects) const;
     void clearUsage();
 
     // Reading a file: the table holds the resources read so far, under their numbers.

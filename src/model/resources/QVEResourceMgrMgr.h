@@ -34,6 +34,7 @@ public:
     void writeDescriptions(QVOMLFile& file) const;
     /// The keys of the resources that are marked as used; nothing when there are none.
     void writeSection(QVOMLFile& file) const;
+    void appendKeys(QVDList& objects) const;
     void clearUsage();
 
     // Reading a file.

@@ -1,6 +1,7 @@
 #include "platform/qt/QtPlatform.h"
 
 #include "platform/qt/QtDesktop.h"
+#include "platform/qt/QtImageDecoder.h"
 #include "platform/qt/QtTextEngine.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@ namespace {
 /// The services, each installed for as long as it lives.
 struct QtServices {
     QtTextEngine textEngine;
+    QtImageDecoder imageDecoder;
     QtDesktop desktop;
 };
 

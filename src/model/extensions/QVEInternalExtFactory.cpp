@@ -1,0 +1,88 @@
+#include "model/extensions/QVEInternalExtFactory.h"
+
+#include "model/commands/QVECommand.h"
+#include "model/resources/QVEFontManager.h"
+#include "model/resources/QVEPictureManager.h"
+#include "platform/ClassName.h"
+#include "tools/QVEMouseZoomTool.h"
+#include "tools/QVEPanningTool.h"
+#include "tools/QVETool.h"
+
+#include <vector>
+
+namespace qv {
+namespace {
+
+template <class Base>
+struct Row {
+    String className;
+    Ref<Base> (*make)();
+};
+
+/// A tool that is made with `autoRelease` set, followed by `arguments`.
+template <class Tool, auto... arguments>
+Row<QVETool> tool(StringView className = plainClassName(typeid(Tool))) {
+    return {String(className), []() -> Ref<QVETool> { return makeRef<Tool>(true, arguments...); }};
+}
+
+template <class Command>
+Row<QVECommand> command() {
+    return {String(plainClassName(typeid(Command))), []() -> Ref<QVECommand> { return makeRef<Command>(); }};
+}
+
+const std::vector<Row<QVETool>>& tools() {
+    static const std::vector<Row<QVETool>> rows = {
+        tool<QVEMouseZoomTool>(),
+        tool<QVEPanningTool>(),
+        tool<QVETool>(),
+        tool<QVETool>(u"QVENoTool"),
+    };
+    return rows;
+}
+
+const std::vector<Row<QVECommand>>& commands() {
+    static const std::vector<Row<QVECommand>> rows = {};
+    return rows;
+}
+
+template <class Base>
+Ref<Base> create(const std::vector<Row<Base>>& rows, StringView name) {
+    constexpr StringView prefix = u"QVE";
+    for (const Row<Base>& row : rows) {
+        const String shortName = u"QV" + row.className.substr(prefix.size());
+        if (equalsIgnoringCase(name, row.className) || equalsIgnoringCase(name, shortName))
+            return row.make();
+    }
+    return nullptr;
+}
+
+template <class Manager>
+bool namesManager(StringView name) {
+    return equalsIgnoringCase(name, Manager::kKind) || equalsIgnoringCase(name, plainClassName(typeid(Manager)));
+}
+
+} // namespace
+
+QVEInternalExtFactory& QVEInternalExtFactory::instance() {
+    static QVEInternalExtFactory factory;
+    return factory;
+}
+
+std::unique_ptr<QVEResourceManager> QVEInternalExtFactory::createResourceManager(StringView className,
+                                                                                 QVEFactory* factory) {
+    if (namesManager<QVEFontManager>(className))
+        return std::make_unique<QVEFontManager>(factory);
+    if (namesManager<QVEPictureManager>(className))
+        return std::make_unique<QVEPictureManager>(factory);
+    return nullptr;
+}
+
+Ref<QVETool> QVEInternalExtFactory::createTool(StringView className) {
+    return create(tools(), className);
+}
+
+Ref<QVECommand> QVEInternalExtFactory::createCommand(StringView className) {
+    return create(commands(), className);
+}
+
+} // namespace qv

@@ -1,0 +1,74 @@
+#include "model/resources/QVEPictureHolder.h"
+
+#include "display/QVEDrawInfo.h"
+#include "model/resources/QVEPictureKey.h"
+#include "platform/Desktop.h"
+#include "platform/Files.h"
+#include "platform/ModuleInstance.h"
+#include "res/StringTable.h"
+
+namespace qv {
+namespace {
+
+constexpr SIZE kSizeWithoutPicture{40, 40};
+constexpr StringView kCannotOpen = u"Unable to open the picture file %1.";
+constexpr StringView kCannotLoad = u"The file %1 holds no picture that can be loaded.";
+
+void warn(StringView message, StringView subject) {
+    Desktop::current().showWarning(replaceAll(message, u"%1", subject));
+}
+
+} // namespace
+
+QVEPictureHolder::QVEPictureHolder(QVEPictureKey& key, QVEResourceManager& manager) : QVEResourceHolder(key, manager) {
+    if (key.isResource())
+        loadFromResource(key.resourceID());
+    else if (key.isFile())
+        loadFromFile(key.fileName(), key.reportErrors());
+    else if (key.pictureDisp())
+        loadFromPictureDisp(key.pictureDisp());
+    else
+        m_pPicture = key.hIcon() ? createPicture(key.hIcon()) : createPicture(key.hBitmap());
+}
+
+const QVEPictureKey& QVEPictureHolder::pictureKey() const {
+    return static_cast<const QVEPictureKey&>(key());
+}
+
+void QVEPictureHolder::loadFromResource(LONG resourceID) {
+    std::string_view bytes;
+    for (const ResourceType type : {ResourceType::Bitmap, ResourceType::Metafile, ResourceType::Icon}) {
+        if (bytes.empty())
+            bytes = ModuleInstance::findResource(type, static_cast<WORD>(resourceID));
+    }
+    m_pPicture = loadPicture(bytes);
+    if (!m_pPicture)
+        warn(loadString(StringId::PictureResourceMissing), toString(resourceID));
+}
+
+void QVEPictureHolder::loadFromFile(StringView path, bool reportErrors) {
+    if (path.empty())
+        return;
+    const std::optional<std::string> bytes = readWholeFile(toPath(path));
+    m_pPicture = bytes ? loadPicture(*bytes) : nullptr;
+    if (!m_pPicture && reportErrors)
+        warn(bytes ? kCannotLoad : kCannotOpen, path);
+}
+
+SIZE QVEPictureHolder::size() const {
+    return m_pPicture ? m_pPicture->size() : kSizeWithoutPicture;
+}
+
+void QVEPictureHolder::draw(QVEDrawInfo& drawInfo, const RECT& deviceRect) const {
+    const COLORREF color = pictureKey().transparentColor();
+    const bool isOpaque = color == QVEPictureKey::kNoTransparentColor;
+    if (m_pPicture)
+        m_pPicture->render(drawInfo.dc(), deviceRect, isOpaque ? std::nullopt : std::optional(color));
+}
+
+void QVEPictureHolder::markUsed() {
+    if (pictureKey().isResource() || pictureKey().isFile())
+        QVEResourceHolder::markUsed();
+}
+
+} // namespace qv

@@ -1,0 +1,61 @@
+#pragma once
+
+// Pictures that draw themselves at any size, and their loading.
+
+#include "platform/CBitmap.h"
+#include "platform/com/ComPtr.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace qv {
+
+class CDC;
+
+/// A bitmap with see-through parts: the pixels of the mask colour, if there is one.
+struct CIcon {
+    CBitmap bitmap;
+    std::optional<COLORREF> maskColor;
+};
+
+/// Shared pictures in memory. Two handles are the same picture when they point to the same object.
+using HBITMAP = std::shared_ptr<const CBitmap>;
+using HICON = std::shared_ptr<const CIcon>;
+
+/// A picture as a component, which hosts may implement too.
+struct IPictureDisp : IUnknown {
+    /// In screen pixels.
+    virtual SIZE size() const = 0;
+    /// Stretches the picture over a rectangle, leaving out what has the transparent colour.
+    virtual void render(CDC& dc, const RECT& target, std::optional<COLORREF> transparentColor) const = 0;
+
+protected:
+    ~IPictureDisp() = default;
+};
+
+template <>
+inline constexpr const char* kInterfaceName<IPictureDisp> = "IPictureDisp";
+
+/// Each answers null for what is null or empty.
+ComPtr<IPictureDisp> createPicture(HBITMAP bitmap);
+ComPtr<IPictureDisp> createPicture(HICON icon);
+/// The picture in the bytes of a file; null when they hold none that can be read.
+ComPtr<IPictureDisp> loadPicture(std::string_view bytes);
+
+/// Reads the usual formats of image files. One that exists is the current one; without any, no image can be read.
+class ImageDecoder {
+public:
+    ImageDecoder();
+    ImageDecoder(const ImageDecoder&) = delete;
+    ImageDecoder& operator=(const ImageDecoder&) = delete;
+    virtual ~ImageDecoder();
+
+    /// An empty bitmap for what is no image.
+    virtual CIcon decode(std::string_view bytes) const = 0;
+
+private:
+    ImageDecoder* m_pPrevious;
+};
+
+} // namespace qv
