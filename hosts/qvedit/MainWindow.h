@@ -12,8 +12,8 @@ class QToolBar;
 
 namespace qv {
 
-/// The editor's one window: a graph widget, with menus, a toolbar and a status bar. Each topic adds its own entries; see
-/// Actions.h.
+/// The editor's one window: a graph widget, with menus, a toolbar and a status bar. Each topic adds its own entries;
+/// see Actions.h.
 class MainWindow : public QMainWindow {
 public:
     MainWindow();

@@ -55,7 +55,8 @@ void addGridAction(QMenu& menu, MainWindow& window) {
         window.manager().invalidate();
     });
     grid->setShortcut(Qt::CTRL | Qt::Key_Apostrophe);
-    QObject::connect(&menu, &QMenu::aboutToShow, [grid, &window] { grid->setChecked(window.graph().graphView()->showGrid()); });
+    QObject::connect(&menu, &QMenu::aboutToShow,
+                     [grid, &window] { grid->setChecked(window.graph().graphView()->showGrid()); });
 }
 
 } // namespace

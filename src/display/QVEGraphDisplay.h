@@ -150,7 +150,8 @@ public:
     /// Searches through nested graphs. `innermost` gets the graph that the point lies in, also when nothing is hit.
     QVEGraphObject* deepObjectAt(QVPoint point, QVEGraph*& innermost);
     /// Appends what meets the rectangle, grown by `selectionHandleSize` world units.
-    void objectsInRect(const QVRect& worldRect, QVDList& objects, QVEGraph* graph = nullptr, QVDepth depth = QVDepth::Nested);
+    void objectsInRect(const QVRect& worldRect, QVDList& objects, QVEGraph* graph = nullptr,
+                       QVDepth depth = QVDepth::Nested);
 
     QVEHitTestCache& hitTestCache() { return m_hitTestCache; }
     void resetHitTestCache() { m_hitTestCache.reset(); }

@@ -98,7 +98,9 @@ void QVEGraphDisplay::fitInWindow() {
         if (barsMayGo)
             zoomToRect(extent);
     } else if (!client.isEmpty()) {
-        const auto from = [](double start, double size) { return QVERangeModel(start, start + size, start, start + size); };
+        const auto from = [](double start, double size) {
+            return QVERangeModel(start, start + size, start, start + size);
+        };
         rangeModel().set(from(extent.left, client.width()), from(extent.bottom, client.height()));
     }
     updateScrollRanges(true);

@@ -25,7 +25,8 @@ void QVEMouseZoomTool::drag(QVEGraphDisplay& display, POINT pointer) {
     const double shrinking = std::exp(saturatedDifference(pressPoint().y, pointer.y) / kPixelsPerE);
     const QVPoint fixed = m_pressWorldPoint;
     display.updateScrollBars(false);
-    display.centerOn(fixed.x - (fixed.x - startCenterX()) * shrinking, fixed.y - (fixed.y - startCenterY()) * shrinking);
+    display.centerOn(fixed.x - (fixed.x - startCenterX()) * shrinking,
+                     fixed.y - (fixed.y - startCenterY()) * shrinking);
     display.updateScrollBars(true);
     display.zoomLevel(startZoom() / shrinking);
 }

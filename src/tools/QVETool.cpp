@@ -52,8 +52,10 @@ void QVETool::mouseDownCursor() const {
     show(m_mouseDownCursor);
 }
 
-#define QVE_DEFINE_HOOK(Result, name, count) \
-    Result QVETool::name(QVE_HOOK_LIST_##count(QVE_HOOK_PARAMETER)) { return Result(); }
+#define QVE_DEFINE_HOOK(Result, name, count)                                                                           \
+    Result QVETool::name(QVE_HOOK_LIST_##count(QVE_HOOK_PARAMETER)) {                                                  \
+        return Result();                                                                                               \
+    }
 QVE_HOST_HOOKS(QVE_DEFINE_HOOK)
 
 QVEGraphDisplay* QVETool::pGraphDisplay() const {

@@ -98,10 +98,10 @@ void QVEToolManager::postHookA(const QVEMouseEvent& event, QVENode* node, QVEVis
         base->postHookA(event, node, cue);
 }
 
-#define QVE_FORWARD_HOOK(Result, name, count) \
-    Result QVEToolManager::name(QVE_HOOK_LIST_##count(QVE_HOOK_PARAMETER)) { \
-        const Ref<QVETool> base = m_pBaseTool; \
-        return base ? base->name(QVE_HOOK_LIST_##count(QVE_HOOK_ARGUMENT)) : Result(); \
+#define QVE_FORWARD_HOOK(Result, name, count)                                                                          \
+    Result QVEToolManager::name(QVE_HOOK_LIST_##count(QVE_HOOK_PARAMETER)) {                                           \
+        const Ref<QVETool> base = m_pBaseTool;                                                                         \
+        return base ? base->name(QVE_HOOK_LIST_##count(QVE_HOOK_ARGUMENT)) : Result();                                 \
     }
 QVE_HOST_HOOKS(QVE_FORWARD_HOOK)
 

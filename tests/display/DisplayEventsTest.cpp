@@ -47,7 +47,8 @@ struct DisplayEvents : DisplayFixture {
 
 TEST_F(DisplayEvents, EachNotificationFiresItsEventAndTakesTheVeto) {
     // For each code from 0: the event's dispatch id, negative when the host's answer does not count.
-    const int events[] = {13, 14, 52, 53, 16, 18, 19, 21, 22, 27, 28, 30, 31, 33, 34, 55, 56, -58, 36, 42, 0, 0, 0, 0, -47, 0, 0};
+    const int events[] = {13, 14, 52, 53,  16, 18, 19, 21, 22, 27, 28,  30, 31, 33,
+                          34, 55, 56, -58, 36, 42, 0,  0,  0,  0,  -47, 0,  0};
     cancels = true;
     EXPECT_TRUE(manager->notify(QVENotifyCode::ObjectAdded)) << "events are suppressed at first";
     listen();

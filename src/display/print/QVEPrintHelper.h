@@ -86,7 +86,9 @@ public:
     LONG numberOfPageRows() const { return m_options.numberOfPageRows; }
     void numberOfPageRows(LONG value) { m_options.numberOfPageRows = value; }
     /// From each edge of the paper, in thousandths of an inch.
-    RECT margins() const { return {m_options.marginLeft, m_options.marginTop, m_options.marginRight, m_options.marginBottom}; }
+    RECT margins() const {
+        return {m_options.marginLeft, m_options.marginTop, m_options.marginRight, m_options.marginBottom};
+    }
     void margins(LONG left, LONG top, LONG right, LONG bottom);
 
     // The caption.

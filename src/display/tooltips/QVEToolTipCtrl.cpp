@@ -45,7 +45,8 @@ void QVEToolTipCtrl::showNow() {
     const int rounding = m_balloon ? kBalloonRounding : 0;
     const int padding = kPadding + rounding / 4;
 
-    const RECT wanted = RECT::at({pointer.x, pointer.y + kDrop + padding}, font.measureText(m_text, kMaxTipWidth, format));
+    const RECT wanted =
+        RECT::at({pointer.x, pointer.y + kDrop + padding}, font.measureText(m_text, kMaxTipWidth, format));
     const RECT body = keptOffPointer(keptOnMonitor(wanted.inflated(padding), monitor, 1), pointer);
     const Balloon balloon{body.intersected(monitor), rounding, m_balloon ? std::optional(pointer) : std::nullopt,
                           desktop.systemColor(SystemColor::InfoText), desktop.systemColor(SystemColor::InfoBackground)};

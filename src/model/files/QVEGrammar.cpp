@@ -25,8 +25,8 @@ void declare(QVGrammar& grammar, Lines kinds, Lines body) {
 
 QVEGrammar::QVEGrammar() {
     const Lines members = {u"node", u"edge", u"graphLabel", u"nodeLabel", u"edgeLabel", u"connector"};
-    const Lines common = {
-        u"S view", u"{", u"F viewDescriptionString S", u"}", u"F toolTipText S", u"F url S", u"F userField I"};
+    const Lines common = {u"S view",       u"{", u"F viewDescriptionString S", u"}", u"F toolTipText S", u"F url S",
+                          u"F userField I"};
 
     addSectionTable(kSections);
     declare(*this, {u"graphmanager", u"graph"}, {u"S PrintingOptions", u"{", u"T printHelper", u"}"});

@@ -8,8 +8,8 @@
 namespace qv {
 namespace {
 
-/// The graph that holds, and keeps the selection of, the intergraph edges that `graph` logically owns; null when it owns
-/// none.
+/// The graph that holds, and keeps the selection of, the intergraph edges that `graph` logically owns; null when it
+/// owns none.
 const QVEGraph* intergraphHolder(const QVEGraph& graph) {
     return graph.intergraphEdges().isEmpty() ? nullptr : editorPart(graph.intergraphEdges().first()->ownerGraph());
 }
@@ -70,20 +70,13 @@ bool includes(QVEMemberKinds kinds, QVObjectKind kind) {
 
 QVDList* QVEGraph::selectionList(QVObjectKind kind) const {
     switch (kind) {
-    case QVObjectKind::Node:
-        return m_pSelectedNodes;
-    case QVObjectKind::Edge:
-        return m_pSelectedEdges;
-    case QVObjectKind::GraphLabel:
-        return m_pSelectedGraphLabels;
-    case QVObjectKind::NodeLabel:
-        return m_pSelectedNodeLabels;
-    case QVObjectKind::EdgeLabel:
-        return m_pSelectedEdgeLabels;
-    case QVObjectKind::Connector:
-        return m_pSelectedConnectors;
-    default:
-        return nullptr;
+    case QVObjectKind::Node: return m_pSelectedNodes;
+    case QVObjectKind::Edge: return m_pSelectedEdges;
+    case QVObjectKind::GraphLabel: return m_pSelectedGraphLabels;
+    case QVObjectKind::NodeLabel: return m_pSelectedNodeLabels;
+    case QVObjectKind::EdgeLabel: return m_pSelectedEdgeLabels;
+    case QVObjectKind::Connector: return m_pSelectedConnectors;
+    default: return nullptr;
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
-#include "toolkit/util/oml/QVOMLFile.h"
 #include "toolkit/util/oml/QVOMLAttribute.h"
+#include "toolkit/util/oml/QVOMLFile.h"
 
 #include <numeric>
 
@@ -33,7 +33,8 @@ String nameToWrite(const String& fileName, const fs::path& documentFolder) {
 String nameToRead(const String& written, const fs::path& documentFolder) {
     const fs::path besideDocument = documentFolder / toPath(written);
     std::error_code error;
-    const bool isBesideDocument = !fs::is_regular_file(toPath(written), error) && fs::is_regular_file(besideDocument, error);
+    const bool isBesideDocument =
+        !fs::is_regular_file(toPath(written), error) && fs::is_regular_file(besideDocument, error);
     return isBesideDocument ? fromPath(besideDocument) : written;
 }
 
@@ -63,8 +64,8 @@ std::uint32_t QVEPictureKey::hash() const {
     // Of these terms, those for the other kinds of source are 0.
     const String name = fileName();
     return m_transparentColor + static_cast<std::uint32_t>(sourceOr<LONG>(0)) +
-           std::accumulate(name.begin(), name.end(), std::uint32_t{0}) + hashOf(pictureDisp()) +
-           hashOf(hIcon().get()) + hashOf(hBitmap().get());
+           std::accumulate(name.begin(), name.end(), std::uint32_t{0}) + hashOf(pictureDisp()) + hashOf(hIcon().get()) +
+           hashOf(hBitmap().get());
 }
 
 bool QVEPictureKey::equals(const QVEResourceKey& other) const {

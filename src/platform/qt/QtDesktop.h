@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QWidget>
 
-
-
 namespace qv {
 
 /// Qt's pointer, keys and cursors as the desktop, which it is for as long as it lives.

@@ -118,17 +118,10 @@ void QVModelFile::readDataLine(StringView line) {
     if (!m_pObject)
         return;
     switch (m_pObject->kind()) {
-    case QVObjectKind::Graph:
-        readGraphLine(line, *m_pGraph);
-        break;
-    case QVObjectKind::Node:
-        readNodeLine(line, static_cast<QVDNode&>(*m_pObject));
-        break;
-    case QVObjectKind::Edge:
-        readEdgeLine(line, static_cast<QVDEdge&>(*m_pObject));
-        break;
-    default:
-        readLabelLine(line, static_cast<QVLabel&>(*m_pObject));
+    case QVObjectKind::Graph: readGraphLine(line, *m_pGraph); break;
+    case QVObjectKind::Node: readNodeLine(line, static_cast<QVDNode&>(*m_pObject)); break;
+    case QVObjectKind::Edge: readEdgeLine(line, static_cast<QVDEdge&>(*m_pObject)); break;
+    default: readLabelLine(line, static_cast<QVLabel&>(*m_pObject));
     }
 }
 
