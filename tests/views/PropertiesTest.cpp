@@ -71,7 +71,7 @@ TEST_F(Properties, FilesGetTheViewsOwnValues) {
     EXPECT_EQ(inFile(connector), "showDefaultProperties=on");
     EXPECT_EQ(inFile(node), "nameFont=# backgroundColor=# resizable=on showDefaultProperties=on");
     EXPECT_EQ(inFile(edge), "disableDragEdge=off disableReconnectEdge=off width=0 arrowHeadWidth=6 arrowHeadHeight=8 "
-                            "showDefaultProperties=on");
+                            "DesiredEdgeLength=0 showDefaultProperties=on");
     EXPECT_EQ(inFile(label), "labelFont=# backgroundColor=# borderColor=# borderWidth=0 maxWidth=32767 "
                              "fitToNameMode=Tight Fit horizontalJustification=Center showDefaultProperties=on");
 
@@ -102,7 +102,10 @@ TEST_F(Properties, WhatIsWrittenIsReadBack) {
         const Recorder written(object->view(), Recorder::File);
         for (const QVEData& data : written.values)
             fresh->readProperty(data);
-        EXPECT_TRUE(Recorder(fresh, Recorder::File).values == written.values) << written.text;
+        // The desired length is the edge's own, not its view's.
+        auto ofView = written.values;
+        std::erase_if(ofView, [](const QVEData& data) { return data.nameIs(u"desiredEdgeLength"); });
+        EXPECT_TRUE(Recorder(fresh, Recorder::File).values == ofView) << written.text;
 
         // The values of an owner mean nothing to a view that has none.
         for (const QVEData& data : Recorder(object->view(), Recorder::Inspector).values)
@@ -119,7 +122,8 @@ TEST_F(Properties, InspectorEditsANode) {
                 {u"x", -4},
                 {u"y", u"not a number"}});
     EXPECT_EQ(inInspector(node),
-              "name=m toolTipText=tip URL=u nameFont=# backgroundColor=# width=50 height=30 x=-4 y=-20");
+              "name=m toolTipText=tip URL=u nameFont=# backgroundColor=# width=50 height=30 x=-4 y=-20 "
+              "leftPorts=0 rightPorts=0 topPorts=0 bottomPorts=0");
 
     read(node, {{u"nameFont", kRed}, {u"backgroundColor", 5}});
     EXPECT_EQ(node->nodeView()->nameColor(), kRed);
@@ -155,19 +159,20 @@ TEST_F(Properties, LayoutOptionsFollowTheGraphsStyle) {
         const char* ofNode;
         const char* ofEdge;
     } cases[] = {
-        {QVLayoutStyle::Circular, "y=-20 groupID=4", "arrowHeadHeight=8"},
-        {QVLayoutStyle::Orthogonal, "y=-20 resizeStyle=Preserve Aspect Ratio", "arrowHeadHeight=8"},
-        {QVLayoutStyle::Tree, "y=-20 desiredRootNode=on isRootNode:False", "desiredTreeEdge=on isTreeEdge:False"},
+        {QVLayoutStyle::Circular, "bottomPorts=0 groupID=4", "targetPortNumber=3"},
+        {QVLayoutStyle::Orthogonal, "bottomPorts=0 resizeStyle=Preserve Aspect Ratio", "targetPortNumber=3"},
+        {QVLayoutStyle::Tree, "bottomPorts=0 desiredRootNode=on isRootNode:False",
+         "desiredTreeEdge=on isTreeEdge:False"},
         {QVLayoutStyle::Hierarchical,
          "leftPorts=2 rightPorts=0 topPorts=0 bottomPorts=0 actualLevelNumber:0 invertible=on stretchable=off "
          "minStretchableSize=9 sideOffset=8",
          "sourcePortStyle=Bottom sourcePortNumber=0 targetPortStyle=None targetPortNumber=3 nonLeveling=on"},
-        {QVLayoutStyle::Symmetric, "constrained=on", "DesiredEdgeLength=70"},
+        {QVLayoutStyle::Symmetric, "constrained=on", "targetPortNumber=3"},
     };
     for (const auto& [style, ofNode, ofEdge] : cases) {
         graph->layoutStyle(style);
         EXPECT_THAT(inInspector(node), EndsWith(ofNode));
-        EXPECT_THAT(inInspector(edge), EndsWith(ofEdge));
+        EXPECT_THAT(inInspector(edge), EndsWith(std::string(ofEdge) + " DesiredEdgeLength=70"));
     }
     EXPECT_THAT(inFile(edge), HasSubstr("arrowHeadHeight=8 DesiredEdgeLength=70 show"));
 
