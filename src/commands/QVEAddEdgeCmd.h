@@ -26,6 +26,7 @@ protected:
     QVEEventPtr doIt() override;
 
 private:
+    bool canJoin() const;
     /// Answers the area that it has disturbed.
     QVRect createEdge();
 

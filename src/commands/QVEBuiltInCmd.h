@@ -27,6 +27,9 @@ protected:
 
     /// Sends `ObjectAdded`. False on a veto, after which the object stays but the command forgets it.
     static bool announceAdded(QVEGraphManager& manager, QVEObject& object);
+    /// Fills the lists of a notification.
+    static void describe(QVENotifyCmd& notification, const QVDNodeDList& nodes, const QVDEdgeDList& edges,
+                         const QVLabelDList& labels);
     /// Selects the nodes, edges and labels that a notification lists, between `BeforeSelect`, which may be vetoed, and
     /// `AfterSelect`.
     static void selectListed(QVEGraphManager& manager, QVENotifyCmd& notification);
@@ -38,6 +41,8 @@ protected:
     static QVDGraphDList graphsOf(QVEGraph& graph, QVDepth depth);
     /// The selected nodes of those graphs.
     static QVDNodeDList selectedNodesOf(const QVEGraph& graph, QVDepth depth);
+    /// Takes repetitions out of a list, and the members that are hidden or in no graph.
+    static void keepDistinctViewable(QVDList& members);
     static QVDepth depthOf(bool recursive) { return recursive ? QVDepth::Nested : QVDepth::ThisGraph; }
 };
 

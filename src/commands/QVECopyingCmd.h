@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/QVEBuiltInCmd.h"
+#include "toolkit/controls/DrawnAreas.h"
 #include "toolkit/controls/QVCutCopyPasteControl.h"
 
 namespace qv {
@@ -18,7 +19,8 @@ protected:
 
     Ref<QVEGraphManager> manager() const { return managerOf(m_pGraph); }
     /// What the chosen objects cover, with their edges and labels.
-    QVRect chosenArea() { return QVEGraph::boundsOf(m_objects, {true, true}); }
+    QVRect chosenArea() { return QVEGraph::boundsOf(m_objects, {.withIncident = true, .withLabels = true}); }
+    QVSurroundings surroundings() const;
 
 private:
     Ref<QVEGraph> m_pGraph;

@@ -16,7 +16,8 @@ protected:
     QVEEventPtr doIt() override;
 
 private:
-    QVEEventPtr closeNode(QVENode& node, const QVEGraphManager& manager);
+    /// Readies a node for the loss of its graph, and answers the area that changes.
+    static QVRect closeNode(QVENode& node, bool isShown);
 
     Ref<QVEGraphObject> m_pMember;
     Ref<QVEGraph> m_pChildGraph;

@@ -19,7 +19,6 @@ protected:
 
 private:
     void noteEdgesOf(const QVConnector& connector);
-    QVRect redrawArea();
 
     Ref<QVENode> m_pNode;
     /// Null for all of the node's.

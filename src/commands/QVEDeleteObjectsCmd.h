@@ -24,6 +24,8 @@ protected:
 
 private:
     void dropEdgesOfListedNodes();
+    /// Asks the receivers.
+    static bool mayDelete(QVEGraphManager& manager, const QVGraphObject& object);
     void deleteObject(QVGraphObject& object, QVDGraphDList& orphans);
 
     Ref<QVEGraph> m_pGraph;

@@ -34,6 +34,7 @@ protected:
     QVEEventPtr doIt() override;
 
 private:
+    QVRect areaOfParallels() const;
     void report(const QVObjectLists& copies);
 
     Ref<QVDNodeDList> m_pNewNodes = makeRef<QVDNodeDList>();

@@ -30,8 +30,10 @@ private:
     };
 
     std::optional<LONG> stepSize() const;
+    QVEMemberLists selection() const;
     static Outcome moveRoutes(QVEGraphManager& manager, const QVDEdgeDList& edges, QVPoint offset);
-    static Outcome moveObjects(QVEGraphManager& manager, const QVObjectLists& objects, QVENotifyCmd& notification);
+    static Outcome moveObjects(QVEGraphManager& manager, const QVObjectLists& objects, QVPoint offset,
+                               QVENotifyCmd& notification);
 
     WeakRef<QVEGraphDisplay> m_pDisplay;
     Ref<QVEGraph> m_pGraph;

@@ -24,23 +24,16 @@ protected:
     QVEEventPtr doIt() override;
 
 private:
-    struct Port {
-        QVPortStyle style = QVPortStyle::None;
-        LONG number = 0;
-
-        bool operator==(const Port&) const = default;
-    };
-
     void commonInit(QVEEdge* movingEdge, QVENode* newNode, QVEdgeEnd end);
-    bool changeNode(QVEGraphManager& manager);
-    void changePort();
-    QVRect edgeArea() const;
+    bool canReconnect() const;
+    /// Answers the area that changed; nothing when the nodes cannot be joined.
+    std::optional<QVRect> reconnect(QVEGraphManager& manager);
 
     Ref<QVEEdge> m_pEdge;
     Ref<QVENode> m_pNewNode;
     Ref<QVEConnector> m_pConnector;
-    Port m_port;
-    Port m_oldPort;
+    QVPort m_port;
+    QVPort m_oldPort;
     QVEdgeEnd m_end = QVEdgeEnd::Source;
 };
 

@@ -12,6 +12,8 @@ QVRect drawnArea(const QVDEdge& edge);
 QVRect drawnArea(const QVDNode& node);
 /// The same for the edges between two nodes, at the cost of the smaller degree.
 QVRect drawnAreaBetween(const QVDNode& first, const QVDNode& second);
+/// Routes an edge of a graph anew, and answers what that changes: it may push its parallels aside.
+QVRect reroute(QVDEdge& edge);
 
 /// The expanded nodes around an edit. They grow and shrink with their graphs, so they are redrawn along with it.
 class QVSurroundings {

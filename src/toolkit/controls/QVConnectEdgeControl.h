@@ -26,7 +26,8 @@ public:
     bool onStart(QVDEdge* edge, QVEdgeEnd end);
     /// Takes the loose end to the point; with `addBend` the route keeps a bend there.
     bool onDrag(QVPoint point, bool addBend);
-    /// Join the loose end to a node or a connector. When that cannot be, they cancel and answer false.
+    /// Join the loose end to a connector, or to a node, whose outline it then slides along wherever the point is. When
+    /// that cannot be, they cancel and answer false.
     bool onEnd(QVPoint point, QVDNode* node);
     bool onEnd(QVConnector* connector);
     /// Removes a new edge, or gives a taken one its end and its route back. False when nothing is under way.
@@ -47,7 +48,8 @@ private:
     struct Original {
         Ref<QVDNode> node;
         Ref<QVConnector> connector;
-        std::vector<QVPoint> route;
+        /// A plain edge with its route and its options.
+        Ref<QVDEdge> attributes;
     };
 
     bool makeLooseNode(const QVDNode* fixedNode, QVPoint point);

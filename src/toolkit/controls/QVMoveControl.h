@@ -60,6 +60,8 @@ public:
     QVRect currentBox() const { return m_startBox.translated(offset()); }
     /// Counts the nodes around a graph or a member among what the move affects.
     void alsoAffects(const QVGraphObject& object) { m_surroundings.add(object); }
+    /// Counts an area among what has to be redrawn.
+    void alsoCovers(const QVRect& area) { m_startBounds.unite(area); }
 
 private:
     void findWhatMoves();

@@ -23,6 +23,8 @@ public:
     bool takesAlong(const QVDEdge* edge) const;
     /// Whether the label's owner goes along.
     bool takesAlong(const QVLabel* label) const;
+    /// Those of the labels that are in a graph and do not go along, each once.
+    QVLabelDList labelsLeftBehind(const QVLabelDList& labels) const;
 
 private:
     std::unordered_set<const QVDNode*> m_members;

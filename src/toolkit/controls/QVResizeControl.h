@@ -29,8 +29,6 @@ public:
 
     bool isStarted() const { return m_moveControl.isStarted(); }
     QVEResizeHandle handle() const { return m_handle; }
-    /// Where the handle would be if it followed the pointer exactly.
-    QVPoint handleFor(QVPoint point) const;
     /// The object's plain rectangle in world coordinates, at the start and at the last step.
     const QVRect& startRect() const { return m_startRect; }
     const QVRect& currentRect() const { return m_currentRect; }
@@ -41,8 +39,18 @@ public:
     QVRect startBounds() const { return m_moveControl.startBounds(); }
     QVRect currentBounds() const { return m_moveControl.currentBounds(); }
 
+protected:
+    /// What the pointer at a point asks for, before the minimum size and the proportions have their say.
+    struct Proposal {
+        /// The `handleSides` of the handle as it acts there: mirrored beyond the opposite side.
+        QVPoint sides;
+        QVSize size;
+    };
+    Proposal proposalAt(QVPoint point) const;
+
 private:
-    QVRect objectRect() const;
+    /// The point of the object that stays where it is.
+    QVPoint anchor() const { return handlePosition(m_startRect, handleOfSides(-handleSides(m_handle))); }
     QVRect rectFor(QVPoint point) const;
     QVSize constrained(QVSize size) const;
 

@@ -13,6 +13,14 @@ namespace qv {
 /// The side of a node that an edge is attached to.
 enum class QVPortStyle : LONG { None = 0, Right = 3, Top = 4, Left = 5, Bottom = 6 };
 
+/// A place on one side of a node.
+struct QVPort {
+    QVPortStyle style = QVPortStyle::None;
+    LONG number = 0;
+
+    friend constexpr bool operator==(QVPort, QVPort) = default;
+};
+
 /// How the orthogonal layout may enlarge a node.
 enum class QVResizeStyle : LONG { Stretchable = 0, PreserveAspectRatio = 1 };
 
@@ -151,6 +159,16 @@ public:
 
     LONG targetPortNumber() const { return value(TargetPortNumber); }
     void targetPortNumber(LONG newValue) { value(TargetPortNumber, newValue); }
+
+    /// The same by end.
+    QVPort port(QVEdgeEnd end) const {
+        return end == QVEdgeEnd::Source ? QVPort{sourcePortStyle(), sourcePortNumber()}
+                                        : QVPort{targetPortStyle(), targetPortNumber()};
+    }
+    void port(QVEdgeEnd end, QVPort port) {
+        value(end == QVEdgeEnd::Source ? SourcePortStyle : TargetPortStyle, static_cast<LONG>(port.style));
+        value(end == QVEdgeEnd::Source ? SourcePortNumber : TargetPortNumber, port.number);
+    }
 
     /// Whether the ends may lie on one level.
     bool nonLeveling() const { return value(NonLeveling) != 0; }

@@ -1,0 +1,71 @@
+#include "toolkit/controls/DrawnAreas.h"
+
+#include "toolkit/graph/QVDEdge.h"
+#include "toolkit/graph/QVDGraph.h"
+#include "toolkit/graph/QVLabel.h"
+
+namespace qv {
+namespace {
+
+template <class Owner>
+QVRect boundsWithLabels(const Owner& owner) {
+    QVRect area = owner.bounds();
+    for (const QVLabel* label : owner.labels())
+        area.unite(label->bounds());
+    return area;
+}
+
+} // namespace
+
+QVRect drawnArea(const QVDEdge& edge) {
+    return boundsWithLabels(edge);
+}
+
+QVRect drawnArea(const QVDNode& node) {
+    QVRect area = boundsWithLabels(node);
+    for (const QVDEdge* edge : node.edges())
+        area.unite(drawnArea(*edge));
+    return area;
+}
+
+QVRect drawnAreaBetween(const QVDNode& first, const QVDNode& second) {
+    const auto [walked, other] =
+        first.degree() <= second.degree() ? std::pair(&first, &second) : std::pair(&second, &first);
+    QVRect area;
+    for (const QVDEdge* edge : walked->edges()) {
+        if ((edge->sourceNode() == walked ? edge->targetNode() : edge->sourceNode()) == other)
+            area.unite(drawnArea(*edge));
+    }
+    return area;
+}
+
+QVRect reroute(QVDEdge& edge) {
+    const auto area = [&edge] { return drawnAreaBetween(*edge.sourceNode(), *edge.targetNode()); };
+    const QVRect before = area();
+    edge.route();
+    return edge.isOwned() ? before.united(area()) : before;
+}
+
+void QVSurroundings::add(const QVGraphObject& object) {
+    for (const QVDGraph* graph = object.coordinateGraph(); graph; graph = graph->nestedWithinGraph()) {
+        QVDNode* const node = graph->nestedWithinNode();
+        if (!node || !m_noted.insert(node).second)
+            return;
+        m_nodes.add(node);
+        m_startArea.unite(drawnArea(*node));
+    }
+}
+
+void QVSurroundings::add(const QVDList& objects) {
+    for (const QVGraphObject* object : objects.as<QVGraphObject>())
+        add(*object);
+}
+
+QVRect QVSurroundings::currentArea() const {
+    QVRect area;
+    for (const QVDNode* node : m_nodes)
+        area.unite(drawnArea(*node));
+    return area;
+}
+
+} // namespace qv

@@ -1,0 +1,176 @@
+#include "toolkit/controls/QVCutCopyPasteControl.h"
+
+#include "toolkit/controls/QVNodeGroup.h"
+#include "toolkit/controls/Removal.h"
+#include "toolkit/graph/QVConnector.h"
+#include "toolkit/graph/QVDGraph.h"
+#include "toolkit/graph/QVEditBatch.h"
+#include "toolkit/graph/QVFactory.h"
+#include "toolkit/graph/QVGraphCopier.h"
+
+#include <unordered_map>
+
+namespace qv {
+namespace {
+
+/// The distinct labels that need copies of their own, since neither a node nor one of the edges brings them.
+QVLabelDList looseLabels(const QVObjectLists& objects, const QVNodeGroup& group, const QVDEdgeDList& copiedEdges) {
+    const std::unordered_set<const QVDEdge*> edges(copiedEdges.begin(), copiedEdges.end());
+    QVLabelDList loose;
+    for (QVLabel* label : group.labelsLeftBehind(objects.labels())) {
+        if (!edges.contains(label->ownerEdge()))
+            loose.add(label);
+    }
+    return loose;
+}
+
+void addCopy(QVGraphCopier& copier, const QVLabel& label, QVGraphObject& owner, QVPoint center, QVObjectLists& copies) {
+    if (const Ref<QVLabel> copy = copier.copyLabel(label, owner)) {
+        copy->moveCenter(center);
+        copies.add(*copy);
+    }
+}
+
+/// Copies each node into its own graph.
+QVDNodeDList duplicateNodes(QVGraphCopier& copier, const QVDNodeDList& nodes, QVPoint offset) {
+    std::vector<QVDGraph*> graphs;
+    std::unordered_map<const QVDGraph*, QVDNodeDList> nodesOfGraph;
+    for (QVDNode* node : nodes) {
+        QVDNodeDList& list = nodesOfGraph[node->coordinateGraph()];
+        if (list.isEmpty())
+            graphs.push_back(node->coordinateGraph());
+        list.add(node);
+    }
+    QVDNodeDList copies;
+    for (QVDGraph* graph : graphs)
+        copies.append(copier.copyNodes(nodesOfGraph[graph], *graph, offset));
+    return copies;
+}
+
+/// A copy of an edge with an end that was not copied; null on failure.
+Ref<QVDEdge> duplicateEdge(const QVGraphCopier& copier, const QVDEdge& edge) {
+    const auto counterpart = [&copier](auto* original) {
+        return copier.copyOf(original) ? copier.copyOf(original) : original;
+    };
+    QVDNode* const source = counterpart(edge.actualNode(QVEdgeEnd::Source));
+    QVDNode* const target = counterpart(edge.actualNode(QVEdgeEnd::Target));
+    Ref<QVDEdge> copy = edge.clone();
+    if (!copy || !source->coordinateGraph()->insertEdge(copy, source, target))
+        return nullptr;
+    for (const QVEdgeEnd end : kBothEnds)
+        copy->setConnector(end, counterpart(edge.connector(end)));
+    copy->spreadParallel();
+    return copy;
+}
+
+} // namespace
+
+void QVCutCopyPasteControl::clear() {
+    m_labels.clear();
+    m_pBuffer.reset();
+}
+
+void QVCutCopyPasteControl::copy(QVDGraphManager* manager, const QVObjectLists& objects) {
+    clear();
+    QVFactory* const factory = manager ? manager->ownerFactory() : nullptr;
+    const QVNodeGroup group(objects.nodes);
+    QVObjectLists kept;
+    kept.nodes = group.outermost();
+    for (QVLabel* label : looseLabels(objects, group, {}))
+        kept.add(*label);
+    if (!factory || kept.isEmpty())
+        return;
+
+    m_pBuffer = factory->newGraphManager();
+    QVDGraph* const graph = m_pBuffer ? m_pBuffer->newGraph() : nullptr;
+    if (!graph) {
+        clear();
+        return;
+    }
+    m_box = kept.box();
+    QVGraphCopier copier;
+    copier.copyNodes(kept.nodes, *graph);
+    copier.copyInnerEdges();
+    keepLabels(kept.labels());
+}
+
+/// Each label gets an owner of its own kind, so that it keeps its placement.
+void QVCutCopyPasteControl::keepLabels(const QVLabelDList& labels) {
+    QVDGraph* const graph = labels.isEmpty() ? nullptr : m_pBuffer->newGraph();
+    QVDNode* const node = graph ? graph->newNode() : nullptr;
+    QVDEdge* const edge = node ? graph->newEdge(node, node) : nullptr;
+    if (!edge)
+        return;
+    QVGraphCopier copier;
+    for (const QVLabel* label : labels) {
+        QVGraphObject* const owner = label->ownerNode()   ? node
+                                     : label->ownerEdge() ? edge
+                                                          : static_cast<QVGraphObject*>(graph);
+        if (QVLabel* const copy = copier.copyLabel(*label, *owner))
+            m_labels.push_back({copy, label->center()});
+    }
+}
+
+void QVCutCopyPasteControl::cut(QVDGraphManager* manager, const QVObjectLists& objects) {
+    copy(manager, objects);
+    removeObjects(objects);
+}
+
+QVGraphObject* QVCutCopyPasteControl::receiverOf(const QVGraphObject* target) const {
+    if (!hasContents() || !target || !target->coordinateGraph())
+        return nullptr;
+    if (target->kind() == QVObjectKind::Graph)
+        return target->coordinateGraph();
+    const bool isNode = target->kind() == QVObjectKind::Node;
+    if (!m_pBuffer->currentGraph()->isEmpty())
+        return isNode ? static_cast<const QVDNode*>(target)->childGraph() : nullptr;
+    return isNode || target->kind() == QVObjectKind::Edge ? const_cast<QVGraphObject*>(target) : nullptr;
+}
+
+bool QVCutCopyPasteControl::accepts(const QVGraphObject* target) const {
+    return receiverOf(target) != nullptr;
+}
+
+bool QVCutCopyPasteControl::paste(QVGraphObject* target, QVPoint point, bool atTopLeft, QVObjectLists& pasted) const {
+    const Ref<QVGraphObject> receiver = receiverOf(target);
+    if (!receiver)
+        return false;
+    // Those who hear of a new graph may refill the control meanwhile.
+    const Ref<QVDGraphManager> buffer = m_pBuffer;
+    const std::vector<LooseLabel> labels = m_labels;
+    const QVPoint offset = point - (atTopLeft ? QVPoint{m_box.left, m_box.top} : m_box.center());
+
+    QVGraphCopier copier;
+    if (const Ref<QVDGraph> graph = refCast<QVDGraph>(receiver)) {
+        const QVEditBatch batch;
+        pasted.nodes.append(copier.copyNodes(buffer->currentGraph()->nodes(), *graph, offset));
+        pasted.edges.append(copier.copyInnerEdges());
+    }
+    const QVEditBatch batch;
+    for (const LooseLabel& loose : labels)
+        addCopy(copier, *loose.label, *receiver, loose.center + offset, pasted);
+    return true;
+}
+
+void QVCutCopyPasteControl::duplicate(const QVObjectLists& objects, QVObjectLists& copies, QVPoint offset) {
+    const QVEditBatch batch;
+    const QVNodeGroup group(objects.nodes);
+    QVGraphCopier copier;
+    copies.nodes.append(duplicateNodes(copier, group.outermost(), offset));
+    copies.edges.append(copier.copyInnerEdges());
+
+    QVDEdgeDList looseEdges;
+    std::unordered_set<const QVDEdge*> seen;
+    for (QVDEdge* edge : objects.edges) {
+        if (edge->isViewable() && !copier.copyOf(edge) && seen.insert(edge).second)
+            looseEdges.add(edge);
+    }
+    for (const QVDEdge* edge : looseEdges) {
+        if (const Ref<QVDEdge> copy = duplicateEdge(copier, *edge))
+            copies.edges.add(copy);
+    }
+    for (const QVLabel* label : looseLabels(objects, group, looseEdges))
+        addCopy(copier, *label, *label->owner(), label->center() + offset, copies);
+}
+
+} // namespace qv

@@ -1,0 +1,166 @@
+#include "toolkit/controls/QVMoveControl.h"
+
+#include "toolkit/controls/QVNodeGroup.h"
+#include "toolkit/controls/RouteEditing.h"
+#include "toolkit/graph/QVDGraph.h"
+#include "toolkit/graph/QVEditBatch.h"
+
+namespace qv {
+namespace {
+
+/// The edges at the nodes and into their graphs, each once.
+std::vector<QVDEdge*> edgesAround(const QVNodeGroup& group) {
+    std::vector<QVDEdge*> around;
+    std::unordered_set<const QVDEdge*> seen;
+    const auto add = [&](const auto& edges) {
+        for (QVDEdge* edge : edges) {
+            if (!group.takesAlong(edge->coordinateGraph()) && seen.insert(edge).second)
+                around.push_back(edge);
+        }
+    };
+    for (const QVDNode* node : group.outermost()) {
+        add(node->edges());
+        if (node->isExpanded()) {
+            QVDEdgeDList inside;
+            node->childGraph()->collectEdges(inside, QVDepth::Nested);
+            add(inside);
+        }
+    }
+    std::erase_if(around, [](const QVDEdge* edge) { return !edge->isShown(); });
+    return around;
+}
+
+} // namespace
+
+QVMoveControl::QVMoveControl(QVDGraphManager* manager, const QVDNodeDList* nodes, const QVEdgeLabelDList* edgeLabels,
+                             const QVNodeLabelDList* nodeLabels, const QVGraphLabelDList* graphLabels, LONG flag)
+    : m_flag(flag) {
+    init(manager, nodes, edgeLabels, nodeLabels, graphLabels);
+}
+
+QVMoveControl::~QVMoveControl() {
+    QVMoveControl::onCancel();
+}
+
+void QVMoveControl::init(QVDGraphManager* manager, const QVDNodeDList* nodes, const QVEdgeLabelDList* edgeLabels,
+                         const QVNodeLabelDList* nodeLabels, const QVGraphLabelDList* graphLabels) {
+    if (m_started)
+        onCancel();
+    QVObjectLists objects;
+    objects.append(nodes, nullptr, edgeLabels, nodeLabels, graphLabels);
+    m_objects = std::move(objects);
+    m_pManager = manager;
+    m_pPiece.reset();
+}
+
+void QVMoveControl::init(QVPathObject* piece) {
+    const Ref<QVPathObject> kept = piece;
+    init(piece ? piece->ownerGraphManager() : nullptr, nullptr);
+    m_pPiece = kept;
+}
+
+bool QVMoveControl::onStart(QVPoint point) {
+    if (m_started)
+        return false;
+    findWhatMoves();
+    if (m_leadingNodes.isEmpty() && m_leadingLabels.isEmpty() && m_objects.edges.isEmpty())
+        return false;
+
+    m_surroundings = {};
+    for (const QVDList* list :
+         std::initializer_list<const QVDList*>{&m_leadingNodes, &m_leadingLabels, &m_objects.edges})
+        m_surroundings.add(*list);
+    m_startBounds = carriedBounds();
+    m_startBox = m_pPiece ? boxOfPiece(*m_pPiece) : m_objects.box();
+    m_startPoint = m_currentPoint = point;
+    m_started = true;
+    return true;
+}
+
+void QVMoveControl::findWhatMoves() {
+    const QVNodeGroup group(m_objects.nodes);
+    m_leadingNodes = group.outermost();
+    m_leadingLabels = group.labelsLeftBehind(m_objects.labels());
+    m_objects.edges.clear();
+    m_stretchedEdges.clear();
+    for (QVDEdge* edge : edgesAround(group))
+        (group.takesAlong(edge) ? m_objects.edges : m_stretchedEdges).add(edge);
+    if (m_pPiece && m_pPiece->ownerGraph())
+        m_objects.edges.add(m_pPiece->ownerEdge());
+}
+
+bool QVMoveControl::onDrag(QVPoint point) {
+    if (!m_started)
+        return false;
+    m_currentPoint = point;
+    for (QVDNode* node : m_leadingNodes)
+        node->preview(node->box(QVSpace::Local).translated(offset()));
+    for (QVLabel* label : m_leadingLabels)
+        label->preview(label->textRect(QVSpace::Local).translated(offset()));
+    if (m_pPiece && m_pPiece->isOwned())
+        m_pPiece->ownerEdge()->preview(bendsAfterMoving(*m_pPiece, offset()));
+    return true;
+}
+
+bool QVMoveControl::onEnd(QVPoint point) {
+    if (!std::exchange(m_started, false))
+        return false;
+    endPreviews();
+    m_currentPoint = point;
+    if (offset() == QVPoint{})
+        return true;
+    if (!m_pPiece)
+        moveObjects();
+    else if (m_pPiece->isOwned())
+        movePiece(*m_pPiece, offset());
+    return true;
+}
+
+/// The labels come last, as their owners may change with the nodes.
+void QVMoveControl::moveObjects() {
+    std::vector<QVPoint> centers;
+    for (const QVLabel* label : m_leadingLabels)
+        centers.push_back(label->center(QVSpace::Local) + offset());
+
+    QVDNode::moveTogether(QVNodeGroup(m_leadingNodes).outermost(), offset());
+
+    const QVEditBatch batch;
+    auto center = centers.begin();
+    for (QVLabel* label : m_leadingLabels)
+        label->moveCenter(*center++, QVSpace::Local);
+}
+
+bool QVMoveControl::onCancel() {
+    if (!std::exchange(m_started, false))
+        return false;
+    endPreviews();
+    m_currentPoint = m_startPoint;
+    return true;
+}
+
+void QVMoveControl::endPreviews() {
+    for (QVDNode* node : m_leadingNodes)
+        node->endPreview();
+    for (QVLabel* label : m_leadingLabels)
+        label->endPreview();
+    if (m_pPiece)
+        m_objects.edges.first()->endPreview();
+}
+
+QVRect QVMoveControl::carriedBounds() const {
+    QVRect area;
+    for (const QVDNode* node : m_leadingNodes) {
+        area.unite(node->bounds());
+        for (const QVLabel* label : node->labels())
+            area.unite(label->bounds());
+    }
+    for (const QVLabel* label : m_leadingLabels)
+        area.unite(label->bounds());
+    for (const QVDEdgeDList* edges : {&m_objects.edges, &m_stretchedEdges}) {
+        for (const QVDEdge* edge : *edges)
+            area.unite(drawnArea(*edge));
+    }
+    return area;
+}
+
+} // namespace qv
