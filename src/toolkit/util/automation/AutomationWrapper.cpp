@@ -2,6 +2,8 @@
 
 #include "toolkit/util/automation/WrapperClass.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -24,6 +26,11 @@ AutomationWrapper* AutomationWrapper::mostDerivedOf(QVCounted& owner) {
     return classes.empty() ? nullptr : &attach(owner, *classes.front());
 }
 
+bool AutomationWrapper::isAnswered(QVCounted& owner, const IID& iid) {
+    const auto classes = WrapperClass::serving(owner);
+    return std::any_of(classes.begin(), classes.end(), [&](const WrapperClass* each) { return each->answers(iid); });
+}
+
 AutomationWrapper& AutomationWrapper::attach(QVCounted& owner, const WrapperClass& wrapperClass) {
     std::unique_ptr<AutomationWrapper>* link = &owner.firstWrapper();
     while (*link && (*link)->m_pClass != &wrapperClass)
@@ -33,6 +40,7 @@ AutomationWrapper& AutomationWrapper::attach(QVCounted& owner, const WrapperClas
         (*link)->m_pClass = &wrapperClass;
         (*link)->m_pOwner = &owner;
         (*link)->m_pServedObject = wrapperClass.servedPartOf(owner);
+        (*link)->m_pTypeInfo = &wrapperClass.typeInfo();
     }
     return **link;
 }
@@ -55,12 +63,12 @@ HRESULT AutomationWrapper::ownerIDsOfNames(const IID& iid, const OLECHAR* const*
 }
 
 HRESULT AutomationWrapper::ownTypeInfo(UINT index, ITypeInfo** typeInfo) const {
-    return answerTypeInfo(m_pClass->typeInfo(), index, typeInfo);
+    return answerTypeInfo(*m_pTypeInfo, index, typeInfo);
 }
 
 HRESULT AutomationWrapper::internalGetIDsOfNames(const IID& iid, const OLECHAR* const* names, UINT count,
                                                  LCID /*locale*/, DISPID* ids) {
-    return iid == IID_NULL ? m_pClass->typeInfo().GetIDsOfNames(names, count, ids) : DISP_E_UNKNOWNINTERFACE;
+    return iid == IID_NULL ? m_pTypeInfo->GetIDsOfNames(names, count, ids) : DISP_E_UNKNOWNINTERFACE;
 }
 
 HRESULT AutomationWrapper::internalInvoke(DISPID member, const IID& iid, LCID /*locale*/, WORD flags,
@@ -69,7 +77,7 @@ HRESULT AutomationWrapper::internalInvoke(DISPID member, const IID& iid, LCID /*
     if (iid != IID_NULL)
         return DISP_E_UNKNOWNINTERFACE;
     SetErrorInfo(0, nullptr);
-    return m_pClass->typeInfo().Invoke(&dispatch(), member, flags, arguments, result, exception, faultyArgument);
+    return m_pTypeInfo->Invoke(&dispatch(), member, flags, arguments, result, exception, faultyArgument);
 }
 
 } // namespace qv

@@ -78,6 +78,25 @@ TEST(OwnerProtocol, BindsLateToTheMostDerivedInterfaceButDescribesTheOneAsked) {
     EXPECT_EQ(root.GetTypeInfoCount(nullptr), E_FAIL);
 }
 
+TEST(OwnerProtocol, LetsEachWrapperHoldTheTypeInformationOfItsClass) {
+    const ComPtr<ITypeInfo> typeInfo = typeInfoOfGuid(kIID<QVCOM::SampleDeskLamp>);
+    const auto countOf = [&] {
+        typeInfo->AddRef();
+        return typeInfo->Release();
+    };
+    const ULONG unused = countOf();
+    {
+        DeskLamp first;
+        DeskLamp second;
+        ComPtr<ITypeInfo> answer;
+        ASSERT_EQ(first.pInterface()->GetTypeInfo(0, 0, answer.put()), S_OK);
+        second.pInterface();
+        EXPECT_EQ(answer, typeInfo);
+        EXPECT_EQ(countOf(), unused + 3);
+    }
+    EXPECT_EQ(countOf(), unused);
+}
+
 TEST(FromInterface, FindsTheObjectOfTheRightClassWithoutCounting) {
     DeskLamp lamp;
     EXPECT_EQ(fromInterface<Lamp>(lamp.pInterface()), &lamp);
