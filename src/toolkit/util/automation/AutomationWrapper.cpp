@@ -11,14 +11,19 @@ namespace {
 /// does not destroy it.
 constexpr IID kOwnerQuery = guidFromName("QVCounted");
 
+/// The most derived of the owner's classes that answers the interface; null when none does.
+const WrapperClass* classAnswering(QVCounted& owner, const IID& iid) {
+    const auto classes = WrapperClass::serving(owner);
+    const auto found =
+        std::find_if(classes.begin(), classes.end(), [&](const WrapperClass* each) { return each->answers(iid); });
+    return found == classes.end() ? nullptr : *found;
+}
+
 } // namespace
 
 AutomationWrapper* AutomationWrapper::of(QVCounted& owner, const IID& iid) {
-    for (const WrapperClass* wrapperClass : WrapperClass::serving(owner)) {
-        if (wrapperClass->answers(iid))
-            return &attach(owner, *wrapperClass);
-    }
-    return nullptr;
+    const WrapperClass* const wrapperClass = classAnswering(owner, iid);
+    return wrapperClass ? &attach(owner, *wrapperClass) : nullptr;
 }
 
 AutomationWrapper* AutomationWrapper::mostDerivedOf(QVCounted& owner) {
@@ -27,8 +32,7 @@ AutomationWrapper* AutomationWrapper::mostDerivedOf(QVCounted& owner) {
 }
 
 bool AutomationWrapper::isAnswered(QVCounted& owner, const IID& iid) {
-    const auto classes = WrapperClass::serving(owner);
-    return std::any_of(classes.begin(), classes.end(), [&](const WrapperClass* each) { return each->answers(iid); });
+    return classAnswering(owner, iid) != nullptr;
 }
 
 AutomationWrapper& AutomationWrapper::attach(QVCounted& owner, const WrapperClass& wrapperClass) {
