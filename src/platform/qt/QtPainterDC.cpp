@@ -13,9 +13,12 @@ QPen toQPen(const CPen& pen) {
     const Qt::PenCapStyle cap = pen.cap == PenCap::Round    ? Qt::RoundCap
                                 : pen.cap == PenCap::Square ? Qt::SquareCap
                                                             : Qt::FlatCap;
-    return {toQColor(pen.color), static_cast<qreal>(std::max(pen.width, 1)),
-            pen.style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine, cap,
-            pen.join == PenJoin::Round ? Qt::RoundJoin : Qt::BevelJoin};
+    QPen qtPen(toQColor(pen.color), static_cast<qreal>(std::max(pen.width, 1)), Qt::SolidLine, cap,
+               pen.join == PenJoin::Round ? Qt::RoundJoin : Qt::BevelJoin);
+    // Dots as a bitmap shows them, on thin lines only.
+    if (pen.style == PenStyle::Dot && !pen.isWide())
+        qtPen.setDashPattern({CPen::dotLength, CPen::dotLength});
+    return qtPen;
 }
 
 /// Lines run through the centres of their pixels.
