@@ -16,14 +16,22 @@ using testing::ElementsAre;
 using Value = std::variant<LONG, double, String>;
 using Property = std::pair<String, Value>;
 
-/// Holds further boxes, refers to one, and has any number of "view" sections with any fields.
+/// Holds further boxes, refers to one, and has any number of "view" sections with any fields. A box with the field
+/// "drop" takes itself out of its holder once it has been read.
 struct Box : QVOMLObject {
     std::vector<Ref<Box>> boxes;
+    Box* holder = nullptr;
     Box* partner = nullptr;
     double scale = 0;
+    bool drops = false;
+    int endReads = 0;
     std::vector<Property> properties;
 
-    Box& addBox() { return *boxes.emplace_back(makeRef<Box>()); }
+    Box& addBox() {
+        Box& box = *boxes.emplace_back(makeRef<Box>());
+        box.holder = this;
+        return box;
+    }
 
     StringView objectKind() const override { return u"box"; }
 
@@ -53,8 +61,16 @@ struct Box : QVOMLObject {
             partner = static_cast<Box*>(attribute.object());
         else if (attribute.isNamed(u"scale"))
             scale = attribute.doubleValue();
+        else if (attribute.isNamed(u"drop"))
+            drops = true;
         return true;
     }
+
+    void vPostRead(QVOMLFile&) override {
+        if (drops)
+            std::erase(holder->boxes, this);
+    }
+    void endRead(QVOMLFile&) override { ++endReads; }
 
     /// Nobody but the file holds a box that begins with the field "passing".
     Ref<QVOMLObject> readSection(const QVOMLSection& section, QVOMLFile&) override {
@@ -105,6 +121,17 @@ TEST_F(OMLFile, RoundTripsReferencesSectionsAndAwkwardValues) {
     EXPECT_EQ(loaded.boxes.at(0)->partner, loaded.boxes.at(1)->boxes.at(0));
     EXPECT_EQ(loaded.boxes[0]->partner->partner, &loaded);
     EXPECT_EQ(file.writeText(loaded), folder.read("f"));
+}
+
+TEST_F(OMLFile, LetsAnObjectDropItselfOnceItHasBeenRead) {
+    ASSERT_EQ(read("box #1 {\nbox #2 {\npartner: #4\n}\nbox #3 {\ndrop: 1\npartner: #2\n}\nbox #4 {\ndrop: 1\n}\n"
+                   "box #5 {\npartner: #3\n}\n}"),
+              QVFileResult::Ok);
+    ASSERT_EQ(loaded.boxes.size(), 2u);
+    EXPECT_EQ(loaded.boxes[0]->partner, nullptr);
+    EXPECT_EQ(loaded.boxes[1]->partner, nullptr);
+    EXPECT_EQ(loaded.boxes[0]->endReads, 1);
+    EXPECT_EQ(loaded.endReads, 1);
 }
 
 TEST_F(OMLFile, PutsAHeaderValueAfterTenCharacters) {
