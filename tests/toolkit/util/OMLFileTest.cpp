@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <clocale>
+#include <locale>
+#include <sstream>
 #include <variant>
 
 namespace qv {
@@ -78,6 +81,33 @@ struct Box : QVOMLObject {
     }
 };
 
+/// While it lives, C and C++ write numbers with a decimal comma: through a German locale where one is installed, and
+/// through a facet of the C++ locale in any case.
+class CommaLocale {
+public:
+    CommaLocale() : m_previousC(std::setlocale(LC_ALL, nullptr)) {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+            if (std::setlocale(LC_ALL, name))
+                break;
+        }
+        m_previousCpp = std::locale::global(std::locale(std::locale::classic(), new Comma));
+    }
+    CommaLocale(const CommaLocale&) = delete;
+    CommaLocale& operator=(const CommaLocale&) = delete;
+    ~CommaLocale() {
+        std::locale::global(m_previousCpp);
+        std::setlocale(LC_ALL, m_previousC.c_str());
+    }
+
+private:
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+
+    std::string m_previousC;
+    std::locale m_previousCpp;
+};
+
 struct FileWithHeader : QVOMLFile {
     void writeHeader() override { writeString(u"comment", u"Some Name"); }
 };
@@ -121,6 +151,25 @@ TEST_F(OMLFile, RoundTripsReferencesSectionsAndAwkwardValues) {
     EXPECT_EQ(loaded.boxes.at(0)->partner, loaded.boxes.at(1)->boxes.at(0));
     EXPECT_EQ(loaded.boxes[0]->partner->partner, &loaded);
     EXPECT_EQ(file.writeText(loaded), folder.read("f"));
+}
+
+TEST_F(OMLFile, WritesAndReadsNumbersAlikeInEveryLocale) {
+    saved.scale = -2.5e-300;
+    saved.properties = {{u"all", LONG{-1}},
+                        {u"least", std::numeric_limits<LONG>::min()},
+                        {u"tenth", 0.1},
+                        {u"whole", 1.0},
+                        {u"tiniest", std::numeric_limits<double>::denorm_min()},
+                        {u"largest", std::numeric_limits<double>::max()}};
+    const std::string inC = file.writeText(saved);
+    EXPECT_NE(inC.find("all: 4294967295\n"), std::string::npos);
+
+    const CommaLocale comma;
+    EXPECT_EQ((std::ostringstream() << 0.5).str(), "0,5");
+    EXPECT_EQ(file.writeText(saved), inC);
+    ASSERT_EQ(file.readText(inC, loaded, grammar), QVFileResult::Ok);
+    EXPECT_EQ(loaded.scale, saved.scale);
+    EXPECT_EQ(loaded.properties, saved.properties);
 }
 
 TEST_F(OMLFile, LetsAnObjectDropItselfOnceItHasBeenRead) {
