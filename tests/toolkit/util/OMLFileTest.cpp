@@ -233,6 +233,34 @@ TEST_F(OMLFile, RefusesEveryTruncation) {
         EXPECT_NE(file.readText(text.substr(0, length), loaded, grammar), QVFileResult::Ok) << length;
 }
 
+TEST_F(OMLFile, TellsTheLineAndTheReasonOfAnyDamage) {
+    saved.properties = {{u"text", u"\"é\U0001F600\\"}, {u"n", 7}, {u"r", 0.5}};
+    Box& inner = saved.addBox();
+    inner.partner = &saved;
+    saved.partner = &inner.addBox();
+    const std::string text = file.writeText(saved);
+    const auto lineCount = std::count(text.begin(), text.end(), '\n');
+
+    std::string binary = "QVOML 1\n";
+    for (int byte = 0; byte < 256; ++byte)
+        binary += static_cast<char>(byte);
+    std::vector<std::string> damaged = {binary};
+    const std::string damages[] = {"", std::string(1, '\0'), "\xFF", "{", "}", "\"", "\\", "#", "\n", ":", "#9"};
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        for (const std::string& damage : damages)
+            damaged.push_back(std::string(text).replace(at, 1, damage));
+    }
+    for (const std::string& bytes : damaged) {
+        Box top;
+        if (file.readText(bytes, top, grammar) == QVFileResult::Ok)
+            continue;
+        EXPECT_EQ(file.result(), QVFileResult::Malformed);
+        EXPECT_GE(file.error().line, 1) << bytes;
+        EXPECT_LE(file.error().line, lineCount + 2) << bytes;
+        EXPECT_FALSE(file.error().reason.empty()) << bytes;
+    }
+}
+
 TEST_F(OMLFile, NeitherReadsNorWritesAbsurdNesting) {
     std::string lines;
     Box* innermost = &saved;
