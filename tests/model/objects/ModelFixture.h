@@ -20,6 +20,12 @@ struct NotificationLog : QVEGraphManagerView {
             notification->cancel(true);
     }
 
+    std::vector<QVENotifyCode> codesOtherThan(QVENotifyCode code) const {
+        std::vector<QVENotifyCode> others = codes;
+        std::erase(others, code);
+        return others;
+    }
+
     std::vector<QVENotifyCode> codes;
     QVENotifyCode veto = QVENotifyCode::None;
 };
