@@ -5,6 +5,13 @@ namespace {
 
 using Bounds = ModelTest;
 
+/// Counts what it hears of changes to its graph.
+struct HookedGraphView : QVEGraphView {
+    using QVEGraphView::QVEGraphView;
+    void onGraphChanged() override { ++changes; }
+    int changes = 0;
+};
+
 TEST_F(Bounds, IncidentEdgesAndLabelsCountOnlyWhenAsked) {
     const QVDNodeDList nodes{right};
     const QVRect alone = QVEGraph::boundsOf({.nodes = const_cast<QVDNodeDList*>(&nodes)});
@@ -60,6 +67,13 @@ TEST_F(Bounds, UpdatingTheGraphRedrawsItsLabelsOnlyWhenTheyMove) {
     graph->updateGraph();
     EXPECT_EQ(redraws.count, 0);
     EXPECT_EQ(log.codes.back(), QVENotifyCode::GraphUpdated);
+
+    // The view of a graph that no node shows hears of it, also without labels.
+    QVEGraph* other = manager->newGraph();
+    const auto hooked = makeRef<HookedGraphView>(factory);
+    other->view(hooked);
+    other->updateGraph();
+    EXPECT_EQ(hooked->changes, 1);
 
     graph->disableInvalidation(true);
     graphLabel->moveCenter({300, 300});

@@ -15,8 +15,8 @@ std::vector<QVGraphObject*> members(const List& list) {
 
 TEST_F(Selection, EachKindGoesToItsOwnListBetweenTwoNotifications) {
     const NotificationLog log(*manager);
-    for (QVEGraphObject* object : std::initializer_list<QVEGraphObject*>{
-             left, right, edge, nodeLabel, edgeLabel, graphLabel, connector, right, inner})
+    for (QVEGraphObject* object : std::initializer_list<QVEGraphObject*>{left, right, edge, nodeLabel, edgeLabel,
+                                                                         graphLabel, connector, right, inner})
         manager->select(object, true);
 
     EXPECT_THAT(members(graph->selectedNodes()), ElementsAre(left, right));
