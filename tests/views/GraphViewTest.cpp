@@ -1,5 +1,9 @@
 #include "display/QVEGraphDisplay.h"
+#include "display/QVEInPlaceEditInfo.h"
 #include "display/QVEQTree.h"
+#include "model/data/QVEData.h"
+#include "model/events/QVEInputEvents.h"
+#include "tools/QVETool.h"
 #include "support/ScriptedDesktop.h"
 #include "views/ViewFixture.h"
 
@@ -199,20 +203,53 @@ TEST_F(GraphView, SenselessGridSettingsNeitherHangNorOverflow) {
 }
 
 TEST_F(GraphView, ViewsThatHaveLostTheirOwnersAreHarmless) {
-    QVENode* node = addNode({});
-    const Ref<QVEObjectView> views[] = {graph->view(), node->view(), node->newLabel(u"label")->view(),
-                                        node->newConnector({})->view(), graph->newEdge(node, node)->view()};
+    QVENode* node = addNode({}, {40, 40}, u"node");
+    QVENodeLabel* label = node->newLabel(u"label");
+    QVEConnector* connector = node->newConnector({});
+    QVEEdge* edge = graph->newEdge(node, node);
+    // Views that their objects have replaced, and then the views of objects that are gone.
+    std::vector<Ref<QVEObjectView>> views{graph->view(), node->view(), label->view(), connector->view(), edge->view()};
+    graph->view(graph->graphView()->clone(factory, nullptr));
+    node->view(node->nodeView()->clone(factory, nullptr));
+    label->view(label->labelView()->clone(factory, nullptr));
+    connector->view(connector->connectorView()->clone(factory, nullptr));
+    edge->view(edge->edgeView()->clone(factory, nullptr));
+    EXPECT_FALSE(static_cast<QVEGraphView&>(*views[0]).ownerGraph());
+    EXPECT_FALSE(static_cast<QVENodeView&>(*views[1]).ownerNode());
+    EXPECT_FALSE(static_cast<QVELabelView&>(*views[2]).ownerEditorLabel());
+    EXPECT_FALSE(static_cast<QVEConnectorView&>(*views[3]).ownerConnector());
+    EXPECT_FALSE(static_cast<QVEEdgeView&>(*views[4]).ownerEdge());
+    views.insert(views.end(), {graph->view(), node->view(), label->view(), connector->view(), edge->view()});
+
+    const auto harmless = [this](QVEObjectView& view) {
+        QVEDrawInfo info = drawInfo();
+        view.draw(info);
+        view.drawGhost(info);
+        view.updateLayoutConstraints();
+        view.markResourcesUsed();
+        view.commitInPlaceEdit(u"renamed", true);
+        for (const QVEData& data : {QVEData(u"name", u"renamed"), QVEData(u"toolTipText", u"tip"),
+                                    QVEData(u"x", 50), QVEData(u"width", 50), QVEData(u"region", 1),
+                                    QVEData(u"isFixed", true), QVEData(u"desiredEdgeLength", 9)})
+            view.readProperty(data);
+        QVEInPlaceEditInfo edit;
+        view.inPlaceEditInfo(nullptr, edit);
+        EXPECT_EQ(edit.text, u"");
+        const QVEMouseEvent press(nullptr, {100, 100}, 0, QVEMouseEventType::LButtonDown);
+        Ref<QVETool> tool;
+        EXPECT_FALSE(view.onLButtonDown(press, tool) || view.onRButtonDown(press, tool));
+        EXPECT_EQ(view.bounds(), QVRect{});
+        EXPECT_FALSE(view.hitTest({}, nullptr));
+    };
+    for (std::size_t i = 0; i < 5; ++i)
+        harmless(*views[i]);
+    EXPECT_EQ(node->name(), u"node");
+    EXPECT_EQ(node->center(), QVPoint{});
+
     manager.reset();
     factory.reset();
-    QVEDrawInfo info = drawInfo();
-    for (QVEObjectView* view : views) {
-        view->draw(info);
-        view->drawGhost(info);
-        view->updateLayoutConstraints();
-        view->commitInPlaceEdit(u"name", true);
-        EXPECT_EQ(view->bounds(), QVRect{});
-        EXPECT_FALSE(view->hitTest({}, nullptr));
-    }
+    for (std::size_t i = 5; i < views.size(); ++i)
+        harmless(*views[i]);
     EXPECT_EQ(canvas.inkBounds(), RECT{});
 }
 
