@@ -3,8 +3,8 @@
 #include "display/QVEQTree.h"
 #include "model/data/QVEData.h"
 #include "model/events/QVEInputEvents.h"
-#include "tools/QVETool.h"
 #include "support/ScriptedDesktop.h"
+#include "tools/QVETool.h"
 #include "views/ViewFixture.h"
 
 namespace qv {
@@ -228,9 +228,9 @@ TEST_F(GraphView, ViewsThatHaveLostTheirOwnersAreHarmless) {
         view.updateLayoutConstraints();
         view.markResourcesUsed();
         view.commitInPlaceEdit(u"renamed", true);
-        for (const QVEData& data : {QVEData(u"name", u"renamed"), QVEData(u"toolTipText", u"tip"),
-                                    QVEData(u"x", 50), QVEData(u"width", 50), QVEData(u"region", 1),
-                                    QVEData(u"isFixed", true), QVEData(u"desiredEdgeLength", 9)})
+        for (const QVEData& data :
+             {QVEData(u"name", u"renamed"), QVEData(u"toolTipText", u"tip"), QVEData(u"x", 50), QVEData(u"width", 50),
+              QVEData(u"region", 1), QVEData(u"isFixed", true), QVEData(u"desiredEdgeLength", 9)})
             view.readProperty(data);
         QVEInPlaceEditInfo edit;
         view.inPlaceEditInfo(nullptr, edit);
