@@ -28,14 +28,6 @@ std::vector<POINT> deviceCorners(const QVShape& shape, const RECT& box) {
     return corners;
 }
 
-/// The band of the room that a name of the given height takes, centred; the whole room when the name does not fit.
-RECT nameBand(const RECT& room, LONG textHeight) {
-    if (textHeight >= room.height())
-        return room;
-    const LONG top = saturatedSum(room.top, (room.height() - textHeight) / 2);
-    return {room.left, top, room.right, saturatedSum(top, textHeight)};
-}
-
 /// Makes a side that is less than two pixels long reach one pixel to either side of its end.
 void widenToShow(LONG& start, LONG& end) {
     if (std::abs(std::int64_t{end} - start) < 2) {
@@ -81,7 +73,7 @@ void QVENodeView::drawName(QVEDrawInfo& drawInfo, LONG justification) {
     const ScopedFont font(dc, nameFontAt(m_pNameFont, drawInfo.zoomLevel()), m_nameColor);
     const UINT format = kNameFormat | textAlignment(justification);
     const RECT room = drawInfo.transform().transformSize(m_nameRect.inflated(-kNameMargin));
-    const RECT band = nameBand(room, dc.font().measureText(name, room.width(), format).cy);
+    const RECT band = centeredBand(room, dc.font().measureText(name, room.width(), format).cy);
     m_nameRect = drawInfo.transform().transformRectLong(band).inflated(kNameMargin);
     dc.drawText(name, band, format);
 }
