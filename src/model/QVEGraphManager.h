@@ -42,10 +42,13 @@ public:
     virtual void redo();
     virtual bool canUndo() const { return m_commandManager.canUndo(); }
     virtual bool canRedo() const { return m_commandManager.canRedo(); }
-    virtual String undoName() const { return m_commandManager.undoName(); }
-    virtual String redoName() const { return m_commandManager.redoName(); }
+    virtual void undoName(String& name) const { m_commandManager.undoName(name); }
+    virtual void redoName(String& name) const { m_commandManager.redoName(name); }
+    String undoName() const { return m_commandManager.undoName(); }
+    String redoName() const { return m_commandManager.redoName(); }
     int maxUndoLevels() const { return m_commandManager.maxUndoLevels(); }
-    void maxUndoLevels(int levels) { m_commandManager.maxUndoLevels(levels); }
+    /// Answers the limit that was set.
+    int maxUndoLevels(int levels) { return m_commandManager.maxUndoLevels(levels); }
     void clearHistory() { m_commandManager.clearHistory(); }
     QVECommandManager& commandManager() { return m_commandManager; }
 
