@@ -60,5 +60,16 @@ TEST(Utilities, DistancesDoNotOverflow) {
     EXPECT_DOUBLE_EQ(distanceToLine({3, 4}, {0, 0}, {0, 0}), 5);
 }
 
+TEST(Utilities, MarksAColourTransparentInItsTopByteAndKeepsTheColour) {
+    EXPECT_TRUE(isTransparent(0xFF000000));
+    EXPECT_TRUE(isTransparent(0x01000000));
+    EXPECT_FALSE(isTransparent(0x00FFFFFF));
+    COLORREF color = 0x01123456;
+    makeTransparent(color);
+    EXPECT_EQ(color, 0xFF123456u);
+    makeOpaque(color);
+    EXPECT_EQ(color, 0x00123456u);
+}
+
 } // namespace
 } // namespace qv

@@ -1,0 +1,59 @@
+#include "model/QVEFactory.h"
+#include "model/QVEGraphManager.h"
+#include "model/Utilities.h"
+#include "model/events/QVECommandEvent.h"
+#include "model/events/QVEInputEvents.h"
+#include "support/ScriptedHost.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+TEST(EventRecords, ARedrawEventWithoutARectangleAsksForEverything) {
+    const QVERedrawRectEvent whole;
+    EXPECT_EQ(whole.rect(), nullptr);
+    EXPECT_TRUE(whole.wholeGraph());
+
+    QVRect rect{-5, 10, 5, 0};
+    const QVERedrawRectEvent part(nullptr, rect);
+    rect = {};
+    ASSERT_NE(part.rect(), nullptr);
+    EXPECT_EQ(*part.rect(), (QVRect{-5, 10, 5, 0}));
+    EXPECT_FALSE(part.wholeGraph());
+
+    const QVERedrawRectEvent copy = part;
+    EXPECT_NE(copy.rect(), part.rect());
+    EXPECT_EQ(*copy.rect(), *part.rect());
+}
+
+TEST(EventRecords, MousePointsConvertToTheWorldOfTheirDisplay) {
+    ScriptedDesktop desktop;
+    const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    const ScriptedHost host(desktop, *manager);
+    host.display->zoomLevel(4);
+    const POINT origin = host.display->transform().devicePoint(QVPoint{0, 0});
+
+    const QVEMouseEvent click(host.display.get(), {origin.x + 6, origin.y - 3}, MK_LBUTTON | MK_SHIFT,
+                              QVEMouseEventType::LButtonDown);
+    EXPECT_DOUBLE_EQ(click.logicalX(), 1.5);
+    EXPECT_DOUBLE_EQ(click.logicalY(), 0.75);
+    EXPECT_EQ(click.logicalPoint(), host.display->transform().transformPointLong(click.point));
+
+    const QVEMouseWheelEvent wheel(host.display.get(), origin, 0, 0x12345 - 0x10000 * 2);
+    EXPECT_EQ(wheel.delta, static_cast<std::int16_t>(0x2345));
+    EXPECT_EQ(wheel.logicalPoint(), (QVPoint{0, 0}));
+    EXPECT_EQ(QVEMouseWheelEvent(nullptr, {}, 0, -120).delta, -120);
+}
+
+TEST(EventRecords, TheButtonStateFollowsSwappedButtons) {
+    ScriptedDesktop desktop;
+    desktop.press(VK_LBUTTON);
+    desktop.press(VK_SHIFT);
+    EXPECT_EQ(mouseButtonState(), UINT{MK_LBUTTON | MK_SHIFT});
+    desktop.buttonsSwapped = true;
+    EXPECT_EQ(mouseButtonState(), UINT{MK_RBUTTON | MK_SHIFT});
+}
+
+} // namespace
+} // namespace qv
