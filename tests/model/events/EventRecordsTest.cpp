@@ -1,3 +1,4 @@
+#include "display/QVE2DRangeModel.h"
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "model/Utilities.h"
@@ -25,6 +26,41 @@ TEST(EventRecords, ARedrawEventWithoutARectangleAsksForEverything) {
     const QVERedrawRectEvent copy = part;
     EXPECT_NE(copy.rect(), part.rect());
     EXPECT_EQ(*copy.rect(), *part.rect());
+}
+
+/// Writes down each phase with the page it carries, and vetoes the proposals when told to.
+struct RangeLog : QVEReceiverT<QVE2DRangeModelEvent*> {
+    void receive(QVE2DRangeModelEvent* event) override {
+        heard.emplace_back(event->phase, event->xRange.pageMin());
+        event->cancel = vetoWith;
+    }
+
+    std::vector<std::pair<QVERangeChangePhase, double>> heard;
+    int vetoWith = 0;
+};
+
+TEST(EventRecords, ARangeChangeIsProposedThenReportedWithThePreviousRanges) {
+    const Ref<QVE2DRangeModel> model = makeRef<QVE2DRangeModel>();
+    RangeLog log;
+    model->attachReceiver(log);
+    const QVERangeModel y(0, 10, 0, 10);
+    using enum QVERangeChangePhase;
+
+    EXPECT_EQ(model->set({0, 10, 0, 100}, y), 0);
+    log.heard.clear();
+    EXPECT_EQ(model->set({0, 10, 0, 100}, y), 0);
+    EXPECT_TRUE(log.heard.empty());
+
+    EXPECT_EQ(model->set({5, 15, 0, 100}, y), 0);
+    EXPECT_EQ(log.heard, (std::vector<std::pair<QVERangeChangePhase, double>>{{Before, 5}, {After, 0}}));
+
+    log.heard.clear();
+    log.vetoWith = 3;
+    EXPECT_EQ(model->set({7, 17, 0, 100}, y), 3);
+    EXPECT_EQ(log.heard, (std::vector<std::pair<QVERangeChangePhase, double>>{{Before, 7}}));
+    log.vetoWith = 0;
+    model->set({9, 19, 0, 100}, y);
+    EXPECT_EQ(log.heard.back(), std::pair(After, 5.0));
 }
 
 TEST(EventRecords, MousePointsConvertToTheWorldOfTheirDisplay) {
