@@ -26,7 +26,8 @@ public:
     // Graphs. Each change is told to the receivers with a `QVEChangeGraphEvent`.
 
     QVEGraph* currentGraph() const { return editorPart(QVDGraphManager::currentGraph()); }
-    /// Answers the graph that is current afterwards.
+    /// Answers the graph that is current afterwards. The receivers are not told when the new graph, or the old one, is
+    /// an auxiliary graph or a folder's graph inside one.
     QVEGraph* currentGraph(QVDGraph* graph);
     QVEGraph* newGraph(QVLayoutStyle style = QVLayoutStyle::None) override;
     /// The associated graphs of its members come along. Null also for a graph that is not the editor's.

@@ -5,6 +5,7 @@
 #include "model/events/QVECommandEvent.h"
 #include "model/events/QVEInputEvents.h"
 #include "support/ScriptedHost.h"
+#include "tools/QVETool.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,21 @@ TEST(EventRecords, MousePointsConvertToTheWorldOfTheirDisplay) {
     EXPECT_EQ(wheel.delta, static_cast<std::int16_t>(0x2345));
     EXPECT_EQ(wheel.logicalPoint(), (QVPoint{0, 0}));
     EXPECT_EQ(QVEMouseWheelEvent(nullptr, {}, 0, -120).delta, -120);
+}
+
+/// Counts the mouse events that reach two of its handlers.
+struct CountingTool : QVETool {
+    void onLButtonDown(const QVEMouseEvent&) override { ++handled; }
+    void onMouseMove(const QVEMouseEvent&) override { ++handled; }
+
+    int handled = 0;
+};
+
+TEST(EventRecords, AMouseEventOfNoKnownTypeReachesNoHandler) {
+    const Ref<CountingTool> tool = makeRef<CountingTool>();
+    for (const int type : {0, 9, 10, -1})
+        tool->dispatchMouseEvent(QVEMouseEvent(nullptr, {}, 0, static_cast<QVEMouseEventType>(type)));
+    EXPECT_EQ(tool->handled, 2);
 }
 
 TEST(EventRecords, TheButtonStateFollowsSwappedButtons) {
