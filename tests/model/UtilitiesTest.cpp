@@ -1,4 +1,5 @@
 #include "model/Utilities.h"
+#include "model/resources/AutomationFonts.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,25 @@ TEST(Utilities, MarksAColourTransparentInItsTopByteAndKeepsTheColour) {
     EXPECT_EQ(color, 0xFF123456u);
     makeOpaque(color);
     EXPECT_EQ(color, 0x00123456u);
+}
+
+TEST(Utilities, ConvertsFontsForAutomationInPointsOnAScreenOf96PixelsPerInch) {
+    LOGFONTW font;
+    font.lfHeight = -13;
+    font.lfWeight = 700;
+    font.lfItalic = 1;
+    font.faceName(u"Arial");
+    const ComPtr<IFontDisp> automationFont = fontDispFromLogFont(font);
+    const FONTDESC description = describeAutomationFont(automationFont.get());
+    EXPECT_EQ(description.size.int64, 97'500); // 9.75 points
+    EXPECT_EQ(description.name, u"Arial");
+    EXPECT_TRUE(description.italic);
+
+    const LOGFONTW back = logFontFromFontDisp(automationFont.get());
+    EXPECT_EQ(back.lfHeight, -13);
+    EXPECT_EQ(back.lfWeight, 700);
+    EXPECT_EQ(back.faceName(), u"Arial");
+    EXPECT_EQ(logFontFromFontDisp(nullptr).faceName(), u"New Times Roman");
 }
 
 } // namespace
