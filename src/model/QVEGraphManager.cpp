@@ -26,8 +26,7 @@ void assignDefaultViewsIn(QVEGraph* graph) {
 }
 
 /// Whether a graph is an auxiliary one, or a folder's graph that leads out to one through folder nodes that pass
-/// `leadsOut`. A change of the current graph into or out of such a graph is not told: it belongs to a hide or an
-/// unhide, which tells of itself.
+/// `leadsOut`. A change of the current graph into or out of such a graph is not told.
 template <class LeadsOut>
 bool leadsToAuxiliaryGraph(const QVDGraph* graph, LeadsOut leadsOut) {
     for (; graph; graph = graph->ownerObject()->ownerGraph()) {
@@ -151,6 +150,18 @@ void QVEGraphManager::undo() {
 
 void QVEGraphManager::redo() {
     Ref(this)->m_commandManager.redo();
+}
+
+String QVEGraphManager::undoName() const {
+    String name;
+    undoName(name);
+    return name;
+}
+
+String QVEGraphManager::redoName() const {
+    String name;
+    redoName(name);
+    return name;
 }
 
 void QVEGraphManager::send(QVECommandEvent&& event) {

@@ -45,8 +45,9 @@ public:
     virtual bool canRedo() const { return m_commandManager.canRedo(); }
     virtual void undoName(String& name) const { m_commandManager.undoName(name); }
     virtual void redoName(String& name) const { m_commandManager.redoName(name); }
-    String undoName() const { return m_commandManager.undoName(); }
-    String redoName() const { return m_commandManager.redoName(); }
+    /// The same names; empty when there is none.
+    String undoName() const;
+    String redoName() const;
     int maxUndoLevels() const { return m_commandManager.maxUndoLevels(); }
     /// Answers the limit that was set.
     int maxUndoLevels(int levels) { return m_commandManager.maxUndoLevels(levels); }

@@ -192,6 +192,27 @@ TEST_F(GraphManager, DoesNotTellOfLeavingAGraphWhoseFolderIsHidden) {
     EXPECT_THAT(log.take(), ElementsAre("graph 1"));
 }
 
+TEST_F(GraphManager, AClonedManagerHasCopiesOfTheGraphsAndNoHistoryOrReceivers) {
+    node.name(u"original");
+    manager->maxUndoLevels(3);
+    const Ref<QVDGraphManager> clone = manager->clone();
+    QVEGraphManager* const copy = editorPart(clone.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->maxUndoLevels(), 0);
+    EXPECT_NE(copy->printHelper(), nullptr);
+    ASSERT_EQ(copy->graphs().count(), 1);
+    QVEGraph* const graphCopy = editorPart(copy->graphs().first());
+    ASSERT_NE(graphCopy, nullptr);
+    ASSERT_EQ(graphCopy->nodes().count(), 1);
+    const QVENode* const nodeCopy = editorPart(graphCopy->nodes().first());
+    ASSERT_NE(nodeCopy, nullptr);
+    EXPECT_NE(nodeCopy, &node);
+    EXPECT_EQ(nodeCopy->name(), u"original");
+    EXPECT_NE(nodeCopy->nodeView(), nullptr);
+    EXPECT_EQ(copy->receiverDisplay(0), nullptr);
+    EXPECT_THAT(log.take(), IsEmpty());
+}
+
 TEST_F(GraphManager, RecordsNothingUntilTheHostSetsALimit) {
     EXPECT_EQ(manager->maxUndoLevels(), 0);
     EXPECT_EQ(manager->maxUndoLevels(5), 5);
