@@ -106,6 +106,7 @@ QVEGraph* QVEGraphManager::addGraph(QVDGraph* graph) {
     const LONG countBefore = graphs().count();
     if (!added || !QVDGraphManager::addGraph(added))
         return nullptr;
+    prepareTailors(*added);
     // The graphs inside it have joined with it, at the end of the list.
     std::vector<Ref<QVEGraphObject>> parents;
     std::for_each_n(graphs().reversed().begin(), graphs().count() - countBefore,
@@ -113,6 +114,16 @@ QVEGraph* QVEGraphManager::addGraph(QVDGraph* graph) {
     for (QVEGraphObject* parent : parents)
         parent->adoptAssociatedGraph();
     return announceArrival(added);
+}
+
+/// Gives a graph that joins the manager the options of every layout style, with the hierarchical one set for a fresh
+/// layout.
+void QVEGraphManager::prepareTailors(QVDGraph& graph) {
+    graph.tailor(QVLayoutStyle::Circular);
+    graph.tailor<QVHGraphTailor>().prepare(0);
+    graph.tailor(QVLayoutStyle::Orthogonal);
+    graph.tailor(QVLayoutStyle::Symmetric);
+    graph.tailor(QVLayoutStyle::Tree);
 }
 
 /// Answers the graph, unless a receiver has taken it away again.

@@ -113,6 +113,7 @@ protected:
 
 private:
     void send(QVECommandEvent&& event);
+    static void prepareTailors(QVDGraph& graph);
     QVEGraph* announceArrival(Ref<QVEGraph> graph);
     void announce(QVEGraph* graph, QVEChangeGraphCode code);
     QVFileResult writeThroughLocalFile(StringView path);

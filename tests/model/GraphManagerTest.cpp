@@ -156,6 +156,19 @@ TEST_F(GraphManager, SelectsNothingWithoutACurrentGraph) {
     EXPECT_THAT(log.take(), IsEmpty());
 }
 
+TEST_F(GraphManager, GivesAJoiningGraphTheOptionsOfEveryLayoutStyle) {
+    QVDGraph& joined = *manager->newGraph();
+    joined.tailor<QVHGraphTailor>().numberOfLevels(7);
+    const Ref<QVDGraph> moved = manager->removeGraph(&joined);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(manager->addGraph(moved), moved.get());
+
+    for (const QVLayoutStyle style : {QVLayoutStyle::Hierarchical, QVLayoutStyle::Circular, QVLayoutStyle::Symmetric,
+                                      QVLayoutStyle::Tree, QVLayoutStyle::Orthogonal})
+        EXPECT_TRUE(moved->hasTailor(style)) << static_cast<int>(style);
+    EXPECT_EQ(moved->tailor<QVHGraphTailor>().numberOfLevels(), 0);
+}
+
 TEST_F(GraphManager, TellsOfGraphsThatComeAndGo) {
     const Ref<QVEGraphManager> other = factory->newGraphManager(QVLayoutStyle::None);
     QVENode& holder = *other->currentGraph()->newNode();
