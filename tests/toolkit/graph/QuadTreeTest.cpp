@@ -48,6 +48,77 @@ TEST(QuadTree, TheIntergraphGraphHasOneForManyEdges) {
     EXPECT_EQ(drawing.fault(), "");
 }
 
+/// A change, and the part of the extent that it moves.
+struct ExtentCase {
+    const char* change;
+    void (*apply)(QVDNode& node, QVDEdge& edge, QVDGraph& graph);
+};
+
+TEST(QuadTree, TheExtentFollowsEveryChangeWithOrWithoutATree) {
+    const ExtentCase cases[] = {
+        {"move",
+         [](QVDNode& node, QVDEdge&, QVDGraph&) {
+             node.center({5000, 10});
+         }},
+        {"resize",
+         [](QVDNode& node, QVDEdge&, QVDGraph&) {
+             node.size({900, 10});
+         }},
+        {"connector",
+         [](QVDNode& node, QVDEdge&, QVDGraph&) {
+             node.newConnector({1000, 0}, {500, 8});
+         }},
+        {"node label",
+         [](QVDNode& node, QVDEdge&, QVDGraph&) {
+             node.newLabel(u"l")->setSize({2000, 10});
+         }},
+        {"label offset",
+         [](QVDNode& node, QVDEdge&, QVDGraph&) {
+             node.newLabel(u"l")->setAbsoluteOffset({0, -7000});
+         }},
+        {"bend",
+         [](QVDNode&, QVDEdge& edge, QVDGraph&) {
+             edge.setBends(std::array{QVPoint{-4000, 0}});
+         }},
+        {"edge label",
+         [](QVDNode&, QVDEdge& edge, QVDGraph&) {
+             edge.newLabel(u"e")->setSize({10, 3000});
+         }},
+        {"graph label",
+         [](QVDNode&, QVDEdge&, QVDGraph& graph) {
+             graph.newLabel(u"g")->setSize({6000, 10});
+         }},
+        {"remove", [](QVDNode& node, QVDEdge&, QVDGraph& graph) { graph.removeNode(&node); }},
+        {"add",
+         [](QVDNode&, QVDEdge&, QVDGraph& graph) {
+             graph.newNode({-9000, 0});
+         }},
+        {"nested move",
+         [](QVDNode& node, QVDEdge&, QVDGraph& graph) {
+             QVDGraph* const inner = graph.ownerGraphManager()->newGraph();
+             QVDNode* const innerNode = inner->newNode({}, {10, 10});
+             node.expand(inner);
+             innerNode->center({0, 8000});
+         }},
+    };
+    for (const LONG members : {3, 40}) {
+        for (const ExtentCase& test : cases) {
+            SCOPED_TRACE(testing::Message() << test.change << " among " << members);
+            Drawing drawing;
+            for (LONG i = 2; i < members; ++i)
+                drawing.node({i * 10, i * 10}, {10, 10});
+            QVDNode* const node = drawing.node({}, {20, 20});
+            QVDEdge* const edge = drawing.edge(node, drawing.node({100, 0}));
+            EXPECT_EQ(drawing.graph->qTree() != nullptr, members > 32);
+            const QVRect before = drawing.graph->extent();
+            test.apply(*node, *edge, *drawing.graph);
+            EXPECT_NE(drawing.graph->extent(), before);
+            EXPECT_EQ(drawing.graph->extent(), scannedExtent(*drawing.graph));
+            EXPECT_EQ(drawing.fault(), "");
+        }
+    }
+}
+
 /// A graph of a hundred nodes with labels and connectors, one of which shows a graph of its own; edges within each and
 /// between the two. Random edits, then queries that must answer just as a walk over the lists does.
 class RandomEdits : public ::testing::Test {
