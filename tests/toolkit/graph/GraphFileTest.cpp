@@ -160,6 +160,31 @@ TEST(GraphFile, RefusesBrokenLinksAndLeavesNoGraphs) {
     EXPECT_EQ(findInconsistency(*manager), "");
 }
 
+TEST(GraphFile, ReadsDamagedFilesSafely) {
+    Showcase showcase;
+    const TemporaryFolder folder;
+    const std::string good = saved(*showcase.manager, folder, "good.qvg");
+    std::vector<std::string> damaged;
+    for (std::size_t cut = 0; cut < good.size(); cut += good.size() / 40)
+        damaged.push_back(good.substr(0, cut));
+    // Other numbers and references: zero, negative, huge, and one object for another.
+    for (const std::string_view replacement : {"0", "-1", "2147483647", "99999999999", "#3"}) {
+        for (std::size_t at = good.find(": "); at != std::string::npos; at = good.find(": ", at + 200)) {
+            std::string text = good;
+            const std::size_t end = text.find('\n', at);
+            text.replace(at + 2, end - at - 2, replacement);
+            damaged.push_back(std::move(text));
+        }
+    }
+    for (const std::string& text : damaged) {
+        folder.write("damaged.qvg", text);
+        const Ref<QVDGraphManager> manager = showcase.factory->newGraphManager();
+        const QVFileResult result = manager->readFile(folder.file("damaged.qvg"), *showcase.factory->newGrammar());
+        ASSERT_EQ(findInconsistency(*manager), "") << text;
+        EXPECT_TRUE(result == QVFileResult::Ok || manager->graphs().isEmpty());
+    }
+}
+
 /// Records, for every object that it makes, when the writer asks it to get ready and when it writes.
 struct Recorder {
     std::vector<const QVGraphObject*> readied;
