@@ -64,6 +64,14 @@ struct Showcase : Drawing {
         QVDNodeDList folding;
         folding.add(ellipse);
         graph->fold(folding);
+        // A hidden edge between shown nodes, and a folder inside a folder that holds an expanded node.
+        QVDEdgeDList hiddenEdges;
+        hiddenEdges.add(edge(triangle, a));
+        graph->hide(nullptr, &hiddenEdges);
+        QVDNodeDList outerFolding;
+        outerFolding.add(open);
+        outerFolding.add(graph->nodes().last());
+        graph->fold(outerFolding);
         manager->setCurrentGraph(graph);
     }
 };
@@ -119,12 +127,20 @@ TEST(GraphFile, GivesBackHiddenFoldedAndCollapsedContents) {
     // The hidden node comes back with its edge, and the folder gives back the edge at its connector.
     graph.unhideAll();
     EXPECT_EQ(graph.hideGraph(), nullptr);
-    QVDNode* folderNode = nullptr;
-    for (QVDNode* node : graph.nodes())
-        folderNode = node->isFolder() ? node : folderNode;
-    ASSERT_NE(folderNode, nullptr);
+    // Folders come back out of folders.
     QVDEdgeDList restored;
-    EXPECT_TRUE(graph.unfold(folderNode, nullptr, &restored));
+    int folders = 0;
+    for (bool unfolded = true; unfolded;) {
+        unfolded = false;
+        for (QVDNode* node : graph.nodes().snapshot()) {
+            if (node->isFolder()) {
+                EXPECT_TRUE(graph.unfold(node, nullptr, &restored));
+                unfolded = true;
+                ++folders;
+            }
+        }
+    }
+    EXPECT_EQ(folders, 2);
     QVDEdge* attached = nullptr;
     for (QVDEdge* edge : restored)
         attached = edge->name() == u"attached" ? edge : attached;
