@@ -47,8 +47,12 @@ struct Showcase : Drawing {
 
         QVDNode* const hidden = node({-200, 0});
         edge(hidden, a);
+        QVDNode* hiddenHolder = nullptr;
+        const QVDGraph* const hiddenInside = nested(hiddenHolder, {-200, 200}, {{0, 0}});
+        edge(a, hiddenInside->nodes().first());
         QVDNodeDList hiding;
         hiding.add(hidden);
+        hiding.add(hiddenHolder);
         graph->hide(&hiding, nullptr);
 
         QVDNode* open = nullptr;
@@ -110,7 +114,7 @@ TEST(GraphFile, GivesBackHiddenFoldedAndCollapsedContents) {
     EXPECT_EQ(graph.margins(), (QVMargins{5, 6, 7, 8}));
     EXPECT_FALSE(graph.options<QVHGraphTailor>().usesPorts());
     ASSERT_NE(graph.hideGraph(), nullptr);
-    EXPECT_EQ(graph.hideGraph()->nodes().count(), 1);
+    EXPECT_EQ(graph.hideGraph()->nodes().count(), 2);
 
     const auto byName = [&](StringView name) -> QVDNode* {
         for (QVDNode* node : graph.nodes())
