@@ -154,8 +154,17 @@ void QVGraphIndex::unplace(QVGraphObject& object, QVGraphIndex& owner) {
     owner.m_owned.drop(was ? std::optional(was->translated(-owner.m_placedOrigin)) : std::nullopt);
 }
 
+/// Where the graph's origin is in the world, as its members report it but for previews: a graph that is not shown has
+/// its own coordinates.
+QVPoint QVGraphIndex::worldOriginOf(const QVDGraph& graph) {
+    QVPoint origin;
+    for (const QVDGraph* shown = &graph; shown && shown->isShown(); shown = shown->nestedWithinGraph())
+        origin += shown->m_origin;
+    return origin;
+}
+
 void QVGraphIndex::follow(QVGraphIndex& owner) {
-    const QVPoint origin = QVGraphStructure::originWithin(&owner.m_graph, nullptr);
+    const QVPoint origin = worldOriginOf(owner.m_graph);
     if (std::exchange(owner.m_placedOrigin, origin) == origin || !m_pTree)
         return;
     for (QVGraphObject* object : owner.ownedIntergraphContents())

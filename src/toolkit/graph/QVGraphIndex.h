@@ -84,6 +84,7 @@ private:
 
     void place(QVGraphObject& object, QVGraphIndex& owner);
     void unplace(QVGraphObject& object, QVGraphIndex& owner);
+    static QVPoint worldOriginOf(const QVDGraph& graph);
     /// In the intergraph graph's index: enters an owner's objects anew when the owner has moved in the world.
     void follow(QVGraphIndex& owner);
     void followAll();

@@ -148,7 +148,8 @@ protected:
     QVDNode* anyNode() {
         if (const LONG choice = pick(0, 5); choice < 3) {
             const QVDGraph* graph = choice < 2 ? inner : innermost;
-            return graph->nodes().at(pick(1, graph->nodes().count()));
+            if (!graph->nodes().isEmpty())
+                return graph->nodes().at(pick(1, graph->nodes().count()));
         }
         return nodes[static_cast<std::size_t>(pick(0, static_cast<LONG>(nodes.size()) - 1))];
     }
@@ -159,7 +160,7 @@ protected:
     }
 
     void edit() {
-        switch (pick(0, 7)) {
+        switch (pick(0, 11)) {
         case 0: anyNode()->center(randomPoint()); break;
         case 1: anyNode()->size({pick(5, 90), pick(5, 90)}); break;
         case 2: holder->center(holder->center() + QVPoint{pick(-300, 300), pick(-300, 300)}); break;
@@ -184,7 +185,22 @@ protected:
                 drawing.manager->unlinkEdge(edges.back());
             break;
         }
-        default: inner->newNode(QVPoint{pick(-60, 60), pick(-60, 60)}, {10, 10}); break;
+        case 7: inner->newNode(QVPoint{pick(-60, 60), pick(-60, 60)}, {10, 10}); break;
+        // What moves edges between graphs: collapsing, hiding and folding, and undoing them.
+        case 8: holder->isExpanded() ? holder->collapse() : holder->expand(holder->collapsedGraph()); break;
+        case 9: {
+            QVDNodeDList hiding;
+            hiding.add(anyNode());
+            drawing.graph->hide(&hiding, nullptr);
+            break;
+        }
+        case 10: drawing.graph->unhideAll(); break;
+        default: {
+            QVDNodeDList folding;
+            folding.add(nodes[static_cast<std::size_t>(pick(0, 9))]);
+            if (QVDNode* const folder = drawing.graph->fold(folding))
+                drawing.graph->unfold(folder);
+        }
         }
     }
 
