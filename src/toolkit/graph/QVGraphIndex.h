@@ -18,7 +18,7 @@ struct QVIndexFault {
 /// A graph's tree holds its nodes and its own edges, with their labels, in the graph's coordinates. The intergraph
 /// edges, with their labels, are all in the tree of the manager's intergraph graph, in world coordinates; a graph
 /// finds those that it owns there, and keeps the rectangle around them itself. Each owner records the origin with
-/// which its intergraph edges were entered, and has them entered anew when it finds that its nodes have moved it.
+/// which its intergraph edges were entered, and has them entered anew when it finds that it has moved.
 class QVGraphIndex {
 public:
     explicit QVGraphIndex(QVDGraph& graph) : m_graph(graph) {}

@@ -250,6 +250,15 @@ void draw(const QVDGraph& graph, Canvas& canvas, QVPoint topLeft, LONG scale) {
             points.push_back(toDevice(point));
         canvas.dc.polyline(points);
     }
+    QVLabelDList labels;
+    graph.collectLabels(labels);
+    canvas.dc.pen({0xC00000});
+    for (const QVLabel* label : labels) {
+        const QVRect box = label->textRect();
+        const POINT topLeftCorner = toDevice({box.left, box.top});
+        const POINT bottomRight = toDevice({box.right, box.bottom});
+        canvas.dc.rectangle({topLeftCorner.x, topLeftCorner.y, bottomRight.x + 1, bottomRight.y + 1});
+    }
 }
 
 TEST(Routes, PictureOfClippedEndsLoopsAndLanes) {
@@ -267,6 +276,13 @@ TEST(Routes, PictureOfClippedEndsLoopsAndLanes) {
     drawing.edge(hub, hub);
     drawing.edge(hub, hub);
     drawing.edge(gem, gem);
+    // Labels below and beside their nodes, and beside their edges.
+    hub->newLabel(u"hub")->setSize({30, 10});
+    QVNodeLabel* const beside = round->newLabel(u"round");
+    beside->setSize({30, 10});
+    beside->region(QVLabelRegion::Left);
+    for (QVDEdge* edge : hub->outEdges())
+        edge->newLabel(u"edge")->setSize({16, 8});
 
     constexpr LONG scale = 3;
     Canvas canvas(360 * scale, 300 * scale);
