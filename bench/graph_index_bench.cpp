@@ -1,6 +1,6 @@
 // Times the spatial index of a drawing graph: "graph_index_bench N" builds N nodes on a square grid, each joined to its
 // right neighbour and labelled, and a node that shows a graph of its own with an edge to each node of the first row.
-// It prints one "case microseconds" line for each case; a case that costs what it touches takes as long at any N.
+// It prints one "case milliseconds" line for each case; a case that costs what it touches takes as long at any N.
 
 #include "toolkit/graph/QVDEdge.h"
 #include "toolkit/graph/QVDGraph.h"
@@ -9,7 +9,8 @@
 #include "toolkit/graph/QVFactory.h"
 #include "toolkit/graph/QVLabel.h"
 
-#include <chrono>
+#include "Timing.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,15 +20,6 @@ namespace {
 using namespace qv;
 
 constexpr LONG kPitch = 100;
-
-template <class Work>
-void timed(const char* name, int repeats, Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeats; ++i)
-        work(i);
-    const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
-    std::printf("%s %.3f\n", name, elapsed.count() / repeats);
-}
 
 } // namespace
 
