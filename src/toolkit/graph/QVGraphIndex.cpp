@@ -306,15 +306,21 @@ QVQueryResult QVGraphIndex::query(const QVRect& localRect) {
     return result;
 }
 
+/// The shared tree holds the intergraph edges of all graphs. A graph that owns few of them, or that is asked for all of
+/// them, walks its own list instead.
 std::vector<QVGraphObject*> QVGraphIndex::ownedIntergraphQuery(const QVRect& localRect) {
     QVGraphIndex* const shared = sharedIndex();
+    if (!shared)
+        return {};
+    const std::optional<QVRect> owned = ownedExtent();
+    const bool isWhole = owned && localRect.contains(*owned);
     std::vector<QVGraphObject*> found;
-    if (shared && shared->tree()) {
+    if (!isWhole && m_graph.intergraphEdges().count() >= kMembersForTree && shared->tree()) {
         shared->follow(*this);
         shared->m_pTree->collect(localRect.translated(m_placedOrigin), found);
         std::erase_if(found, [this](const QVGraphObject* object) { return object->coordinateGraph() != &m_graph; });
         sortInListOrder(found);
-    } else if (shared) {
+    } else {
         found = ownedIntergraphContents();
         std::erase_if(found, [&](const QVGraphObject* object) { return !boxOf(*object).intersects(localRect); });
     }
