@@ -22,7 +22,7 @@ public:
     /// that refused, else 0.
     int set(QVERangeModel x, QVERangeModel y, QVERangeChangeKind kind = QVERangeChangeKind::SetRanges);
 
-    QVTuple pageCenter() const { return {m_x.pageCenter(), m_y.pageCenter()}; }
+    QVDTuple pageCenter() const { return {m_x.pageCenter(), m_y.pageCenter()}; }
     void translatePage(double dx, double dy);
     void centerPage(double x, double y);
 

@@ -127,7 +127,7 @@ public:
     QVRect fitBounds() const { return m_fitBounds; }
     void fitBounds(const QVRect& bounds) { m_fitBounds = bounds; }
 
-    QVTuple viewCenter() const;
+    QVDTuple viewCenter() const;
     void centerOn(double x, double y);
     /// By a distance in world units.
     void scrollBy(double dx, double dy);
@@ -137,7 +137,7 @@ public:
     bool updateScrollBars() const;
     void updateScrollBars(bool on);
     /// How far to scroll, in world units, while a drag holds the pointer at a client point; nothing inside the window.
-    virtual std::optional<QVTuple> autoScrollStep(POINT point) const;
+    virtual std::optional<QVDTuple> autoScrollStep(POINT point) const;
 
     // Hit tests, at world points. They search `graph`, or the shown graph without one, and honour the layer switches.
 
@@ -218,7 +218,7 @@ private:
     void invalidateWindow(const RECT& rect, bool updateNow);
 
     QVRect graphExtent() const;
-    void showPages(QVTuple center, double zoom);
+    void showPages(QVDTuple center, double zoom);
     bool takeFitChange();
 
     void beginBlinking(QVEBlinkState state);

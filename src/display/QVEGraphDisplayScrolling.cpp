@@ -114,7 +114,7 @@ void QVEGraphDisplay::applyAutoFit() {
     hostWindow().invalidate();
 }
 
-QVTuple QVEGraphDisplay::viewCenter() const {
+QVDTuple QVEGraphDisplay::viewCenter() const {
     return rangeModel().pageCenter();
 }
 
@@ -160,11 +160,11 @@ void QVEGraphDisplay::updateScrollBars(bool on) {
         m_pTransformer->updateBothScrollBars();
 }
 
-std::optional<QVTuple> QVEGraphDisplay::autoScrollStep(POINT point) const {
+std::optional<QVDTuple> QVEGraphDisplay::autoScrollStep(POINT point) const {
     const RECT client = hostWindow().clientRect();
-    const QVTuple step{autoScrollDistance(point.x, client.left, client.right),
-                       -autoScrollDistance(point.y, client.top, client.bottom)};
-    return firingEvent() || step == QVTuple{} ? std::nullopt : std::optional(step);
+    const QVDTuple step{autoScrollDistance(point.x, client.left, client.right),
+                        -autoScrollDistance(point.y, client.top, client.bottom)};
+    return firingEvent() || step == QVDTuple{} ? std::nullopt : std::optional(step);
 }
 
 void QVEGraphDisplay::onHScroll(UINT code, int position) {
@@ -181,7 +181,7 @@ void QVEGraphDisplay::onVScroll(UINT code, int position) {
         scrollBy(0, -step);
 }
 
-void QVEGraphDisplay::showPages(QVTuple center, double zoom) {
+void QVEGraphDisplay::showPages(QVDTuple center, double zoom) {
     const RECT client = hostWindow().clientRect();
     zoom = std::min(std::max(zoom, m_pPreferences->minZoomLevel()), m_pPreferences->maxZoomLevel());
     if (!hostWindow().exists() || client.isEmpty() || !(zoom > 0))

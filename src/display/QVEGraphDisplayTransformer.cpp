@@ -14,11 +14,11 @@ namespace {
 /// A scroll bar runs from 0 to this, whatever range it shows.
 constexpr int kBarLength = 10000;
 
-QVTuple extentOf(SIZE size) {
+QVDTuple extentOf(SIZE size) {
     return {static_cast<double>(size.cx), static_cast<double>(size.cy)};
 }
 
-double zoomOf(QVTuple device, QVTuple page) {
+double zoomOf(QVDTuple device, QVDTuple page) {
     const auto quotient = [](double pixels, double units) { return units == 0 ? 0 : pixels / units; };
     return std::min(quotient(device.x, page.x), quotient(device.y, page.y));
 }
@@ -47,13 +47,13 @@ void deriveRanges(const QVEGraphDisplay& display, QVERangeModel& x, QVERangeMode
 
 QVEGraphDisplayTransformer::QVEGraphDisplayTransformer(QVEGraphDisplay& display) : m_display(display) {
     const RECT client = display.hostWindow().clientRect();
-    const QVTuple extent = client.isEmpty() ? QVTuple{1, 1} : extentOf(client.size());
+    const QVDTuple extent = client.isEmpty() ? QVDTuple{1, 1} : extentOf(client.size());
     m_transform = QVTransform({}, {extent.x, -extent.y}, {}, extent);
     m_pRangeModel->attachReceiver(*this);
 }
 
 double QVEGraphDisplayTransformer::zoomLevel() const {
-    const QVTuple world = m_transform.worldExtent();
+    const QVDTuple world = m_transform.worldExtent();
     return zoomOf(m_transform.deviceExtent(), {world.x, -world.y});
 }
 
@@ -103,7 +103,7 @@ void QVEGraphDisplayTransformer::receive(QVE2DRangeModelEvent* event) {
 }
 
 bool QVEGraphDisplayTransformer::hostRefuses(const QVE2DRangeModelEvent& proposal) const {
-    const QVTuple client = extentOf(m_display.hostWindow().clientRect().size());
+    const QVDTuple client = extentOf(m_display.hostWindow().clientRect().size());
     const double zoom = zoomOf(client, {proposal.xRange.pageSize(), proposal.yRange.pageSize()});
     return m_display.fireBeforeScroll(proposal.xRange.pageCenter(), proposal.yRange.pageCenter(), zoom);
 }
@@ -139,7 +139,7 @@ void QVEGraphDisplayTransformer::followZoom() {
 /// Moves the origin by whole pixels only, so that the buffer's pixels can move along and no error piles up.
 void QVEGraphDisplayTransformer::followScroll() {
     extendTo(m_display.hostWindow().clientRect().size());
-    const QVTuple corner = m_transform.deviceOrigin();
+    const QVDTuple corner = m_transform.deviceOrigin();
     const int dx = roundToLong(m_transform.deviceX(m_pRangeModel->xRangeModel().pageMin()) - corner.x);
     const int dy = roundToLong(m_transform.deviceY(m_pRangeModel->yRangeModel().pageMax()) - corner.y);
 
@@ -159,11 +159,11 @@ void QVEGraphDisplayTransformer::followScroll() {
 
 /// Makes the transform cover another client size at the same scale.
 void QVEGraphDisplayTransformer::extendTo(SIZE client) {
-    const QVTuple before = m_transform.deviceExtent();
-    const QVTuple after = extentOf(client);
+    const QVDTuple before = m_transform.deviceExtent();
+    const QVDTuple after = extentOf(client);
     if (after == before || client.cx <= 0 || client.cy <= 0)
         return;
-    const QVTuple world = m_transform.worldExtent();
+    const QVDTuple world = m_transform.worldExtent();
     m_transform.worldExtent({world.x * after.x / before.x, world.y * after.y / before.y});
     m_transform.deviceExtent(after);
 }

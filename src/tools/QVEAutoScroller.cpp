@@ -20,7 +20,7 @@ void QVEAutoScroller::start() {
 void QVEAutoScroller::step() {
     if (!m_active || !display())
         return;
-    if (const std::optional<QVTuple> distance = display()->autoScrollStep(display()->cursorPosition()))
+    if (const std::optional<QVDTuple> distance = display()->autoScrollStep(display()->cursorPosition()))
         scroll(distance->x, distance->y);
 }
 

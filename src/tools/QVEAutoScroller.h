@@ -30,7 +30,7 @@ public:
 private:
     QVEToolManager& m_manager;
     bool m_active = false;
-    QVTuple m_startCenter;
+    QVDTuple m_startCenter;
 };
 
 } // namespace qv

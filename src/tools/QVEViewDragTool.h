@@ -37,7 +37,7 @@ private:
 
     bool m_tracking = false;
     POINT m_pressPoint;
-    QVTuple m_startCenter;
+    QVDTuple m_startCenter;
     double m_startZoom = 1;
 };
 

@@ -68,7 +68,7 @@ TEST_F(DisplayEvents, ANestedEventLeavesTheOuterOneFiring) {
         EXPECT_FALSE(display.autoScrollStep({-100, 0}));
     };
     manager->notify(QVENotifyCode::ObjectAdded);
-    EXPECT_EQ(display.autoScrollStep({-100, 304}), (QVTuple{-50, -10}));
+    EXPECT_EQ(display.autoScrollStep({-100, 304}), (QVDTuple{-50, -10}));
 }
 
 TEST_F(DisplayEvents, AHandlerMayDestroyTheDisplay) {

@@ -158,7 +158,7 @@ TEST_F(ToolProtocol, FeedbackLeavesNoTraceThroughScrollingZoomingAndCancelling) 
 
     host.moveTo(POINT{440, 150});
     tools.onTimer({&display, HostTimer});
-    EXPECT_EQ(display.viewCenter(), (QVTuple{40, 0}));
+    EXPECT_EQ(display.viewCenter(), (QVDTuple{40, 0}));
     host.moveTo(POINT{200, 250});
     EXPECT_EQ(countPixels(host.picture(), MarkerTool::kGreen), 100);
     display.zoomLevel(2);
@@ -173,13 +173,13 @@ TEST_F(ToolProtocol, PanningCarriesTheDrawingAndCancelsBack) {
     display.zoomLevel(2);
     tools.setCurrentTool(makeRef<QVEPanningTool>());
     host.drag({0, 0}, {30, -20});
-    EXPECT_EQ(display.viewCenter(), (QVTuple{-30, 20}));
+    EXPECT_EQ(display.viewCenter(), (QVDTuple{-30, 20}));
 
     tools.active(false);
     host.pressAt({0, 0});
     host.moveTo(POINT{5, 5});
     host.press(VK_RBUTTON);
-    EXPECT_EQ(display.viewCenter(), (QVTuple{-30, 20}));
+    EXPECT_EQ(display.viewCenter(), (QVDTuple{-30, 20}));
     EXPECT_TRUE(tools.defaultTool()->isCurrent());
 }
 

@@ -38,7 +38,7 @@ class ViewTest : public testing::Test {
 protected:
     ViewTest() { zoomTo(1); }
 
-    void zoomTo(double zoom, QVTuple origin = {100, 100}) {
+    void zoomTo(double zoom, QVDTuple origin = {100, 100}) {
         transform = QVTransform({}, {1, -1}, origin, {zoom, zoom});
         graph->deviceScale(1 / zoom);
     }

@@ -7,13 +7,13 @@ double quotient(double dividend, double divisor) {
     return divisor == 0 ? 0 : dividend / divisor;
 }
 
-QVTuple tuple(double x, double y) {
+QVDTuple tuple(double x, double y) {
     return {x, y};
 }
 
 } // namespace
 
-QVTransform::QVTransform(QVTuple worldOrigin, QVTuple worldExtent, QVTuple deviceOrigin, QVTuple deviceExtent)
+QVTransform::QVTransform(QVDTuple worldOrigin, QVDTuple worldExtent, QVDTuple deviceOrigin, QVDTuple deviceExtent)
     : m_worldOrigin(worldOrigin), m_worldExtent(worldExtent), m_deviceOrigin(deviceOrigin),
       m_deviceExtent(deviceExtent) {
     updateFactors();
@@ -24,12 +24,12 @@ QVTransform::QVTransform(const QVRect& world, const RECT& device)
                   tuple(static_cast<double>(world.right) - world.left, static_cast<double>(world.bottom) - world.top),
                   tuple(device.left, device.top), tuple(device.width(), device.height())) {}
 
-void QVTransform::worldExtent(QVTuple extent) {
+void QVTransform::worldExtent(QVDTuple extent) {
     m_worldExtent = extent;
     updateFactors();
 }
 
-void QVTransform::deviceExtent(QVTuple extent) {
+void QVTransform::deviceExtent(QVDTuple extent) {
     m_deviceExtent = extent;
     updateFactors();
 }

@@ -5,11 +5,11 @@
 namespace qv {
 
 /// Two reals: an origin or an extent.
-struct QVTuple {
+struct QVDTuple {
     double x = 0;
     double y = 0;
 
-    friend constexpr bool operator==(QVTuple, QVTuple) = default;
+    friend constexpr bool operator==(QVDTuple, QVDTuple) = default;
 };
 
 /// The mapping between world and device coordinates.
@@ -21,18 +21,18 @@ class QVTransform {
 public:
     /// Scale 1, with the y axis turned over at 0.
     QVTransform() = default;
-    QVTransform(QVTuple worldOrigin, QVTuple worldExtent, QVTuple deviceOrigin, QVTuple deviceExtent);
+    QVTransform(QVDTuple worldOrigin, QVDTuple worldExtent, QVDTuple deviceOrigin, QVDTuple deviceExtent);
     /// Stretches a world rectangle over a device rectangle, top to top.
     QVTransform(const QVRect& world, const RECT& device);
 
-    QVTuple worldOrigin() const { return m_worldOrigin; }
-    QVTuple worldExtent() const { return m_worldExtent; }
-    QVTuple deviceOrigin() const { return m_deviceOrigin; }
-    QVTuple deviceExtent() const { return m_deviceExtent; }
-    void worldOrigin(QVTuple origin) { m_worldOrigin = origin; }
-    void worldExtent(QVTuple extent);
-    void deviceOrigin(QVTuple origin) { m_deviceOrigin = origin; }
-    void deviceExtent(QVTuple extent);
+    QVDTuple worldOrigin() const { return m_worldOrigin; }
+    QVDTuple worldExtent() const { return m_worldExtent; }
+    QVDTuple deviceOrigin() const { return m_deviceOrigin; }
+    QVDTuple deviceExtent() const { return m_deviceExtent; }
+    void worldOrigin(QVDTuple origin) { m_worldOrigin = origin; }
+    void worldExtent(QVDTuple extent);
+    void deviceOrigin(QVDTuple origin) { m_deviceOrigin = origin; }
+    void deviceExtent(QVDTuple extent);
 
     /// Pixels per world unit, never negative.
     double horizontalScale() const { return std::abs(m_toDevice.x); }
@@ -68,12 +68,12 @@ private:
     static LONG toPixel(double device) { return roundToLong(device + 1.0 / 65536); }
     void updateFactors();
 
-    QVTuple m_worldOrigin;
-    QVTuple m_worldExtent{1, -1};
-    QVTuple m_deviceOrigin;
-    QVTuple m_deviceExtent{1, 1};
-    QVTuple m_toDevice{1, -1};
-    QVTuple m_toWorld{1, -1};
+    QVDTuple m_worldOrigin;
+    QVDTuple m_worldExtent{1, -1};
+    QVDTuple m_deviceOrigin;
+    QVDTuple m_deviceExtent{1, 1};
+    QVDTuple m_toDevice{1, -1};
+    QVDTuple m_toWorld{1, -1};
 };
 
 } // namespace qv
