@@ -1,11 +1,13 @@
 // Lays out a graph read from standard input: "layout_bench STYLE" reads a line "N M" and then M lines "source target",
-// 0-based, lays the graph out with 40x40 nodes in the style named, and prints "node X Y" (the centre) for each node and
-// then "edge X Y X Y ..." (the route, source end first) for each edge, both in input order.
+// 0-based, builds it in an editor graph with default nodes, lays it out with the layout command in the style named, and
+// prints "node X Y" (the centre) for each node and then "edge X Y X Y ..." (the route, source end first) for each edge,
+// both in input order. The y axis points downward, as in the input's usual drawings.
 
-#include "toolkit/layout/Layout.h"
+#include "commands/QVELayoutCmd.h"
+#include "model/QVEFactory.h"
+#include "model/objects/QVEGraph.h"
 
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <string_view>
 
@@ -13,11 +15,11 @@ namespace {
 
 using namespace qv;
 
-bool styleNamed(std::string_view name, layout::Style& style) {
-    constexpr std::pair<std::string_view, layout::Style> kStyles[] = {
-        {"hierarchical", layout::Style::Hierarchical}, {"circular", layout::Style::Circular},
-        {"symmetric", layout::Style::Symmetric},       {"tree", layout::Style::Tree},
-        {"orthogonal", layout::Style::Orthogonal},
+bool styleNamed(std::string_view name, QVLayoutStyle& style) {
+    constexpr std::pair<std::string_view, QVLayoutStyle> kStyles[] = {
+        {"hierarchical", QVLayoutStyle::Hierarchical}, {"circular", QVLayoutStyle::Circular},
+        {"symmetric", QVLayoutStyle::Symmetric},       {"tree", QVLayoutStyle::Tree},
+        {"orthogonal", QVLayoutStyle::Orthogonal},
     };
     for (const auto& [known, value] : kStyles)
         if (known == name) {
@@ -30,7 +32,7 @@ bool styleNamed(std::string_view name, layout::Style& style) {
 } // namespace
 
 int main(int argc, char** argv) {
-    layout::Style style{};
+    QVLayoutStyle style{};
     if (argc != 2 || !styleNamed(argv[1], style)) {
         std::fprintf(stderr, "usage: layout_bench hierarchical|circular|symmetric|tree|orthogonal < graph.edges\n");
         return 2;
@@ -41,24 +43,35 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "layout_bench: the first line must be \"N M\"\n");
         return 1;
     }
-    layout::Drawing drawing;
-    drawing.nodes.resize(nodeCount);
+    const auto factory = makeRef<QVEFactory>();
+    const Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::None);
+    QVEGraph& graph = *manager->currentGraph();
+    std::vector<QVENode*> nodes;
+    graph.preChange();
+    for (int i = 0; i < nodeCount; ++i)
+        nodes.push_back(graph.newNode());
+    std::vector<QVEEdge*> edges;
     for (int i = 0; i < edgeCount; ++i) {
-        layout::Edge edge;
-        if (!(std::cin >> edge.source >> edge.target) || edge.source < 0 || edge.source >= nodeCount ||
-            edge.target < 0 || edge.target >= nodeCount) {
+        int source = 0;
+        int target = 0;
+        if (!(std::cin >> source >> target) || source < 0 || source >= nodeCount || target < 0 || target >= nodeCount) {
             std::fprintf(stderr, "layout_bench: edge %d is not a pair of nodes\n", i + 1);
             return 1;
         }
-        drawing.edges.push_back(edge);
+        edges.push_back(graph.newEdge(nodes[source], nodes[target]));
     }
-    layout::layOut(drawing, style);
-    for (const layout::Node& node : drawing.nodes)
-        std::printf("node %.2f %.2f\n", node.center.x, node.center.y);
-    for (const layout::Edge& edge : drawing.edges) {
+    graph.postChange();
+
+    manager->execute(makeRef<QVELayoutCmd>(&graph, style, true, false, false).get());
+
+    for (const QVENode* node : nodes) {
+        const QVPoint center = node->center();
+        std::printf("node %ld %ld\n", static_cast<long>(center.x), -static_cast<long>(center.y));
+    }
+    for (const QVEEdge* edge : edges) {
         std::printf("edge");
-        for (const layout::Point& point : edge.route)
-            std::printf(" %.2f %.2f", point.x, point.y);
+        for (const QVPoint point : edge->points().toVector())
+            std::printf(" %ld %ld", static_cast<long>(point.x), -static_cast<long>(point.y));
         std::printf("\n");
     }
     return 0;
