@@ -200,11 +200,11 @@ void keepInPlace(GraphDrawing& graphDrawing, const layout::Box& former) {
 /// Lays out a graph and, first, the graphs that its nodes show. `arrange` works on the plain drawing.
 template <class Arrange>
 void layOutNest(QVDGraph& graph, QVLayoutStyle requested, QVLayoutStyle around, const Arrange& arrange,
-                std::vector<QVDEdge*>& betweenGraphs) {
+                std::vector<QVDGraph*>& laidOut, std::vector<QVDEdge*>& betweenGraphs) {
     const QVLayoutStyle style = resolvedStyle(graph, requested, around);
     for (QVDNode* node : graph.nodes())
         if (QVDGraph* const inner = node->childGraph())
-            layOutNest(*inner, requested, style, arrange, betweenGraphs);
+            layOutNest(*inner, requested, style, arrange, laidOut, betweenGraphs);
     QVEditBatch::flush();
 
     GraphDrawing graphDrawing(graph);
@@ -215,7 +215,7 @@ void layOutNest(QVDGraph& graph, QVLayoutStyle requested, QVLayoutStyle around, 
     graphDrawing.writeBack(style);
     graph.layoutStyle(style);
     graph.postChange();
-    graph.needsLayout(false);
+    laidOut.push_back(&graph);
     betweenGraphs.insert(betweenGraphs.end(), graphDrawing.edges.begin() + graphDrawing.ownEdges,
                          graphDrawing.edges.end());
 }
@@ -226,14 +226,19 @@ void layOutGraph(QVDGraph& graph, QVLayoutStyle requested, const Arrange& arrang
         return;
     if (graph.isOwnerOf())
         return;
+    std::vector<QVDGraph*> laidOut;
     std::vector<QVDEdge*> betweenGraphs;
     {
         const QVEditBatch batch;
-        layOutNest(graph, requested, QVLayoutStyle::None, arrange, betweenGraphs);
+        layOutNest(graph, requested, QVLayoutStyle::None, arrange, laidOut, betweenGraphs);
     }
-    const QVEditBatch batch;
-    for (QVDEdge* edge : betweenGraphs)
-        edge->setBends({});
+    {
+        const QVEditBatch batch;
+        for (QVDEdge* edge : betweenGraphs)
+            edge->setBends({});
+    }
+    for (QVDGraph* each : laidOut)
+        each->needsLayout(false);
 }
 
 /// The outermost graph that shows this one.
