@@ -8,5 +8,6 @@ class MainWindow;
 
 void addViewActions(MainWindow& window);
 void addToolActions(MainWindow& window);
+void addLayoutActions(MainWindow& window);
 
 } // namespace qv

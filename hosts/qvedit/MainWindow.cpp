@@ -15,6 +15,7 @@ MainWindow::MainWindow()
     showDocument(*m_pFactory->newGraphManager(QVLayoutStyle::Hierarchical));
     addViewActions(*this);
     addToolActions(*this);
+    addLayoutActions(*this);
     addStatusFields();
     resize(1100, 750);
     m_pGraphWidget->setFocus();

@@ -1,0 +1,229 @@
+// Every layout style, on drawing graphs that tend to break layouts: each must end, place no two nodes of one graph on
+// each other, and give the same drawing every time.
+
+#include "toolkit/graph/QVConnector.h"
+#include "toolkit/graph/QVDEdge.h"
+#include "toolkit/graph/QVDGraph.h"
+#include "toolkit/graph/QVDGraphManager.h"
+#include "toolkit/graph/QVDNode.h"
+#include "toolkit/graph/QVFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qv {
+namespace {
+
+constexpr std::array kStyles{QVLayoutStyle::Hierarchical, QVLayoutStyle::Circular, QVLayoutStyle::Symmetric,
+                             QVLayoutStyle::Tree, QVLayoutStyle::Orthogonal};
+
+using Builder = std::function<void(QVDGraph&)>;
+
+std::vector<QVDNode*> addNodes(QVDGraph& graph, int count, QVSize size = QVDNode::kDefaultSize) {
+    std::vector<QVDNode*> nodes;
+    for (int i = 0; i < count; ++i)
+        nodes.push_back(graph.newNode({}, size));
+    return nodes;
+}
+
+void addPath(QVDGraph& graph, const std::vector<QVDNode*>& nodes, bool closed) {
+    for (std::size_t i = 1; i < nodes.size(); ++i)
+        graph.newEdge(nodes[i - 1], nodes[i]);
+    if (closed && nodes.size() > 1)
+        graph.newEdge(nodes.back(), nodes.front());
+}
+
+/// A node showing a graph with a small cycle, another showing an empty graph, and edges between the levels.
+void buildNest(QVDGraph& graph) {
+    const std::vector<QVDNode*> outer = addNodes(graph, 4);
+    addPath(graph, outer, false);
+    const Ref<QVDGraph> inner = graph.ownerFactory()->newGraph();
+    outer[1]->expand(inner.get());
+    const std::vector<QVDNode*> members = addNodes(*inner, 3);
+    addPath(*inner, members, true);
+    const Ref<QVDGraph> deeper = graph.ownerFactory()->newGraph();
+    members[0]->expand(deeper.get());
+    const std::vector<QVDNode*> deepest = addNodes(*deeper, 2);
+    addPath(*deeper, deepest, false);
+    outer[2]->expand(graph.ownerFactory()->newGraph().get());
+    graph.ownerGraphManager()->newEdge(outer[0], members[1]);
+    graph.ownerGraphManager()->newEdge(deepest[1], outer[3]);
+    graph.ownerGraphManager()->newEdge(members[2], outer[2]);
+}
+
+const std::vector<std::pair<const char*, Builder>>& awkwardGraphs() {
+    static const std::vector<std::pair<const char*, Builder>> cases = {
+        {"empty", [](QVDGraph&) {}},
+        {"one node", [](QVDGraph& graph) { addNodes(graph, 1); }},
+        {"loops",
+         [](QVDGraph& graph) {
+             const std::vector<QVDNode*> nodes = addNodes(graph, 3);
+             addPath(graph, nodes, false);
+             graph.newEdge(nodes[0], nodes[0]);
+             graph.newEdge(nodes[0], nodes[0]);
+             graph.newEdge(nodes[2], nodes[2]);
+         }},
+        {"parallel edges",
+         [](QVDGraph& graph) {
+             const std::vector<QVDNode*> nodes = addNodes(graph, 3);
+             for (int i = 0; i < 3; ++i)
+                 graph.newEdge(nodes[0], nodes[1]);
+             graph.newEdge(nodes[1], nodes[0]);
+             graph.newEdge(nodes[1], nodes[2]);
+         }},
+        {"cycles",
+         [](QVDGraph& graph) {
+             const std::vector<QVDNode*> nodes = addNodes(graph, 7);
+             addPath(graph, nodes, true);
+             graph.newEdge(nodes[3], nodes[0]);
+             graph.newEdge(nodes[5], nodes[2]);
+         }},
+        {"components",
+         [](QVDGraph& graph) {
+             for (int size : {1, 2, 5, 1, 3})
+                 addPath(graph, addNodes(graph, size), size > 2);
+         }},
+        {"hub of 1000 edges",
+         [](QVDGraph& graph) {
+             const std::vector<QVDNode*> nodes = addNodes(graph, 1001);
+             for (std::size_t i = 1; i < nodes.size(); ++i)
+                 graph.newEdge(nodes[0], nodes[i]);
+         }},
+        {"mixed sizes",
+         [](QVDGraph& graph) {
+             std::vector<QVDNode*> nodes;
+             for (const QVSize size : {QVSize{200, 20}, QVSize{10, 10}, QVSize{40, 300}, QVSize{0, 0}, QVSize{90, 90}})
+                 nodes.push_back(graph.newNode({}, size));
+             addPath(graph, nodes, true);
+             graph.newEdge(nodes[0], nodes[2]);
+         }},
+        {"connectors",
+         [](QVDGraph& graph) {
+             const std::vector<QVDNode*> nodes = addNodes(graph, 4, {60, 40});
+             for (std::size_t i = 1; i < nodes.size(); ++i) {
+                 QVDEdge* const edge = graph.newEdge(nodes[0], nodes[i]);
+                 edge->setSourceConnector(nodes[0]->newConnector({1000, -500 + 500 * LONG(i - 1)}));
+                 edge->setTargetConnector(nodes[i]->newConnector({-1000, 0}));
+             }
+         }},
+        {"nested graphs", buildNest},
+    };
+    return cases;
+}
+
+/// Where every node and edge of a manager's graphs is, in world coordinates.
+std::vector<QVPoint> geometryOf(const QVDGraphManager& manager) {
+    std::vector<QVPoint> points;
+    for (const QVDGraph* graph : manager.graphs()) {
+        for (const QVDNode* node : graph->nodes()) {
+            points.push_back(node->box().center());
+            points.push_back({node->box().width(), node->box().height()});
+        }
+        for (const QVDEdge* edge : graph->edges())
+            for (const QVPoint point : edge->points().toVector())
+                points.push_back(point);
+    }
+    return points;
+}
+
+/// The pairs of nodes of one graph whose boxes share more than a border.
+int overlapsIn(const QVDGraphManager& manager) {
+    int overlaps = 0;
+    for (const QVDGraph* graph : manager.graphs()) {
+        std::vector<QVRect> boxes;
+        for (const QVDNode* node : graph->nodes())
+            boxes.push_back(node->box().inflated(-1));
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                overlaps += boxes[i].intersects(boxes[j]) && !boxes[i].isEmpty() && !boxes[j].isEmpty();
+    }
+    return overlaps;
+}
+
+struct Laid {
+    Ref<QVDGraphManager> manager;
+    QVDGraph* graph;
+};
+
+Laid layOut(const Builder& build, QVLayoutStyle style, const std::function<void(QVDGraph&)>& run) {
+    const auto factory = makeRef<QVFactory>();
+    Laid laid{factory->newGraphManager(), nullptr};
+    laid.graph = laid.manager->newGraph();
+    build(*laid.graph);
+    laid.graph->layoutStyle(style);
+    run(*laid.graph);
+    return laid;
+}
+
+TEST(AwkwardGraphs, EveryStyleEndsWithoutOverlapsAndTheSameEachTime) {
+    const std::pair<const char*, std::function<void(QVDGraph&)>> runs[] = {
+        {"global", [](QVDGraph& graph) { graph.globalLayout(); }},
+        {"incremental", [](QVDGraph& graph) { graph.incrementalLayout(); }},
+        {"random", [](QVDGraph& graph) { graph.randomLayout(7); }},
+    };
+    for (const auto& [name, build] : awkwardGraphs()) {
+        for (const QVLayoutStyle style : kStyles) {
+            for (const auto& [kind, run] : runs) {
+                // The large hub is laid out afresh only: the other runs take the same ways through the styles.
+                if (std::string_view(name).starts_with("hub") && std::string_view(kind) != "global")
+                    continue;
+                SCOPED_TRACE(testing::Message() << name << ", style " << static_cast<LONG>(style) << ", " << kind);
+                const Laid first = layOut(build, style, run);
+                const Laid second = layOut(build, style, run);
+                EXPECT_EQ(overlapsIn(*first.manager), 0);
+                EXPECT_EQ(geometryOf(*first.manager), geometryOf(*second.manager));
+                EXPECT_EQ(first.graph->layoutStyle(), style);
+                EXPECT_FALSE(first.graph->needsLayout());
+            }
+        }
+    }
+}
+
+TEST(AwkwardGraphs, NestedGraphsStayInsideTheirNodes) {
+    for (const QVLayoutStyle style : kStyles) {
+        SCOPED_TRACE(static_cast<LONG>(style));
+        const Laid laid = layOut(buildNest, style, [](QVDGraph& graph) { graph.globalLayout(); });
+        for (const QVDGraph* graph : laid.manager->graphs()) {
+            const QVDNode* const holder = graph->nestedWithinNode();
+            if (!holder)
+                continue;
+            EXPECT_EQ(graph->layoutStyle(), style);
+            for (const QVDNode* node : graph->nodes())
+                EXPECT_TRUE(holder->box().contains(node->box()));
+        }
+    }
+}
+
+TEST(AwkwardGraphs, AddingANodeKeepsTheArrangement) {
+    for (const QVLayoutStyle style : kStyles) {
+        SCOPED_TRACE(static_cast<LONG>(style));
+        const Laid laid = layOut(
+            [](QVDGraph& graph) {
+                const std::vector<QVDNode*> nodes = addNodes(graph, 8);
+                addPath(graph, nodes, false);
+                graph.newEdge(nodes[0], nodes[4]);
+            },
+            style, [](QVDGraph& graph) { graph.globalLayout(); });
+        std::vector<QVDNode*> nodes;
+        std::vector<QVPoint> before;
+        for (QVDNode* node : laid.graph->nodes()) {
+            nodes.push_back(node);
+            before.push_back(node->center());
+        }
+        QVDNode* const added = laid.graph->newNode(nodes.back()->center() + QVPoint{30, 30});
+        laid.graph->newEdge(nodes.back(), added);
+        laid.graph->incrementalLayout();
+
+        // Every node that was there keeps its place relative to the others, give or take a node's width.
+        const QVPoint shift = nodes[0]->center() - before[0];
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const QVPoint moved = nodes[i]->center() - before[i] - shift;
+            EXPECT_LE(std::max(std::abs(moved.x), std::abs(moved.y)), 80) << i;
+        }
+        EXPECT_EQ(overlapsIn(*laid.manager), 0);
+    }
+}
+
+} // namespace
+} // namespace qv
