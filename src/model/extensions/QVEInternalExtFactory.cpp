@@ -1,5 +1,8 @@
 #include "model/extensions/QVEInternalExtFactory.h"
 
+#include "commands/QVEEdgeLayoutCmd.h"
+#include "commands/QVELabelLayoutCmd.h"
+#include "commands/QVELayoutCmd.h"
 #include "model/commands/QVECommand.h"
 #include "model/resources/QVEFontManager.h"
 #include "model/resources/QVEPictureManager.h"
@@ -41,7 +44,11 @@ const std::vector<Row<QVETool>>& tools() {
 }
 
 const std::vector<Row<QVECommand>>& commands() {
-    static const std::vector<Row<QVECommand>> rows = {};
+    static const std::vector<Row<QVECommand>> rows = {
+        command<QVEEdgeLayoutCmd>(),
+        command<QVELabelLayoutCmd>(),
+        command<QVELayoutCmd>(),
+    };
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include "toolkit/graph/QVDEdge.h"
 #include "toolkit/graph/QVEditBatch.h"
 #include "toolkit/graph/QVGraphStructure.h"
+#include "toolkit/graph/QVLayoutBridge.h"
 
 namespace qv {
 namespace {
@@ -83,13 +84,21 @@ void QVDEdge::routeStraight() {
 }
 
 void QVDEdge::routePolyline() {
+    const QVEditBatch batch;
     routingStyle(QVRoutingStyle::Polyline);
-    refit();
+    if (const auto points = routeAroundNodes(*this, false))
+        setRoute(*points);
+    else
+        refit();
 }
 
 void QVDEdge::routeOrthogonal() {
     const QVEditBatch batch;
     routingStyle(QVRoutingStyle::Orthogonal);
+    if (const auto points = routeAroundNodes(*this, true)) {
+        setRoute(*points);
+        return;
+    }
     setBends({});
     updateEnds();
 }
