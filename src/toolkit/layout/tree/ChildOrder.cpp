@@ -11,25 +11,18 @@ public:
         split(children);
         if (m_branches.empty() || m_leaves.empty())
             return children;
+        m_nextLeaf = 0;
+        std::vector<int> middle;
+        for (int i = 0; i < countOf(m_branches); ++i) {
+            middle.push_back(m_branches[i]);
+            if (i + 1 < countOf(m_branches))
+                takeLeaves(middle, roomBetween(m_branches[i], m_branches[i + 1]));
+        }
         std::vector<int> order;
         order.reserve(children.size());
-        m_nextLeaf = 0;
-        std::vector<int> left;
-        takeLeaves(left, outerRoom(m_branches.front()));
-        for (int i = 0; i < countOf(m_branches); ++i) {
-            order.push_back(m_branches[i]);
-            if (i + 1 < countOf(m_branches))
-                takeLeaves(order, roomBetween(m_branches[i], m_branches[i + 1]));
-        }
-        std::vector<int> right;
-        takeLeaves(right, outerRoom(m_branches.back()));
-        const int rest = countOf(m_leaves) - m_nextLeaf;
-        std::vector<int> outerLeft;
-        takeLeaves(outerLeft, rest / 2);
-        takeLeaves(right, rest - rest / 2);
-        outerLeft.insert(outerLeft.end(), left.begin(), left.end());
-        order.insert(order.begin(), outerLeft.begin(), outerLeft.end());
-        order.insert(order.end(), right.begin(), right.end());
+        takeLeaves(order, leftShare());
+        order.insert(order.end(), middle.begin(), middle.end());
+        takeLeaves(order, countOf(m_leaves) - m_nextLeaf);
         return order;
     }
 
@@ -58,6 +51,18 @@ private:
 
     /// How many leaves fit over the outer half of a subtree's fan.
     int outerRoom(int branch) const { return leavesWithin((fanWidth(branch) - m_widths[branch]) / 2); }
+
+    /// How many of the leaves left over go to the left end: as many as fit over the fans at both ends, in equal shares
+    /// where there is room, and the rest equally.
+    int leftShare() const {
+        const int rest = countOf(m_leaves) - m_nextLeaf;
+        const int leftRoom = outerRoom(m_branches.front());
+        const int rightRoom = outerRoom(m_branches.back());
+        int right = std::min(rightRoom, rest - std::min(leftRoom, rest / 2));
+        const int left = std::min(leftRoom, rest - right);
+        right = std::min(rightRoom, rest - left);
+        return left + (rest - left - right) / 2;
+    }
 
     int leavesWithin(double room) const {
         int count = 0;

@@ -5,8 +5,8 @@
 namespace qv::layout {
 
 /// Reorders each node's children so that its leaves fill the room that wider subtrees leave on the children's level:
-/// between two subtrees that fan out below, and over the outer halves of the first and last fans. The subtrees keep
-/// their order among themselves; leaves that find no room go to both ends in equal shares.
+/// first between two subtrees that fan out below, then over the outer halves of the first and last fans, and the rest
+/// at both ends in equal shares. The subtrees keep their order among themselves.
 void orderChildrenToFit(Forest& forest, const std::vector<double>& widths);
 
 } // namespace qv::layout
