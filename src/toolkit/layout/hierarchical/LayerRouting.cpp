@@ -11,7 +11,7 @@ namespace qv::layout {
 namespace {
 
 /// Levels move apart, up to a limit, so that the edges between them do not lie too flat to follow.
-constexpr double kGapPerRun = 0.1;
+constexpr double kGapPerRun = 0.05;
 constexpr double kWidestLevelGap = 3 * kLevelGap;
 /// An edge's end moves towards where the edge goes by this part of the way.
 constexpr double kEndLean = 0.2;

@@ -4,6 +4,8 @@
 #include "toolkit/layout/hierarchical/CycleRemoval.h"
 #include "toolkit/layout/hierarchical/NetworkSimplex.h"
 
+#include <limits>
+
 namespace qv::layout {
 namespace {
 
@@ -28,6 +30,50 @@ void holdPresentLevels(const Drawing& drawing, ArcSystem& system) {
         system.attract(origin, settled[i], levels[i], kPresentLevelWeight);
 }
 
+/// The range of levels that a node can take without lengthening any edge, if its edges pull up as hard as down and so
+/// leave its level free within that range.
+std::optional<std::pair<int, int>> freeRange(const Drawing& drawing, const std::vector<bool>& reversed,
+                                             const std::vector<int>& levels, int v, const std::vector<int>& incident) {
+    int low = 0;
+    int high = std::numeric_limits<int>::max();
+    int balance = 0;
+    for (const int e : incident) {
+        const Edge& edge = drawing.edges[e];
+        if (!edge.leveling && !edge.isLoop())
+            return std::nullopt;
+        const int other = edge.other(v);
+        if (other == v)
+            continue;
+        const bool above = (edge.target == v) != reversed[e];
+        balance += above ? 1 : -1;
+        low = above ? std::max(low, levels[other] + 1) : low;
+        high = above ? high : std::min(high, levels[other] - 1);
+    }
+    if (balance != 0 || high == std::numeric_limits<int>::max())
+        return std::nullopt;
+    return std::pair(low, high);
+}
+
+/// Moves each node that is free to move to the least crowded level within its range, as Gansner et al. do. The total
+/// length of the edges stays as it is, and the widest levels narrow.
+void balanceLevels(const Drawing& drawing, const std::vector<bool>& reversed, std::vector<int>& levels) {
+    std::vector<int> crowd(drawing.nodes.size());
+    for (const int level : levels)
+        ++crowd[level];
+    const auto incident = drawing.incidentEdges();
+    for (int v = 0; v < countOf(drawing.nodes); ++v) {
+        const auto range = freeRange(drawing, reversed, levels, v, incident[v]);
+        if (!range)
+            continue;
+        int best = levels[v];
+        for (int level = range->first; level <= range->second; ++level)
+            best = crowd[level] < crowd[best] ? level : best;
+        --crowd[levels[v]];
+        ++crowd[best];
+        levels[v] = best;
+    }
+}
+
 } // namespace
 
 void assignLevels(Drawing& drawing, Pass pass) {
@@ -44,7 +90,9 @@ void assignLevels(Drawing& drawing, Pass pass) {
     if (pass.isIncremental())
         holdPresentLevels(drawing, system);
     const std::vector<std::int64_t> ranks = system.solve(pass.budget(kRankingSteps));
-    const std::vector<int> levels = groupIntoLines({ranks.begin(), ranks.begin() + countOf(drawing.nodes)}, 0);
+    std::vector<int> levels = groupIntoLines({ranks.begin(), ranks.begin() + countOf(drawing.nodes)}, 0);
+    if (!pass.isIncremental())
+        balanceLevels(drawing, reversed, levels);
     for (int v = 0; v < countOf(drawing.nodes); ++v)
         drawing.nodes[v].level = levels[v] + 1;
 }

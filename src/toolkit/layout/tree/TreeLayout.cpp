@@ -2,6 +2,7 @@
 
 #include "toolkit/layout/common/Indices.h"
 #include "toolkit/layout/common/Levels.h"
+#include "toolkit/layout/tree/ChildOrder.h"
 #include "toolkit/layout/tree/TidyTree.h"
 
 namespace qv::layout {
@@ -14,10 +15,15 @@ constexpr int kSidePlaces = 3;
 
 class TreeLayout {
 public:
-    TreeLayout(Drawing& drawing, Mode mode) : m_drawing(drawing), m_forest(spanningForest(drawing, mode)) {
+    TreeLayout(Drawing& drawing, Mode mode)
+        : m_drawing(drawing), m_forest(spanningForest(drawing, mode)), m_widths(m_forest.order.size()) {
+        for (int v = 0; v < countOf(drawing.nodes); ++v)
+            m_widths[v] = drawing.nodes[v].size.width;
         if (mode == Mode::Incremental)
             for (std::vector<int>& children : m_forest.children)
                 sortBy(children, [&](int v) { return drawing.nodes[v].center.x; });
+        else
+            orderChildrenToFit(m_forest, m_widths);
     }
 
     void run() {
@@ -32,14 +38,11 @@ private:
 
     void placeNodes() {
         const int levelCount = *std::max_element(m_forest.depth.begin(), m_forest.depth.end());
-        std::vector<double> widths(m_forest.order.size());
         std::vector<double> heights(levelCount);
-        for (int v = 0; v < countOf(m_drawing.nodes); ++v) {
-            widths[v] = m_drawing.nodes[v].size.width;
+        for (int v = 0; v < countOf(m_drawing.nodes); ++v)
             heights[levelOf(v)] = std::max(heights[levelOf(v)], m_drawing.nodes[v].size.height);
-        }
         m_bands = stackBands(heights, std::vector<double>(levelCount, kLevelGap));
-        const std::vector<double> x = tidyPositions(m_forest, widths);
+        const std::vector<double> x = tidyPositions(m_forest, m_widths);
         m_levels.resize(levelCount);
         for (const int v : indicesBy(countOf(m_drawing.nodes), [&](int node) { return x[node]; })) {
             m_drawing.nodes[v].center = {x[v], m_bands[levelOf(v)].middle()};
@@ -112,6 +115,7 @@ private:
 
     Drawing& m_drawing;
     Forest m_forest;
+    std::vector<double> m_widths;
     std::vector<Band> m_bands;
     std::vector<std::vector<Box>> m_levels;
     double m_outsideX = 0;

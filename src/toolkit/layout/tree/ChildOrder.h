@@ -1,0 +1,12 @@
+#pragma once
+
+#include "toolkit/layout/tree/SpanningForest.h"
+
+namespace qv::layout {
+
+/// Reorders each node's children so that its leaves fill the room that wider subtrees leave on the children's level:
+/// first between two subtrees that fan out below, then over the outer halves of the first and last fans, and the rest
+/// at both ends in equal shares. The subtrees keep their order among themselves.
+void orderChildrenToFit(Forest& forest, const std::vector<double>& widths);
+
+} // namespace qv::layout

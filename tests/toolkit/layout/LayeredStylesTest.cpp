@@ -1,0 +1,151 @@
+#include "Drawings.h"
+
+#include "toolkit/layout/common/Indices.h"
+
+// The hierarchical, tree and circular styles: the properties that their drawings owe the user.
+
+namespace qv::layout {
+namespace {
+
+/// Pairs of edges without a common node whose routes meet.
+int countCrossings(const Drawing& drawing, bool treeEdgesOnly = false) {
+    int crossings = 0;
+    for (int e = 0; e < countOf(drawing.edges); ++e) {
+        for (int f = 0; f < e; ++f) {
+            const Edge& a = drawing.edges[e];
+            const Edge& b = drawing.edges[f];
+            if (a.sharesNodeWith(b) || (treeEdgesOnly && !(a.isTreeEdge && b.isTreeEdge)))
+                continue;
+            bool meet = false;
+            for (const Segment& s : segmentsOf(a.route))
+                for (const Segment& t : segmentsOf(b.route))
+                    meet = meet || s.meets(t);
+            crossings += meet;
+        }
+    }
+    return crossings;
+}
+
+/// Whether `to` can be reached from `from` along the edges' directions.
+bool reaches(const Drawing& drawing, int from, int to) {
+    std::vector<bool> seen(drawing.nodes.size());
+    std::vector<int> queue{from};
+    seen[from] = true;
+    for (int next = 0; next < countOf(queue); ++next)
+        for (const Edge& edge : drawing.edges) {
+            if (edge.source == queue[next] && !seen[edge.target]) {
+                seen[edge.target] = true;
+                queue.push_back(edge.target);
+            }
+        }
+    return seen[to];
+}
+
+TEST(LayeredStyles, GiveOneDrawingForOneGraphWithoutOverlaps) {
+    for (const Style style : {Style::Hierarchical, Style::Tree, Style::Circular}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        Random random(11);
+        Drawing first = randomDrawing(random, 80, 40);
+        for (Node& node : first.nodes)
+            node.size = {10.0 + random.below(90), 10.0 + random.below(60)};
+        Drawing second = first;
+        layOut(first, style);
+        layOut(second, style);
+        expectNoOverlaps(first);
+        for (int v = 0; v < countOf(first.nodes); ++v)
+            ASSERT_EQ(first.nodes[v].center, second.nodes[v].center);
+        for (int e = 0; e < countOf(first.edges); ++e)
+            ASSERT_EQ(first.edges[e].route, second.edges[e].route);
+    }
+}
+
+TEST(HierarchicalLayout, PointsEdgesDownAndTurnsOnlyEdgesOnCycles) {
+    for (int seed = 0; seed < 6; ++seed) {
+        Random random(seed);
+        const bool acyclic = seed % 2 == 0;
+        Drawing drawing = drawingOf(40, {});
+        for (int e = 0; e < 70; ++e) {
+            const int a = random.below(40);
+            const int b = random.below(40);
+            if (a != b)
+                drawing.edges.push_back(acyclic ? Edge{std::min(a, b), std::max(a, b)} : Edge{a, b});
+        }
+        layOut(drawing, Style::Hierarchical);
+        for (const Edge& edge : drawing.edges) {
+            const int rise = drawing.nodes[edge.target].level - drawing.nodes[edge.source].level;
+            ASSERT_NE(rise, 0);
+            ASSERT_TRUE(rise > 0 || (!acyclic && reaches(drawing, edge.target, edge.source)))
+                << edge.source << " -> " << edge.target << " points up but closes no cycle";
+        }
+        expectEdgesAvoidNodes(drawing);
+    }
+}
+
+TEST(HierarchicalLayout, MovesANodeThatIsFreeToTheLeastCrowdedLevel) {
+    // 5 lies between 0 and 4, on level 2 or 3 at no cost: level 2 holds two nodes already, level 3 one.
+    Drawing drawing = drawingOf(6, {{0, 1}, {0, 2}, {1, 3}, {2, 3}, {3, 4}, {0, 5}, {5, 4}});
+    layOut(drawing, Style::Hierarchical);
+    EXPECT_EQ(drawing.nodes[3].level, 3);
+    EXPECT_EQ(drawing.nodes[5].level, 3);
+    EXPECT_EQ(drawing.nodes[4].level, 4);
+}
+
+TEST(TreeLayout, DrawsTidyTreesWithoutCrossingBranches) {
+    for (int seed = 0; seed < 8; ++seed) {
+        Random random(seed);
+        Drawing drawing = randomDrawing(random, 60 + 10 * seed, seed % 3);
+        for (Node& node : drawing.nodes)
+            node.size = {10.0 + random.below(80), 10.0 + random.below(50)};
+        layOut(drawing, Style::Tree);
+        expectNoOverlaps(drawing);
+        expectEdgesAvoidNodes(drawing);
+        EXPECT_EQ(countCrossings(drawing, true), 0) << "seed " << seed;
+        for (const Edge& edge : drawing.edges) // A random tree's edges point away from its root.
+            ASSERT_TRUE(!edge.isTreeEdge || drawing.nodes[edge.source].center.y < drawing.nodes[edge.target].center.y);
+    }
+}
+
+TEST(TreeLayout, PutsLeavesInTheRoomBetweenWideSubtrees) {
+    // Two subtrees that fan out wide, and leaves beside them that fit between the two fans.
+    const auto fans = [](int leaves) {
+        Drawing drawing = drawingOf(3, {{0, 1}, {0, 2}});
+        for (const int parent : {1, 2}) {
+            for (int child = 0; child < 10; ++child) {
+                drawing.nodes.emplace_back();
+                drawing.edges.push_back({parent, countOf(drawing.nodes) - 1});
+            }
+        }
+        for (int leaf = 0; leaf < leaves; ++leaf) {
+            drawing.nodes.emplace_back();
+            drawing.edges.push_back({0, countOf(drawing.nodes) - 1});
+        }
+        layOut(drawing, Style::Tree);
+        return drawing;
+    };
+    const Drawing withLeaves = fans(5);
+    EXPECT_DOUBLE_EQ(withLeaves.bounds().width(), fans(0).bounds().width());
+    for (int leaf = 23; leaf < 28; ++leaf) {
+        EXPECT_GT(withLeaves.nodes[leaf].center.x, withLeaves.nodes[1].center.x);
+        EXPECT_LT(withLeaves.nodes[leaf].center.x, withLeaves.nodes[2].center.x);
+    }
+}
+
+TEST(CircularLayout, DrawsAnOuterplanarBlockWithoutCrossings) {
+    // A cycle with chords that do not cross, under shuffled indices.
+    constexpr int kSize = 24;
+    std::vector<int> name = indices(kSize);
+    Random random(5);
+    random.shuffle(name);
+    Drawing drawing = drawingOf(kSize, {});
+    for (int i = 0; i < kSize; ++i)
+        drawing.edges.push_back({name[i], name[(i + 1) % kSize]});
+    for (const auto& [a, b] :
+         {std::pair(0, 12), std::pair(0, 6), std::pair(12, 18), std::pair(2, 5), std::pair(13, 17)})
+        drawing.edges.push_back({name[a], name[b]});
+    layOut(drawing, Style::Circular);
+    EXPECT_EQ(countCrossings(drawing), 0);
+    expectNoOverlaps(drawing);
+}
+
+} // namespace
+} // namespace qv::layout
