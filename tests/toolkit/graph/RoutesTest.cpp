@@ -194,7 +194,8 @@ TEST(Routes, FollowTheirRoutingStyle) {
 
     edge->routePolyline();
     EXPECT_EQ(edge->routingStyle(), QVRoutingStyle::Polyline);
-    EXPECT_EQ(edge->numberOfBends(), 1);
+    // The route is found afresh around the nodes, and nothing stands between these two.
+    EXPECT_EQ(edge->numberOfBends(), 0);
 
     edge->routeOrthogonal();
     const auto isOrthogonal = [](const QVDEdge& route) {
