@@ -1,0 +1,112 @@
+// Times the drawing graph alone: "graph_bench N" builds N nodes and 2N edges and clears them again, first in one flat
+// graph and then spread over nested graphs with edges between them, and does the same with N/2, so that the two lines
+// of each case show how the cost grows. It prints one "case nodes milliseconds" line for each case and size.
+
+#include "toolkit/graph/QVDEdge.h"
+#include "toolkit/graph/QVDGraph.h"
+#include "toolkit/graph/QVDGraphManager.h"
+#include "toolkit/graph/QVDNode.h"
+#include "toolkit/graph/QVFactory.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using namespace qv;
+
+constexpr LONG kPitch = 100;
+/// The nodes in each nested graph.
+constexpr int kNestedSize = 100;
+
+template <class Work>
+void timed(const char* name, int nodes, Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    std::printf("%-14s %7d %10.1f\n", name, nodes, elapsed.count());
+}
+
+/// Nodes on a square grid, each joined to its right and its lower neighbour, and the last of each row to the first of
+/// the row below: two edges a node.
+std::vector<QVDNode*> buildGrid(QVDGraph& graph, int count) {
+    int side = 1;
+    while (side * side < count)
+        ++side;
+    std::vector<QVDNode*> nodes;
+    nodes.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        nodes.push_back(graph.newNode({i % side * kPitch, -(i / side) * kPitch}, {60, 40}, QVSpace::Local));
+        if (i % side > 0 || i > 0)
+            graph.newEdge(nodes[i - 1], nodes[i]);
+        if (i >= side)
+            graph.newEdge(nodes[i - side], nodes[i]);
+    }
+    return nodes;
+}
+
+void flat(int count) {
+    const Ref<QVFactory> factory = makeRef<QVFactory>();
+    const Ref<QVDGraphManager> manager = factory->newGraphManager();
+    QVDGraph& graph = *manager->newGraph();
+    std::vector<QVDNode*> nodes;
+    timed("build", count, [&] { nodes = buildGrid(graph, count); });
+    timed("extent", count, [&] { graph.extent(); });
+    QVDNodeDList half;
+    for (std::size_t i = 0; i < nodes.size(); i += 2)
+        half.add(nodes[i]);
+    timed("hide", count, [&] { graph.hide(&half, nullptr); });
+    timed("unhide", count, [&] { graph.unhideAll(); });
+    QVDNode* folder = nullptr;
+    timed("fold", count, [&] { folder = graph.fold(half); });
+    timed("unfold", count, [&] { graph.unfold(folder); });
+    timed("clear", count, [&] { graph.clear(); });
+}
+
+/// Nested graphs of `kNestedSize` nodes in a row of expanded nodes; each nested node has an edge to its neighbour and
+/// one to the node in the same place of the next nested graph.
+void nested(int count) {
+    const Ref<QVFactory> factory = makeRef<QVFactory>();
+    const Ref<QVDGraphManager> manager = factory->newGraphManager();
+    QVDGraph& main = *manager->newGraph();
+    std::vector<QVDNode*> holders;
+    timed("build_nested", count, [&] {
+        std::vector<QVDNode*> previous;
+        for (int g = 0; g * kNestedSize < count; ++g) {
+            QVDGraph& inner = *manager->newGraph();
+            std::vector<QVDNode*> row;
+            for (int i = 0; i < kNestedSize; ++i) {
+                row.push_back(inner.newNode({i * kPitch, 0}, {60, 40}, QVSpace::Local));
+                if (i > 0)
+                    inner.newEdge(row[i - 1], row[i]);
+                if (!previous.empty())
+                    manager->newEdge(previous[i], row[i]);
+            }
+            QVDNode* const holder = main.newNode({0, -g * kPitch * 3}, {60, 40}, QVSpace::Local);
+            holder->expand(&inner);
+            holders.push_back(holder);
+            previous = std::move(row);
+        }
+    });
+    timed("collapse", count, [&] {
+        for (QVDNode* holder : holders)
+            holder->collapse();
+    });
+    timed("clear_nested", count, [&] { manager->removeAllGraphs(); });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int count = argc == 2 ? std::atoi(argv[1]) : 100000;
+    if (count < 2) {
+        std::fputs("usage: graph_bench NODES\n", stderr);
+        return EXIT_FAILURE;
+    }
+    for (const int size : {count / 2, count})
+        flat(size);
+    for (const int size : {count / 2, count})
+        nested(size);
+}
