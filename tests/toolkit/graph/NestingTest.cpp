@@ -53,6 +53,24 @@ TEST_F(Nesting, CollectsNestedGraphsAtEveryDepth) {
     EXPECT_EQ(std::vector<QVDGraph*>(graphs.begin(), graphs.end()), expected);
 }
 
+TEST_F(Nesting, NodeTakesItsGraphToAnotherManager) {
+    std::vector<QVDNode*> inner;
+    const Ref<QVDNode> holder = nest(main, {0, 0}, 2, &inner);
+    join(inner[0], inner[1]);
+    const Ref<QVDGraph> child = holder->childGraph();
+    main.removeNode(holder);
+
+    const Ref<QVDGraphManager> other = factory->newGraphManager();
+    QVDGraph& target = *other->newGraph();
+    ASSERT_EQ(target.insertNode(holder), holder);
+    EXPECT_EQ(holder->childGraph(), child);
+    EXPECT_EQ(child->ownerGraphManager(), other);
+    EXPECT_FALSE(manager->graphs().contains(child));
+    EXPECT_EQ(child->edges().count(), 1);
+    expectConsistent();
+    EXPECT_EQ(findInconsistency(*other), "");
+}
+
 using Intergraph = GraphFixture;
 
 TEST_F(Intergraph, EdgeBetweenGraphsLivesInTheManagersGraphOwnedByTheCommonGraph) {
@@ -80,6 +98,23 @@ TEST_F(Intergraph, EdgeBetweenGraphsLivesInTheManagersGraphOwnedByTheCommonGraph
     EXPECT_TRUE(edge->isIntergraph());
     EXPECT_EQ(edge->sourceNode(), right[1]);
     EXPECT_EQ(edge->coordinateGraph(), &main);
+    expectConsistent();
+}
+
+TEST_F(Intergraph, EdgeBetweenSeparateGraphsHasNoLogicalOwnerAndGoesWithEitherGraph) {
+    QVDGraph& second = *manager->newGraph();
+    QVDNode* const here = addNode(main);
+    QVDNode* const there = addNode(second);
+    const Ref<QVDEdge> edge = join(here, there);
+    ASSERT_NE(edge, nullptr);
+    EXPECT_TRUE(edge->isIntergraph());
+    EXPECT_EQ(edge->coordinateGraph(), nullptr);
+    expectConsistent();
+
+    const Ref<QVDGraph> removed = manager->removeGraph(&second);
+    EXPECT_FALSE(edge->isOwned());
+    EXPECT_TRUE(here->edges().empty());
+    EXPECT_EQ(removed->nodes().count(), 1);
     expectConsistent();
 }
 
@@ -170,6 +205,23 @@ TEST_F(Removal, NodeThatHoldsAGraphTakesTheEdgesIntoIt) {
     EXPECT_FALSE(edge->isOwned());
     EXPECT_TRUE(outside->edges().empty());
     EXPECT_EQ(child->ownerObject(), holder) << "the node keeps its graph, for a later insertion";
+    expectConsistent();
+}
+
+TEST_F(Removal, FolderTakesItsFoldedNodesAndTheirEdgesOutOfTheManager) {
+    QVDNode* const inside = addNode(main, {0, 0});
+    QVDNode* const outside = addNode(main, {300, 0});
+    const Ref<QVDEdge> edge = join(inside, outside);
+    const Ref<QVDNode> folder = main.fold(QVDNodeDList{inside});
+    ASSERT_NE(folder, nullptr);
+    const Ref<QVDGraph> folded = folder->foldGraph();
+
+    main.removeNode(folder);
+    EXPECT_FALSE(edge->isOwned());
+    EXPECT_TRUE(outside->edges().empty() && outside->furtherEdges().empty());
+    EXPECT_FALSE(manager->graphs().contains(folded));
+    EXPECT_EQ(folded->ownerObject(), folder);
+    EXPECT_EQ(folded->nodes().count(), 1);
     expectConsistent();
 }
 

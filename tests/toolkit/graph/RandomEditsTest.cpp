@@ -352,6 +352,36 @@ private:
             node->removeLabel(node->labels().first());
     }
 
+    /// A node, or a whole graph, leaves and comes back elsewhere.
+    void reinsert() {
+        if (chance(50)) {
+            const Ref<QVDNode> node = any(nodes(false));
+            QVDGraph* const into = any(graphs());
+            if (node && into) {
+                node->ownerGraph()->removeNode(node);
+                into->insertNode(node);
+            }
+            return;
+        }
+        const Ref<QVDGraph> graph = any(graphs());
+        if (graph && !graph->isFolder() && m_manager->removeGraph(graph) && chance(80))
+            m_manager->addGraph(graph);
+        if (!m_manager->currentGraph())
+            m_manager->newGraph();
+    }
+
+    /// Another edit inside an update phase of a graph.
+    void phase() {
+        const Ref<QVDGraph> graph = any(graphs());
+        if (!graph || m_inPhase)
+            return;
+        m_inPhase = true;
+        graph->preChange();
+        step();
+        graph->postChange();
+        m_inPhase = false;
+    }
+
     void disposeGraph() {
         std::vector<QVDGraph*> nested;
         for (QVDGraph* graph : graphs())
@@ -428,6 +458,7 @@ private:
     Ref<QVFactory> m_factory = makeRef<QVFactory>();
     Ref<QVDGraphManager> m_manager;
     std::string m_undoFault;
+    bool m_inPhase = false;
 };
 
 const RandomEditor::Operation RandomEditor::kOperations[] = {
@@ -456,6 +487,8 @@ const RandomEditor::Operation RandomEditor::kOperations[] = {
     {"decorate", &RandomEditor::decorate},
     {"remove part", &RandomEditor::removePart},
     {"dispose graph", &RandomEditor::disposeGraph},
+    {"reinsert", &RandomEditor::reinsert},
+    {"phase", &RandomEditor::phase},
     {"copy nodes", &RandomEditor::copyNodes},
     {"copy manager", &RandomEditor::copyManager},
     {"save and load", &RandomEditor::saveAndLoad},
