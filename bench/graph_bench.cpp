@@ -1,6 +1,7 @@
 // Times the drawing graph alone: "graph_bench N" builds N nodes and 2N edges and clears them again, first in one flat
-// graph and then spread over nested graphs with edges between them, and does the same with N/2, so that the two lines
-// of each case show how the cost grows. It prints one "case nodes milliseconds" line for each case and size.
+// graph and then spread over nested graphs of 100 and of 4 nodes with edges between them, and does the same with N/2,
+// so that the two lines of each case show how the cost grows. It prints one "case nodes milliseconds" line for each
+// case and size.
 
 #include "toolkit/graph/QVDEdge.h"
 #include "toolkit/graph/QVDGraph.h"
@@ -18,8 +19,6 @@ namespace {
 using namespace qv;
 
 constexpr LONG kPitch = 100;
-/// The nodes in each nested graph.
-constexpr int kNestedSize = 100;
 
 template <class Work>
 void timed(const char* name, int nodes, Work work) {
@@ -65,19 +64,19 @@ void flat(int count) {
     timed("clear", count, [&] { graph.clear(); });
 }
 
-/// Nested graphs of `kNestedSize` nodes in a row of expanded nodes; each nested node has an edge to its neighbour and
-/// one to the node in the same place of the next nested graph.
-void nested(int count) {
+/// Nested graphs of `graphSize` nodes in a row of expanded nodes; each nested node has an edge to its neighbour and one
+/// to the node in the same place of the next nested graph.
+void nested(int count, int graphSize, const char* build, const char* collapse, const char* clear) {
     const Ref<QVFactory> factory = makeRef<QVFactory>();
     const Ref<QVDGraphManager> manager = factory->newGraphManager();
     QVDGraph& main = *manager->newGraph();
     std::vector<QVDNode*> holders;
-    timed("build_nested", count, [&] {
+    timed(build, count, [&] {
         std::vector<QVDNode*> previous;
-        for (int g = 0; g * kNestedSize < count; ++g) {
+        for (int g = 0; g * graphSize < count; ++g) {
             QVDGraph& inner = *manager->newGraph();
             std::vector<QVDNode*> row;
-            for (int i = 0; i < kNestedSize; ++i) {
+            for (int i = 0; i < graphSize; ++i) {
                 row.push_back(inner.newNode({i * kPitch, 0}, {60, 40}, QVSpace::Local));
                 if (i > 0)
                     inner.newEdge(row[i - 1], row[i]);
@@ -90,11 +89,11 @@ void nested(int count) {
             previous = std::move(row);
         }
     });
-    timed("collapse", count, [&] {
+    timed(collapse, count, [&] {
         for (QVDNode* holder : holders)
             holder->collapse();
     });
-    timed("clear_nested", count, [&] { manager->removeAllGraphs(); });
+    timed(clear, count, [&] { manager->removeAllGraphs(); });
 }
 
 } // namespace
@@ -108,5 +107,7 @@ int main(int argc, char** argv) {
     for (const int size : {count / 2, count})
         flat(size);
     for (const int size : {count / 2, count})
-        nested(size);
+        nested(size, 100, "build_nested", "collapse", "clear_nested");
+    for (const int size : {count / 2, count})
+        nested(size, 4, "build_small", "collapse_small", "clear_small");
 }

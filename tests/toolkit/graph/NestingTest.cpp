@@ -142,6 +142,21 @@ TEST_F(Intergraph, EdgeIntoACollapsedGraphShowsAtTheNodeUntilItExpands) {
     expectConsistent();
 }
 
+TEST_F(Intergraph, EdgeFromANodeIntoItsOwnGraphIsALoopWhileCollapsed) {
+    std::vector<QVDNode*> inner;
+    QVDNode* const holder = nest(main, {0, 0}, 1, &inner);
+    QVDEdge* const edge = join(holder, inner[0]);
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(edge->coordinateGraph(), &main);
+    holder->collapse();
+    EXPECT_TRUE(edge->isLoop());
+    EXPECT_FALSE(edge->bends().empty()) << "a loop shows";
+    expectConsistent();
+    holder->expand(holder->collapsedGraph());
+    EXPECT_EQ(edge->targetNode(), inner[0]);
+    expectConsistent();
+}
+
 TEST_F(Intergraph, NestedCollapseShowsTheEdgeAtTheOutermostCollapsedNode) {
     std::vector<QVDNode*> inner;
     QVDNode* const outer = nest(main, {0, 0}, 1, &inner);
