@@ -112,6 +112,15 @@ private:
         return all;
     }
 
+    std::vector<QVDNode*> nodesThat(bool (QVDNode::*test)() const) const {
+        std::vector<QVDNode*> chosen;
+        for (QVDNode* node : nodes()) {
+            if ((node->*test)())
+                chosen.push_back(node);
+        }
+        return chosen;
+    }
+
     std::vector<QVDEdge*> edges() const {
         std::vector<QVDEdge*> all;
         const auto add = [&all](const QVDEdgeDList& list) { all.insert(all.end(), list.begin(), list.end()); };
@@ -220,11 +229,7 @@ private:
     }
 
     void collapse() {
-        std::vector<QVDNode*> expanded;
-        for (QVDNode* node : nodes())
-            if (node->isExpanded())
-                expanded.push_back(node);
-        QVDNode* const node = any(expanded);
+        QVDNode* const node = any(nodesThat(&QVDNode::isExpanded));
         if (!node)
             return;
         QVDGraph* const child = node->childGraph();
@@ -259,11 +264,7 @@ private:
     }
 
     void unfold() {
-        std::vector<QVDNode*> folders;
-        for (QVDNode* node : nodes())
-            if (node->isFolder())
-                folders.push_back(node);
-        if (QVDNode* const folder = any(folders)) {
+        if (QVDNode* const folder = any(nodesThat(&QVDNode::isFolder))) {
             QVDNodeDList back;
             QVDEdgeDList edges;
             folder->ownerGraph()->unfold(folder, &back, &edges);
