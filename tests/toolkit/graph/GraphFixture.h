@@ -54,7 +54,7 @@ struct EdgeSight {
 };
 
 /// Every node of a manager with its graph, and every edge with its ends: a picture to compare before and after an edit
-/// that is undone. Graphs that the edit made and dropped do not appear, since only a manager's graphs are walked.
+/// that is undone.
 struct ManagerPicture {
     struct NodeSight {
         QVDNode* node;
@@ -70,8 +70,6 @@ struct ManagerPicture {
 
     explicit ManagerPicture(const QVDGraphManager& manager) {
         for (QVDGraph* graph : manager.graphs()) {
-            if (graph->isFolder())
-                continue;
             addGraph(*graph);
             if (QVDGraph* const hidden = graph->hideGraph())
                 addGraph(*hidden);
@@ -86,11 +84,8 @@ struct ManagerPicture {
 
 private:
     void addGraph(const QVDGraph& graph) {
-        for (QVDNode* node : graph.nodes()) {
-            if (node->isFolder())
-                continue;
+        for (QVDNode* node : graph.nodes())
             nodes.push_back({node, node->ownerGraph(), node->center(QVSpace::Local), node->isShown()});
-        }
         addEdges(graph);
     }
     void addEdges(const QVDGraph& graph) {
