@@ -73,9 +73,12 @@ public:
     explicit RandomEditor(unsigned seed) : m_random(seed) {
         m_manager = m_factory->newGraphManager();
         m_manager->newGraph();
+        m_other->newGraph();
     }
 
     QVDGraphManager& manager() const { return *m_manager; }
+    /// Where nodes go to, and come back from, with what they hold.
+    QVDGraphManager& other() const { return *m_other; }
 
     /// Runs one edit; answers its name.
     const char* step();
@@ -371,6 +374,22 @@ private:
             m_manager->newGraph();
     }
 
+    /// A node goes to the other manager, or one comes back from there.
+    void exchange() {
+        const bool away = chance(50);
+        QVDGraphManager& from = away ? *m_manager : *m_other;
+        QVDGraphManager& to = away ? *m_other : *m_manager;
+        std::vector<QVDNode*> candidates;
+        for (QVDGraph* graph : from.graphs())
+            candidates.insert(candidates.end(), graph->nodes().begin(), graph->nodes().end());
+        const Ref<QVDNode> node = any(candidates);
+        QVDGraph* const into = to.graphs().at(1 + static_cast<LONG>(pick(to.graphs().count())));
+        if (!node || !into)
+            return;
+        node->ownerGraph()->removeNode(node);
+        into->insertNode(node);
+    }
+
     /// Another edit inside an update phase of a graph.
     void phase() {
         const Ref<QVDGraph> graph = any(graphs());
@@ -458,6 +477,7 @@ private:
     std::mt19937 m_random;
     Ref<QVFactory> m_factory = makeRef<QVFactory>();
     Ref<QVDGraphManager> m_manager;
+    Ref<QVDGraphManager> m_other = m_factory->newGraphManager();
     std::string m_undoFault;
     bool m_inPhase = false;
 };
@@ -490,6 +510,7 @@ const RandomEditor::Operation RandomEditor::kOperations[] = {
     {"dispose graph", &RandomEditor::disposeGraph},
     {"reinsert", &RandomEditor::reinsert},
     {"phase", &RandomEditor::phase},
+    {"exchange", &RandomEditor::exchange},
     {"copy nodes", &RandomEditor::copyNodes},
     {"copy manager", &RandomEditor::copyManager},
     {"save and load", &RandomEditor::saveAndLoad},
@@ -510,6 +531,8 @@ TEST_P(RandomEdits, KeepTheGraphsConsistent) {
         const char* const operation = editor.step();
         const std::string fault = findInconsistency(editor.manager());
         ASSERT_EQ(fault, "") << "after step " << step << ", " << operation;
+        ASSERT_EQ(findInconsistency(editor.other()), "")
+            << "the other manager, after step " << step << ", " << operation;
         ASSERT_EQ(editor.undoFault(), "") << "at step " << step << ", " << operation;
     }
 }
