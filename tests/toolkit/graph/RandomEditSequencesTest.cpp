@@ -523,9 +523,9 @@ const char* RandomEditor::step() {
     return operation.name;
 }
 
-class RandomEdits : public testing::TestWithParam<unsigned> {};
+class RandomEditSequences : public testing::TestWithParam<unsigned> {};
 
-TEST_P(RandomEdits, KeepTheGraphsConsistent) {
+TEST_P(RandomEditSequences, KeepTheGraphsConsistent) {
     RandomEditor editor(GetParam());
     for (int step = 0; step < 3000; ++step) {
         const char* const operation = editor.step();
@@ -537,7 +537,7 @@ TEST_P(RandomEdits, KeepTheGraphsConsistent) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, testing::Values(1U, 2U, 3U, 4U, 5U, 6U));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditSequences, testing::Values(1U, 2U, 3U, 4U, 5U, 6U));
 
 } // namespace
 } // namespace qv
