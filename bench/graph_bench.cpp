@@ -9,9 +9,11 @@
 #include "toolkit/graph/QVDNode.h"
 #include "toolkit/graph/QVFactory.h"
 
-#include <chrono>
+#include "Timing.h"
+
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,12 +22,11 @@ using namespace qv;
 
 constexpr LONG kPitch = 100;
 
+/// Times one run of a case at a size.
 template <class Work>
-void timed(const char* name, int nodes, Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    std::printf("%-14s %7d %10.1f\n", name, nodes, elapsed.count());
+void timedAt(const char* name, int nodes, Work work) {
+    const std::string label = std::string(name) + " " + std::to_string(nodes);
+    qv::timed(label.c_str(), 1, [&](int) { work(); });
 }
 
 /// Nodes on a square grid, each joined to its right and its lower neighbour, and the last of each row to the first of
@@ -51,17 +52,17 @@ void flat(int count) {
     const Ref<QVDGraphManager> manager = factory->newGraphManager();
     QVDGraph& graph = *manager->newGraph();
     std::vector<QVDNode*> nodes;
-    timed("build", count, [&] { nodes = buildGrid(graph, count); });
-    timed("extent", count, [&] { graph.extent(); });
+    timedAt("build", count, [&] { nodes = buildGrid(graph, count); });
+    timedAt("extent", count, [&] { graph.extent(); });
     QVDNodeDList half;
     for (std::size_t i = 0; i < nodes.size(); i += 2)
         half.add(nodes[i]);
-    timed("hide", count, [&] { graph.hide(&half, nullptr); });
-    timed("unhide", count, [&] { graph.unhideAll(); });
+    timedAt("hide", count, [&] { graph.hide(&half, nullptr); });
+    timedAt("unhide", count, [&] { graph.unhideAll(); });
     QVDNode* folder = nullptr;
-    timed("fold", count, [&] { folder = graph.fold(half); });
-    timed("unfold", count, [&] { graph.unfold(folder); });
-    timed("clear", count, [&] { graph.clear(); });
+    timedAt("fold", count, [&] { folder = graph.fold(half); });
+    timedAt("unfold", count, [&] { graph.unfold(folder); });
+    timedAt("clear", count, [&] { graph.clear(); });
 }
 
 /// Nested graphs of `graphSize` nodes in a row of expanded nodes; each nested node has an edge to its neighbour and one
@@ -71,7 +72,7 @@ void nested(int count, int graphSize, const char* build, const char* collapse, c
     const Ref<QVDGraphManager> manager = factory->newGraphManager();
     QVDGraph& main = *manager->newGraph();
     std::vector<QVDNode*> holders;
-    timed(build, count, [&] {
+    timedAt(build, count, [&] {
         std::vector<QVDNode*> previous;
         for (int g = 0; g * graphSize < count; ++g) {
             QVDGraph& inner = *manager->newGraph();
@@ -89,11 +90,11 @@ void nested(int count, int graphSize, const char* build, const char* collapse, c
             previous = std::move(row);
         }
     });
-    timed(collapse, count, [&] {
+    timedAt(collapse, count, [&] {
         for (QVDNode* holder : holders)
             holder->collapse();
     });
-    timed(clear, count, [&] { manager->removeAllGraphs(); });
+    timedAt(clear, count, [&] { manager->removeAllGraphs(); });
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/qt/QVEGraphWidget.h"
 #include "platform/qt/QtPlatform.h"
 
+#include "Timing.h"
+
 #include <QApplication>
 
 #include <chrono>
@@ -19,15 +21,6 @@ namespace {
 using namespace qv;
 
 constexpr LONG kPitch = 100;
-
-template <class Work>
-void timed(const char* name, int repeats, Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeats; ++i)
-        work(i);
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    std::printf("%s %.5f\n", name, elapsed.count() / repeats);
-}
 
 /// Answers the node in the middle.
 QVENode& buildGrid(QVEGraph& graph, int side) {

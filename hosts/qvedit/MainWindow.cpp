@@ -1,7 +1,6 @@
 #include "qvedit/MainWindow.h"
 
 #include "qvedit/Actions.h"
-#include "qvedit/Sample.h"
 
 #include <QLabel>
 #include <QStatusBar>
@@ -10,7 +9,7 @@
 namespace qv {
 
 MainWindow::MainWindow()
-    : m_pFactory(newFactoryWithCues()), m_pGraphWidget(new QVEGraphWidget(this)), m_pToolBar(addToolBar(tr("Tools"))) {
+    : m_pFactory(makeRef<QVEFactory>()), m_pGraphWidget(new QVEGraphWidget(this)), m_pToolBar(addToolBar(tr("Tools"))) {
     setWindowTitle(tr("Quorvane"));
     setCentralWidget(m_pGraphWidget);
     showDocument(*m_pFactory->newGraphManager(QVLayoutStyle::Hierarchical));

@@ -1,5 +1,6 @@
 #include "qvedit/Sample.h"
 
+#include "display/QVEVisualCue.h"
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "model/objects/EditorObjects.h"
@@ -18,8 +19,15 @@ constexpr COLORREF kAmber = RGB(255, 232, 178);
 constexpr COLORREF kRose = RGB(250, 212, 212);
 constexpr COLORREF kPaper = RGB(244, 246, 249);
 
+/// Views cloned from the factory's come without cues, so each node gets its own.
+void giveCues(QVENode& node) {
+    node.nodeView()->addVisualCue(makeRef<QVEChildGraphCue>());
+    node.nodeView()->addVisualCue(makeRef<QVEHiddenNeighborCue>());
+}
+
 QVENode& addNode(QVEGraph& graph, StringView name, QVPoint center, COLORREF color, StringView tip = {}) {
     QVENode& node = *graph.newNode(center, {110, 50});
+    giveCues(node);
     node.name(name);
     node.toolTipText(tip);
     node.nodeView()->backgroundColor(color);
@@ -61,6 +69,7 @@ QVENode& addFoldedBilling(QVEGraph& graph, QVPoint center) {
     QVENode& remind = addNode(graph, u"Remind", center - QVPoint{0, 40}, kBlue);
     connect(invoice, remind);
     QVENode& folder = *editorPart(graph.fold({&invoice, &remind}));
+    giveCues(folder);
     folder.name(u"Billing");
     folder.size({110, 50});
     folder.toolTipText(u"A folder: two nodes are folded into it");
@@ -102,12 +111,6 @@ void addProcess(QVEGraph& graph) {
 }
 
 } // namespace
-
-Ref<QVEFactory> newFactoryWithCues() {
-    const auto factory = makeRef<QVEFactory>();
-    factory->defaultNodeView(makeRef<QVENodeView>(factory, true, true));
-    return factory;
-}
 
 Ref<QVEGraphManager> newSampleDocument(QVEFactory& factory) {
     const Ref<QVEGraphManager> manager = factory.newGraphManager(QVLayoutStyle::Hierarchical);

@@ -7,10 +7,8 @@ namespace qv {
 class QVEFactory;
 class QVEGraphManager;
 
-/// A factory whose nodes show when they hold a graph and when they have hidden neighbours.
-Ref<QVEFactory> newFactoryWithCues();
-
-/// A diagram with every kind of object in it.
+/// A diagram with every kind of object in it. Its nodes show when they hold a graph and when they have hidden
+/// neighbours.
 Ref<QVEGraphManager> newSampleDocument(QVEFactory& factory);
 
 } // namespace qv

@@ -3,6 +3,7 @@
 #include "qvedit/MainWindow.h"
 #include "tools/QVEMouseZoomTool.h"
 #include "tools/QVEPanningTool.h"
+#include "tools/QVETool.h"
 #include "tools/QVEToolManager.h"
 
 #include <QActionGroup>
@@ -24,8 +25,10 @@ Ref<QVETool> make() {
     return makeRef<Tool>();
 }
 
-/// The first is the default tool.
+/// The first is the default tool. The pointer does nothing yet but let the tooltips show, which the view tools turn
+/// off.
 constexpr ToolEntry kTools[] = {
+    {"P&ointer", Qt::Key_V, "Point at objects to see their tooltips", make<QVETool>},
     {"&Pan", Qt::Key_H, "Drag to move the view", make<QVEPanningTool>},
     {"&Zoom", Qt::Key_Z, "Drag down to zoom in, and up to zoom out", make<QVEMouseZoomTool>},
 };

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/String.h"
 #include "platform/Types.h"
 #include "toolkit/util/QVCounted.h"
 
+#include <map>
 #include <utility>
 
 namespace qv {
@@ -72,6 +74,10 @@ public:
     /// Whether the blink is in a phase in which selected objects do not show.
     bool blinkHidesSelection() const { return m_blinkCount != 0 && m_blinkCount % 2 != 1; }
 
+    /// Texts that a host keeps with the switches. The library neither reads nor writes them, and nothing copies them.
+    std::map<String, String>& hostStrings() { return m_hostStrings; }
+    const std::map<String, String>& hostStrings() const { return m_hostStrings; }
+
     /// The owner, which clears this link when it lets go.
     QVEDisplayPreferences* displayPreferences() const { return m_pDisplayPreferences; }
     void displayPreferences(QVEDisplayPreferences* preferences) { m_pDisplayPreferences = preferences; }
@@ -105,6 +111,7 @@ private:
     void repaintDisplays() const;
 
     Settings m_settings;
+    std::map<String, String> m_hostStrings;
     LONG m_blinkCount = 0;
     QVEDisplayPreferences* m_pDisplayPreferences = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "display/QVEGraphDisplay.h"
 
+#include "commands/QVERearrangeCmd.h"
 #include "display/QVEDisplayPreferences.h"
 #include "display/QVEGraphDisplayTransformer.h"
 #include "model/QVEGraphManager.h"
@@ -70,7 +71,16 @@ void QVEGraphDisplay::followGraphChange(const QVEChangeGraphEvent& event) {
         fitInWindow();
 }
 
-void QVEGraphDisplay::followRearrangement(const QVECommand*) {}
+/// A fold or a hide may have taken everything out of the shown graph, and a layout moves everything.
+void QVEGraphDisplay::followRearrangement(const QVECommand* command) {
+    const auto* const rearranging = dynamic_cast<const QVERearrangeCmd*>(command);
+    if (!rearranging)
+        return;
+    if (m_pGraph && m_pGraph->isEmpty())
+        showCurrentGraph();
+    if (rearranging->relayout())
+        redrawAfterLayout(rearranging->fitInWindowAfterLayout());
+}
 
 void QVEGraphDisplay::redrawAfterLayout(bool fit) {
     if (fit && contentExtent() && !keptFocalPoint())

@@ -25,6 +25,27 @@ void assignDefaultViewsIn(QVEGraph* graph) {
     graph->forEachMember([](QVEGraphObject& member) { member.assignDefaultView(); });
 }
 
+/// Whether a graph is an auxiliary one, or a folder's graph that leads out to one through folder nodes that pass
+/// `leadsOut`. A change of the current graph into or out of such a graph is not told.
+template <class LeadsOut>
+bool leadsToAuxiliaryGraph(const QVDGraph* graph, LeadsOut leadsOut) {
+    for (; graph; graph = graph->ownerObject()->ownerGraph()) {
+        if (graph->isOwnerOf())
+            return true;
+        if (!graph->isFolder() || !graph->ownerObject() || !leadsOut(*graph->ownerObject()))
+            return false;
+    }
+    return false;
+}
+
+bool isShownFolder(const QVDNode& folder) {
+    return folder.isViewable();
+}
+
+bool isKeptFolder(const QVDNode& folder) {
+    return folder.isOwned() && folder.ownerGraph() && !folder.ownerGraph()->isInvalid();
+}
+
 /// Appends the members, hidden ones too, that have an associated graph.
 void collectParents(const QVEGraph* graph, std::vector<Ref<QVEGraphObject>>& parents) {
     if (!graph)
@@ -68,8 +89,11 @@ void QVEGraphManager::printHelper(QVEPrintHelper* helper) {
 }
 
 QVEGraph* QVEGraphManager::currentGraph(QVDGraph* graph) {
+    const Ref<QVDGraph> old = QVDGraphManager::currentGraph();
+    const bool untold = leadsToAuxiliaryGraph(graph, isShownFolder);
     QVEGraph* const current = editorPart(setCurrentGraph(graph));
-    announce(current, QVEChangeGraphCode::Changed);
+    if (!untold && !leadsToAuxiliaryGraph(old, isKeptFolder))
+        announce(current, QVEChangeGraphCode::Changed);
     return current;
 }
 
@@ -82,6 +106,7 @@ QVEGraph* QVEGraphManager::addGraph(QVDGraph* graph) {
     const LONG countBefore = graphs().count();
     if (!added || !QVDGraphManager::addGraph(added))
         return nullptr;
+    prepareTailors(*added);
     // The graphs inside it have joined with it, at the end of the list.
     std::vector<Ref<QVEGraphObject>> parents;
     std::for_each_n(graphs().reversed().begin(), graphs().count() - countBefore,
@@ -89,6 +114,16 @@ QVEGraph* QVEGraphManager::addGraph(QVDGraph* graph) {
     for (QVEGraphObject* parent : parents)
         parent->adoptAssociatedGraph();
     return announceArrival(added);
+}
+
+/// Gives a graph that joins the manager the options of every layout style, with the hierarchical one set for a fresh
+/// layout.
+void QVEGraphManager::prepareTailors(QVDGraph& graph) {
+    graph.tailor(QVLayoutStyle::Circular);
+    graph.tailor<QVHGraphTailor>().prepare(0);
+    graph.tailor(QVLayoutStyle::Orthogonal);
+    graph.tailor(QVLayoutStyle::Symmetric);
+    graph.tailor(QVLayoutStyle::Tree);
 }
 
 /// Answers the graph, unless a receiver has taken it away again.
@@ -128,6 +163,18 @@ void QVEGraphManager::redo() {
     Ref(this)->m_commandManager.redo();
 }
 
+String QVEGraphManager::undoName() const {
+    String name;
+    undoName(name);
+    return name;
+}
+
+String QVEGraphManager::redoName() const {
+    String name;
+    redoName(name);
+    return name;
+}
+
 void QVEGraphManager::send(QVECommandEvent&& event) {
     Ref(this)->m_commandManager.transmitter().send(&event);
 }
@@ -161,8 +208,11 @@ void QVEGraphManager::attachReceiver(QVEGraphManagerView* view) {
 }
 
 void QVEGraphManager::detachReceiver(QVEGraphManagerView* view) {
-    if (view)
-        m_commandManager.transmitter().detach(*view);
+    if (!view)
+        return;
+    m_commandManager.transmitter().detach(*view);
+    if (view->m_pGraphManager == this)
+        view->m_pGraphManager = nullptr;
 }
 
 QVEGraphDisplay* QVEGraphManager::receiverDisplay(int index) const {

@@ -26,7 +26,8 @@ public:
     // Graphs. Each change is told to the receivers with a `QVEChangeGraphEvent`.
 
     QVEGraph* currentGraph() const { return editorPart(QVDGraphManager::currentGraph()); }
-    /// Answers the graph that is current afterwards.
+    /// Answers the graph that is current afterwards. The receivers are not told when the new graph, or the old one, is
+    /// an auxiliary graph or a folder's graph inside one.
     QVEGraph* currentGraph(QVDGraph* graph);
     QVEGraph* newGraph(QVLayoutStyle style = QVLayoutStyle::None) override;
     /// The associated graphs of its members come along. Null also for a graph that is not the editor's.
@@ -42,10 +43,14 @@ public:
     virtual void redo();
     virtual bool canUndo() const { return m_commandManager.canUndo(); }
     virtual bool canRedo() const { return m_commandManager.canRedo(); }
-    virtual String undoName() const { return m_commandManager.undoName(); }
-    virtual String redoName() const { return m_commandManager.redoName(); }
+    virtual void undoName(String& name) const { m_commandManager.undoName(name); }
+    virtual void redoName(String& name) const { m_commandManager.redoName(name); }
+    /// The same names; empty when there is none.
+    String undoName() const;
+    String redoName() const;
     int maxUndoLevels() const { return m_commandManager.maxUndoLevels(); }
-    void maxUndoLevels(int levels) { m_commandManager.maxUndoLevels(levels); }
+    /// Answers the limit that was set.
+    int maxUndoLevels(int levels) { return m_commandManager.maxUndoLevels(levels); }
     void clearHistory() { m_commandManager.clearHistory(); }
     QVECommandManager& commandManager() { return m_commandManager; }
 
@@ -108,6 +113,7 @@ protected:
 
 private:
     void send(QVECommandEvent&& event);
+    static void prepareTailors(QVDGraph& graph);
     QVEGraph* announceArrival(Ref<QVEGraph> graph);
     void announce(QVEGraph* graph, QVEChangeGraphCode code);
     QVFileResult writeThroughLocalFile(StringView path);

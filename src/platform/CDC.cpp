@@ -61,11 +61,16 @@ void CDC::drawDragRect(const RECT& box, int thickness, POINT patternOrigin) {
 }
 
 void CDC::drawText(StringView text, const RECT& box, UINT format) {
-    const ScopedClip clip(*this, format & DT_NOCLIP ? m_clipRect : box);
-    const bool hidesPartialLines = !(format & DT_NOCLIP) && (format & (DT_EDITCONTROL | DT_END_ELLIPSIS));
+    const bool isClipped = !(format & DT_NOCLIP);
+    // Lines that start below this show nothing, unless the font turns them back up.
+    const LONG end = m_font.logFont().lfEscapement != 0 ? std::numeric_limits<LONG>::max()
+                     : isClipped                        ? std::min(box.bottom, m_clipRect.bottom)
+                                                        : m_clipRect.bottom;
+    const ScopedClip clip(*this, isClipped ? box : m_clipRect);
+    const bool hidesPartialLines = isClipped && (format & (DT_EDITCONTROL | DT_END_ELLIPSIS));
     const int lineHeight = m_font.lineHeight();
     TextLayout layout(m_font.face(), text, box.width(), format);
-    for (LONG y = box.top; !layout.atEnd(); y = saturatedSum(y, lineHeight)) {
+    for (LONG y = box.top; !layout.atEnd() && y < end; y = saturatedSum(y, lineHeight)) {
         const TextLayout::Line line = layout.nextLine();
         const bool isLastShown = hidesPartialLines && y + std::int64_t{2} * lineHeight > box.bottom;
         const bool isCut = line.width > box.width() || (isLastShown && !layout.atEnd());

@@ -24,9 +24,15 @@ public:
     CDC& operator=(const CDC&) = delete;
     virtual ~CDC() = default;
 
-    virtual bool isPrinting() const { return false; }
-    /// Device pixels per inch.
-    virtual SIZE resolution() const { return {screenPixelsPerInch, screenPixelsPerInch}; }
+    /// Whether this is a printer's page, as the pages of a print preview are too. What only a screen shows, such as
+    /// selection marks, is not drawn on it.
+    bool isPrinting() const { return m_printerResolution.has_value(); }
+    /// Makes the surface stand for a printer's page of the given resolution.
+    void printerPage(SIZE pixelsPerInch) { m_printerResolution = pixelsPerInch; }
+    /// Device pixels per inch: the screen's unless this is a printer's page.
+    virtual SIZE resolution() const {
+        return m_printerResolution.value_or(SIZE{screenPixelsPerInch, screenPixelsPerInch});
+    }
 
     const CPen& pen() const { return m_pen; }
     void pen(const CPen& pen) { m_pen = pen; }
@@ -91,6 +97,7 @@ private:
     CBrush m_brush;
     CFont m_font;
     COLORREF m_textColor = blackColor;
+    std::optional<SIZE> m_printerResolution;
 };
 
 /// Selects a pen, and optionally a brush, until the end of the scope.

@@ -18,6 +18,16 @@ struct ScrollInfo {
     int page = 0;
     int position = 0;
 
+    /// As a bar keeps it: a range of at least one position, a page no longer than the range, and a thumb that does
+    /// not run past the range's end.
+    constexpr ScrollInfo normalized() const {
+        const int last = std::max(minimum, maximum);
+        const int length = saturate(std::int64_t{last} - minimum + 1);
+        const int shown = std::clamp(page, 0, length);
+        return {minimum, last, shown,
+                std::clamp(position, minimum, saturate(std::int64_t{last} - std::max(shown - 1, 0)))};
+    }
+
     bool operator==(const ScrollInfo&) const = default;
 };
 
@@ -59,6 +69,7 @@ public:
     /// Changes the client size when the bar appears or goes. Synchronous.
     virtual void showScrollBar(ScrollBar bar, bool show) = 0;
     virtual ScrollInfo scrollInfo(ScrollBar bar) const = 0;
+    /// The bar keeps the info `normalized`.
     virtual void scrollInfo(ScrollBar bar, const ScrollInfo& info) = 0;
 
     virtual bool hasFocus() const = 0;

@@ -20,6 +20,9 @@ struct CPen {
     PenCap cap = PenCap::Round;
     PenJoin join = PenJoin::Round;
 
+    /// The pixels of a dot, and of the gap after it.
+    static constexpr int dotLength = 3;
+
     /// The pen that draws nothing.
     static constexpr CPen null() { return {.style = PenStyle::Null}; }
 

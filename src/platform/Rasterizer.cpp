@@ -13,9 +13,6 @@ namespace {
 
 using Wide = std::int64_t;
 
-/// The pixels of a dot, and of the gap after it.
-constexpr Wide dotLength = 3;
-
 Wide ceiling(double value) {
     const auto whole = static_cast<Wide>(value);
     return static_cast<double>(whole) < value ? whole + 1 : whole;
@@ -165,7 +162,7 @@ void Rasterizer::thinLine(POINT from, POINT to, PenStyle style, Wide& pixelsBefo
     }
     for (Wide step = first; step < end; ++step) {
         const Wide across = minor.at(minorSteps);
-        const bool isInked = style == PenStyle::Solid || (phase + step) / dotLength % 2 == 0;
+        const bool isInked = style == PenStyle::Solid || (phase + step) / CPen::dotLength % 2 == 0;
         if (isInked && across >= minor.clipStart && across < minor.clipEnd)
             *(isSteep ? pixelAt(across, major.at(step)) : pixelAt(major.at(step), across)) = m_pixel;
         error += minor.length;

@@ -40,8 +40,16 @@ void readOrientation(QVLabel& label, const QVEData& data) {
     if (label.kind() == QVObjectKind::NodeLabel && orientation != QVLabelOrientation::Inside)
         orientation = QVLabelOrientation::Outside;
     label.orientation(orientation);
-    if (label.region() == QVLabelRegion::Center && label.orientation() == QVLabelOrientation::Outside)
+    if (label.region() == QVLabelRegion::Center && label.orientation() == QVLabelOrientation::Outside) {
         label.region(QVLabelRegion::DontCare);
+        label.updatePosition();
+    }
+}
+
+/// A region outside the list, negative ones too, changes nothing; the label is placed again all the same.
+void readRegion(QVLabel& label, const QVEData& data) {
+    label.region(static_cast<QVLabelRegion>(data.integerValue()));
+    label.updatePosition();
 }
 
 /// A point with one of its coordinates replaced by the value.
@@ -91,7 +99,7 @@ constexpr PropertyReader<QVLabel> kLabelReaders[] = {
      }},
     {u"x", readCenter<&QVPoint::x>},
     {u"y", readCenter<&QVPoint::y>},
-    {u"region", [](auto& label, auto& data) { label.region(static_cast<QVLabelRegion>(data.integerValue())); }},
+    {u"region", readRegion},
     {u"orientation", readOrientation},
     {u"absoluteOffsetX", readOffset<&QVPoint::x>},
     {u"absoluteOffsetY", readOffset<&QVPoint::y>},

@@ -1,3 +1,4 @@
+#include "commands/QVERearrangeCmd.h"
 #include "display/DisplayFixture.h"
 #include "support/Canvas.h"
 
@@ -143,6 +144,30 @@ TEST_F(DisplayEvents, KeepsASingleSelectedNodeInPlaceAcrossALayout) {
     QVPoint position;
     manager->select(&edge, true);
     EXPECT_EQ(display.focalPoint(position), 3);
+}
+
+/// Moves a node far away, as a layout would.
+struct Rearrange : QVERearrangeCmd {
+    Rearrange(std::function<void()> change, bool laysOut) : QVERearrangeCmd(laysOut), m_change(std::move(change)) {}
+    QVEEventPtr doIt() override {
+        m_change();
+        return redrawAll();
+    }
+    std::function<void()> m_change;
+};
+
+TEST_F(DisplayEvents, FitsTheGraphAfterACommandThatLaysItOut) {
+    const auto run = [&](bool laysOut) {
+        display.zoomLevel(1);
+        display.centerOn(0, 0);
+        manager->execute(makeRef<Rearrange>([&] { right.center({3000, -2000}); }, laysOut));
+        return display.transform().transformSize(right.bounds()).intersected(host.window.clientRect()).isEmpty();
+    };
+    EXPECT_TRUE(run(false)) << "without a layout the view stays";
+    EXPECT_FALSE(run(true));
+    preferences.keepFocalPointSingleSelected(true);
+    manager->select(&left, true);
+    EXPECT_TRUE(run(true)) << "the single selected node keeps its place";
 }
 
 TEST_F(DisplayEvents, BlinksSevenTicksOrUntilAPress) {

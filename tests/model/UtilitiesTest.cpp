@@ -1,4 +1,5 @@
 #include "model/Utilities.h"
+#include "model/resources/AutomationFonts.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,36 @@ TEST(Utilities, DistancesDoNotOverflow) {
     EXPECT_DOUBLE_EQ(distance({0, 0}, {300'000, 400'000}), 500'000);
     EXPECT_DOUBLE_EQ(distanceToLine({5'000'000, 70'000}, {0, 0}, {100'000, 0}), 70'000);
     EXPECT_DOUBLE_EQ(distanceToLine({3, 4}, {0, 0}, {0, 0}), 5);
+}
+
+TEST(Utilities, MarksAColourTransparentInItsTopByteAndKeepsTheColour) {
+    EXPECT_TRUE(isTransparent(0xFF000000));
+    EXPECT_TRUE(isTransparent(0x01000000));
+    EXPECT_FALSE(isTransparent(0x00FFFFFF));
+    COLORREF color = 0x01123456;
+    makeTransparent(color);
+    EXPECT_EQ(color, 0xFF123456u);
+    makeOpaque(color);
+    EXPECT_EQ(color, 0x00123456u);
+}
+
+TEST(Utilities, ConvertsFontsForAutomationInPointsOnAScreenOf96PixelsPerInch) {
+    LOGFONTW font;
+    font.lfHeight = -13;
+    font.lfWeight = 700;
+    font.lfItalic = 1;
+    font.faceName(u"Arial");
+    const ComPtr<IFontDisp> automationFont = fontDispFromLogFont(font);
+    const FONTDESC description = describeAutomationFont(automationFont.get());
+    EXPECT_EQ(description.size.int64, 97'500); // 9.75 points
+    EXPECT_EQ(description.name, u"Arial");
+    EXPECT_TRUE(description.italic);
+
+    const LOGFONTW back = logFontFromFontDisp(automationFont.get());
+    EXPECT_EQ(back.lfHeight, -13);
+    EXPECT_EQ(back.lfWeight, 700);
+    EXPECT_EQ(back.faceName(), u"Arial");
+    EXPECT_EQ(logFontFromFontDisp(nullptr).faceName(), u"New Times Roman");
 }
 
 } // namespace

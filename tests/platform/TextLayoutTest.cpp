@@ -59,6 +59,8 @@ TEST_F(TextLayoutTest, BreaksAlignsAndShortensLines) {
         {u"abcdefgh", {60, 10}, DT_END_ELLIPSIS, "abc...|"},
         {u"one two three", {60, 20}, edit | DT_END_ELLIPSIS, "one|two...|"},
         {u"one two", {60, 20}, edit | DT_END_ELLIPSIS, "one|two|"},
+        {u"a\nb\nc\nd", {50, 25}, DT_LEFT, "a|b|c|"},
+        {u"a\nb\nc\nd", {50, 25}, DT_NOCLIP, "a|b|c|d|"},
     };
     for (const auto& [text, size, format, lines] : cases)
         EXPECT_EQ(layOut(text, size, format), lines);

@@ -92,7 +92,7 @@ public:
     bool hasScrollBar(ScrollBar bar) const override { return m_hasBar[index(bar)]; }
     void showScrollBar(ScrollBar bar, bool show) override;
     ScrollInfo scrollInfo(ScrollBar bar) const override { return m_scrollInfo[index(bar)]; }
-    void scrollInfo(ScrollBar bar, const ScrollInfo& info) override { m_scrollInfo[index(bar)] = info; }
+    void scrollInfo(ScrollBar bar, const ScrollInfo& info) override { m_scrollInfo[index(bar)] = info.normalized(); }
     bool hasFocus() const override { return m_desktop.m_pFocus == this; }
     void setFocus() override { m_desktop.moveFocus(this); }
     bool hasCapture() const override { return m_desktop.m_pCapture == this; }

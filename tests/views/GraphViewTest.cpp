@@ -1,4 +1,10 @@
+#include "display/QVEGraphDisplay.h"
+#include "display/QVEInPlaceEditInfo.h"
 #include "display/QVEQTree.h"
+#include "model/data/QVEData.h"
+#include "model/events/QVEInputEvents.h"
+#include "support/ScriptedDesktop.h"
+#include "tools/QVETool.h"
 #include "views/ViewFixture.h"
 
 namespace qv {
@@ -197,31 +203,68 @@ TEST_F(GraphView, SenselessGridSettingsNeitherHangNorOverflow) {
 }
 
 TEST_F(GraphView, ViewsThatHaveLostTheirOwnersAreHarmless) {
-    QVENode* node = addNode({});
-    const Ref<QVEObjectView> views[] = {graph->view(), node->view(), node->newLabel(u"label")->view(),
-                                        node->newConnector({})->view(), graph->newEdge(node, node)->view()};
+    QVENode* node = addNode({}, {40, 40}, u"node");
+    QVENodeLabel* label = node->newLabel(u"label");
+    QVEConnector* connector = node->newConnector({});
+    QVEEdge* edge = graph->newEdge(node, node);
+    // Views that their objects have replaced, and then the views of objects that are gone.
+    std::vector<Ref<QVEObjectView>> views{graph->view(), node->view(), label->view(), connector->view(), edge->view()};
+    graph->view(graph->graphView()->clone(factory, nullptr));
+    node->view(node->nodeView()->clone(factory, nullptr));
+    label->view(label->labelView()->clone(factory, nullptr));
+    connector->view(connector->connectorView()->clone(factory, nullptr));
+    edge->view(edge->edgeView()->clone(factory, nullptr));
+    EXPECT_FALSE(static_cast<QVEGraphView&>(*views[0]).ownerGraph());
+    EXPECT_FALSE(static_cast<QVENodeView&>(*views[1]).ownerNode());
+    EXPECT_FALSE(static_cast<QVELabelView&>(*views[2]).ownerEditorLabel());
+    EXPECT_FALSE(static_cast<QVEConnectorView&>(*views[3]).ownerConnector());
+    EXPECT_FALSE(static_cast<QVEEdgeView&>(*views[4]).ownerEdge());
+    views.insert(views.end(), {graph->view(), node->view(), label->view(), connector->view(), edge->view()});
+
+    const auto harmless = [this](QVEObjectView& view) {
+        QVEDrawInfo info = drawInfo();
+        view.draw(info);
+        view.drawGhost(info);
+        view.updateLayoutConstraints();
+        view.markResourcesUsed();
+        view.commitInPlaceEdit(u"renamed", true);
+        for (const QVEData& data :
+             {QVEData(u"name", u"renamed"), QVEData(u"toolTipText", u"tip"), QVEData(u"x", 50), QVEData(u"width", 50),
+              QVEData(u"region", 1), QVEData(u"isFixed", true), QVEData(u"desiredEdgeLength", 9)})
+            view.readProperty(data);
+        QVEInPlaceEditInfo edit;
+        view.inPlaceEditInfo(nullptr, edit);
+        EXPECT_EQ(edit.text, u"");
+        const QVEMouseEvent press(nullptr, {100, 100}, 0, QVEMouseEventType::LButtonDown);
+        Ref<QVETool> tool;
+        EXPECT_FALSE(view.onLButtonDown(press, tool) || view.onRButtonDown(press, tool));
+        EXPECT_EQ(view.bounds(), QVRect{});
+        EXPECT_FALSE(view.hitTest({}, nullptr));
+    };
+    for (std::size_t i = 0; i < 5; ++i)
+        harmless(*views[i]);
+    EXPECT_EQ(node->name(), u"node");
+    EXPECT_EQ(node->center(), QVPoint{});
+
     manager.reset();
     factory.reset();
-    QVEDrawInfo info = drawInfo();
-    for (QVEObjectView* view : views) {
-        view->draw(info);
-        view->drawGhost(info);
-        view->updateLayoutConstraints();
-        view->commitInPlaceEdit(u"name", true);
-        EXPECT_EQ(view->bounds(), QVRect{});
-        EXPECT_FALSE(view->hitTest({}, nullptr));
-    }
+    for (std::size_t i = 5; i < views.size(); ++i)
+        harmless(*views[i]);
     EXPECT_EQ(canvas.inkBounds(), RECT{});
 }
 
-/// Every kind of object, selected and not, side by side and nested.
+/// Every kind of object, selected and not, side by side and nested, on a display.
 class Showcase : public ViewTest {
 protected:
     Showcase() {
+        manager->attachReceiver(display);
+        display->graph(graph);
         graph->graphView()->showGrid(true);
         addRow(90, false);
         addRow(-10, true);
         addNest();
+        addLoop();
+        addLabels();
         graph->newLabel(u"A graph label")->moveCenter({0, 150});
     }
 
@@ -250,6 +293,12 @@ protected:
         for (QVEGraphObject* object :
              std::initializer_list<QVEGraphObject*>{box, diamond, connector, thin, wide, tight, cut})
             object->selected(selected);
+        if (!selected)
+            return;
+        // Being dragged, which shows its leader line.
+        dragged = placed(diamond->newLabel(u"dragged"), {150, y + 45, 205, y + 30}, 0xE0E0FF);
+        dragged->selected(true);
+        dragged->visible(false);
     }
 
     void addNest() {
@@ -271,14 +320,59 @@ protected:
         holder->expand(child);
         graph->newEdge(cued, left)->newLabel(u"intergraph");
     }
+
+    /// A collapsed node, with a loop.
+    void addLoop() {
+        QVENode* collapsed = addNode({200, -120}, {50, 40}, u"Closed");
+        QVEGraph* inside = collapsed->createAssociatedGraph(QVLayoutStyle::None);
+        inside->newNode({});
+        collapsed->expand(inside);
+        collapsed->collapse();
+        QVEEdge* loop = graph->newEdge(collapsed, collapsed);
+        loop->setBends(std::vector<QVPoint>{{255, -105}, {255, -155}, {215, -155}});
+    }
+
+    /// A graph label in each fit mode, with borders of every width that an inspector offers.
+    void addLabels() {
+        for (LONG mode = 0; mode < 6; ++mode) {
+            QVEGraphLabel* label = graph->newLabel(u"Fits its text");
+            QVELabelView& view = *label->labelView();
+            view.borderWidth(mode % 4);
+            view.borderColor(0x804000);
+            view.backgroundColor(0xE0FFFF);
+            label->setTextRect({-250, -215, -180, -250});
+            view.fitToNameMode(static_cast<QVEFitMode>(mode));
+            view.fitToName();
+            label->moveCenter({-220 + 88 * mode, -235});
+            label->selected(mode % 2 == 1);
+        }
+    }
+
+    /// As the display paints, and then a label being dragged, as a drag tool shows it.
+    void paintOnDisplay(CBitmap& bitmap, POINT origin = {}) {
+        RasterDC dc(bitmap, origin);
+        QVEDrawInfo info(display, dc, transform, layers, dc.bounds(), QVEDrawTarget::Screen);
+        graph->draw(info);
+        info.drawInvisible(true);
+        QVNodeLabelDList carried{dragged};
+        QVESelectionLists lists;
+        lists.nodeLabels = &carried;
+        graph->drawObjects(info, lists);
+    }
+
+    ScriptedDesktop desktop;
+    ScriptedWindow window{desktop};
+    Ref<QVEGraphDisplay> display = makeRef<QVEGraphDisplay>(&window);
+    QVENodeLabel* dragged = nullptr;
 };
 
 TEST_F(Showcase, LooksTheSameWhenDrawnInParts) {
     for (const auto& [zoom, name] : {std::pair(0.1, "far"), {1.0, "actual"}, {4.0, "close"}}) {
-        const SIZE size{truncateToLong(480 * zoom), truncateToLong(380 * zoom)};
-        zoomTo(zoom, {240 * zoom, 180 * zoom});
+        const SIZE size{truncateToLong(560 * zoom), truncateToLong(480 * zoom)};
+        zoomTo(zoom, {280 * zoom, 200 * zoom});
+        display->zoomLevel(zoom);
         CBitmap whole(size.cx, size.cy);
-        paint(whole);
+        paintOnDisplay(whole);
         keepPicture(whole, std::string("showcase-") + name);
         if (zoom < 1)
             continue;
@@ -288,7 +382,7 @@ TEST_F(Showcase, LooksTheSameWhenDrawnInParts) {
         for (POINT corner; corner.y < size.cy; corner.y += tileSize.cy) {
             for (corner.x = 0; corner.x < size.cx; corner.x += tileSize.cx) {
                 CBitmap tile(tileSize.cx, tileSize.cy);
-                paint(tile, QVEDrawTarget::Screen, corner);
+                paintOnDisplay(tile, corner);
                 assembled.dc.blit(tile, tile.rect(), corner);
             }
         }

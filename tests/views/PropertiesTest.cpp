@@ -1,5 +1,6 @@
 #include "model/data/QVEData.h"
 #include "model/data/QVEDataManager.h"
+#include "support/TemporaryFolder.h"
 #include "views/ViewFixture.h"
 
 namespace qv {
@@ -217,6 +218,71 @@ TEST_F(Properties, InspectorShowsGraphAndConnector) {
     read(connector, {{u"isFixed", false}, {u"url", u"u"}});
     EXPECT_TRUE(connector->movable());
     EXPECT_EQ(inInspector(connector), "toolTipText= url=u isFixed=off");
+}
+
+TEST_F(Properties, SurviveAGraphFileAndComeBackFromAnInspector) {
+    graph->layoutStyle(QVLayoutStyle::Hierarchical);
+    graph->graphView()->backgroundColor(kGreen);
+    node->nodeView()->nameColor(kRed);
+    node->nodeView()->nameFont(pointFont(140, u"Courier New"));
+    node->nodeView()->backgroundColor(0x99E0FF);
+    node->nodeView()->resizable(false);
+    node->nodeView()->viewID(0, 7);
+    edge->edgeView()->width(3);
+    edge->edgeView()->arrowHeadSize({10, 12});
+    edge->edgeView()->disableReconnectEdge(true);
+    connector->connectorView()->showDefaultProperties(false);
+    QVEEdgeLabel* edgeLabel = edge->newLabel(u"e");
+    QVEGraphLabel* graphLabel = graph->newLabel(u"g");
+    const struct {
+        QVELabel* label;
+        QVEFitMode mode;
+        LONG border;
+        COLORREF background;
+    } labels[] = {{label, QVEFitMode::TightWidth, 2, kGreen},
+                  {edgeLabel, QVEFitMode::PreserveAspectRatio, 3, 0xFFFFFFFF},
+                  {graphLabel, QVEFitMode::TightFitPreserveAspect, 1, kCyan}};
+    for (const auto& [owner, mode, border, background] : labels) {
+        owner->labelView()->fitToNameMode(mode);
+        owner->labelView()->borderWidth(border);
+        owner->labelView()->borderColor(kRed);
+        owner->labelView()->backgroundColor(background);
+        owner->labelView()->horizontalJustification(2);
+        owner->labelView()->maxWidth(90);
+    }
+
+    // Each kind of object, and how to find it again in a graph that was read back.
+    const std::pair<QVEObject*, QVEObject* (*)(QVEGraph&)> kinds[] = {
+        {graph, [](QVEGraph& g) -> QVEObject* { return &g; }},
+        {node, [](QVEGraph& g) -> QVEObject* { return editorPart(g.nodes().first()); }},
+        {edge, [](QVEGraph& g) -> QVEObject* { return editorPart(g.edges().first()); }},
+        {connector, [](QVEGraph& g) -> QVEObject* { return editorPart(g.nodes().first()->connectors().first()); }},
+        {label, [](QVEGraph& g) -> QVEObject* { return editorPart(g.nodes().first()->labels().first()); }},
+        {edgeLabel, [](QVEGraph& g) -> QVEObject* { return editorPart(g.edges().first()->labels().first()); }},
+        {graphLabel, [](QVEGraph& g) -> QVEObject* { return editorPart(g.labels().first()); }},
+    };
+
+    const TemporaryFolder folder;
+    ASSERT_EQ(manager->save(folder.file("views.qvg")), QVFileResult::Ok);
+    const Ref<QVEGraphManager> reader = factory->newGraphManager(QVLayoutStyle::None);
+    ASSERT_EQ(reader->load(folder.file("views.qvg")), QVFileResult::Ok);
+    QVEGraph& loaded = *reader->currentGraph();
+    for (const auto& [original, find] : kinds) {
+        QVEObject* copy = find(loaded);
+        ASSERT_TRUE(copy && copy->view());
+        for (const Recorder::Audience audience : {Recorder::File, Recorder::Inspector}) {
+            const Recorder before(original->view(), audience);
+            const Recorder after(copy->view(), audience);
+            EXPECT_EQ(after.text, before.text);
+            EXPECT_TRUE(after.values == before.values) << before.text;
+        }
+
+        // What an inspector shows, given back unchanged, changes nothing.
+        const std::string shown = inInspector(copy);
+        for (const QVEData& data : Recorder(copy->view(), Recorder::Inspector).values)
+            copy->readProperty(data);
+        EXPECT_EQ(inInspector(copy), shown);
+    }
 }
 
 } // namespace

@@ -37,12 +37,26 @@ void QVECommandManager::redo() {
         send(command->redo());
 }
 
+void QVECommandManager::undoName(String& name) const {
+    if (!m_history.empty())
+        name = m_history.front()->name();
+}
+
+void QVECommandManager::redoName(String& name) const {
+    if (!m_redoList.empty())
+        name = m_redoList.front()->name();
+}
+
 String QVECommandManager::undoName() const {
-    return m_history.empty() ? String() : m_history.front()->name();
+    String name;
+    undoName(name);
+    return name;
 }
 
 String QVECommandManager::redoName() const {
-    return m_redoList.empty() ? String() : m_redoList.front()->name();
+    String name;
+    redoName(name);
+    return name;
 }
 
 void QVECommandManager::clearHistory() {

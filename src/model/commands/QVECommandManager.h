@@ -24,9 +24,13 @@ public:
     virtual void redo();
     virtual bool canUndo() const { return !m_history.empty(); }
     virtual bool canRedo() const { return !m_redoList.empty(); }
-    /// The name of the command that `undo` or `redo` would run; empty when there is none.
-    virtual String undoName() const;
-    virtual String redoName() const;
+    /// Fill `name` with the name of the command that `undo` or `redo` would run, and leave it as it is when there is
+    /// none.
+    virtual void undoName(String& name) const;
+    virtual void redoName(String& name) const;
+    /// The same names; empty when there is none.
+    String undoName() const;
+    String redoName() const;
 
     /// Forgets the history and the redo list.
     void clearHistory();
@@ -34,7 +38,8 @@ public:
     /// The most commands that the history keeps; nothing is recorded until it is raised from 0. A lower limit takes
     /// effect with the next recording.
     int maxUndoLevels() const { return m_maxUndoLevels; }
-    void maxUndoLevels(int levels) { m_maxUndoLevels = levels; }
+    /// Answers the limit that was set.
+    int maxUndoLevels(int levels) { return m_maxUndoLevels = levels; }
 
     Transmitter& transmitter() { return m_transmitter; }
     const Transmitter& transmitter() const { return m_transmitter; }

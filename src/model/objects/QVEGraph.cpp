@@ -216,12 +216,12 @@ QVRect QVEGraph::graphLabelBounds() const {
 void QVEGraph::updateGraph() {
     const Ref<QVEGraph> self = this;
     const Ref<QVEGraphManager> manager = graphManager();
-    const bool redrawsLabels = manager && !m_disableInvalidation && state() == QVGraphState::Normal &&
-                               !nestedWithinNode() && !labels().isEmpty();
-    const QVRect before = redrawsLabels ? graphLabelBounds() : QVRect{};
+    const bool redraws = manager && !m_disableInvalidation && state() == QVGraphState::Normal && !nestedWithinNode();
+    const bool hasLabels = !labels().isEmpty();
+    const QVRect before = redraws && hasLabels ? graphLabelBounds() : QVRect{};
     QVDGraph::updateGraph();
-    if (redrawsLabels) {
-        if (const QVRect after = graphLabelBounds(); after != before)
+    if (redraws) {
+        if (const QVRect after = hasLabels ? graphLabelBounds() : QVRect{}; after != before)
             manager->invalidateRect(before.united(after));
         if (view())
             graphView()->onGraphChanged();

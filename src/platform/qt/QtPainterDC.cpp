@@ -10,49 +10,64 @@ namespace {
 QPen toQPen(const CPen& pen) {
     if (pen.isNull())
         return Qt::NoPen;
-    const Qt::PenCapStyle cap = pen.cap == PenCap::Round    ? Qt::RoundCap
+    // A thin line leaves out its last pixel, whatever its cap.
+    const Qt::PenCapStyle cap = !pen.isWide()               ? Qt::FlatCap
+                                : pen.cap == PenCap::Round  ? Qt::RoundCap
                                 : pen.cap == PenCap::Square ? Qt::SquareCap
                                                             : Qt::FlatCap;
-    return {toQColor(pen.color), static_cast<qreal>(std::max(pen.width, 1)),
-            pen.style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine, cap,
-            pen.join == PenJoin::Round ? Qt::RoundJoin : Qt::BevelJoin};
+    QPen qtPen(toQColor(pen.color), static_cast<qreal>(std::max(pen.width, 1)), Qt::SolidLine, cap,
+               pen.join == PenJoin::Round ? Qt::RoundJoin : Qt::BevelJoin);
+    // Dots as a bitmap shows them, on thin lines only.
+    if (pen.style == PenStyle::Dot && !pen.isWide())
+        qtPen.setDashPattern({CPen::dotLength, CPen::dotLength});
+    return qtPen;
 }
 
-/// Lines run through the centres of their pixels.
-QPointF centerOf(POINT pixel) {
-    return {pixel.x + 0.5, pixel.y + 0.5};
+/// Where a line through the point runs. Qt draws aliased lines right of and below their points already; drawn
+/// smooth, they must run through the centres of the pixels.
+QPointF pathPoint(POINT point, qreal shift) {
+    return {point.x + shift, point.y + shift};
 }
 
-QPolygonF throughCenters(std::span<const POINT> points) {
+QPolygonF pathThrough(std::span<const POINT> points, qreal shift) {
     QPolygonF polygon;
     for (const POINT point : points)
-        polygon << centerOf(point);
+        polygon << pathPoint(point, shift);
     return polygon;
 }
 
-QRectF throughCenters(const RECT& box) {
+/// The path that an outline takes inside the box, or without one the box itself.
+QRectF pathAround(const RECT& box, const CPen& pen, qreal shift) {
     const RECT upright = box.normalized();
-    return {centerOf(upright.topLeft()), centerOf({upright.right, upright.bottom}) - QPointF(1, 1)};
+    if (pen.isNull())
+        return QRectF(toQt(upright));
+    return {pathPoint(upright.topLeft(), shift), pathPoint({upright.right - 1, upright.bottom - 1}, shift)};
 }
 
 } // namespace
 
 void QtPainterDC::polyline(std::span<const POINT> points) {
-    tooled().drawPolyline(throughCenters(points));
+    tooled().drawPolyline(pathThrough(points, pathShift()));
 }
 
 void QtPainterDC::polygon(std::span<const POINT> points) {
-    tooled().drawPolygon(throughCenters(points));
+    tooled().drawPolygon(pathThrough(points, pathShift()));
 }
 
 void QtPainterDC::rectangle(const RECT& box) {
-    if (!box.normalized().isEmpty())
-        tooled().drawRect(throughCenters(box));
+    if (box.normalized().isEmpty())
+        return;
+    // A frame has square corners, whatever the pen's joins.
+    QPainter& painter = tooled();
+    QPen framing = painter.pen();
+    framing.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(framing);
+    painter.drawRect(pathAround(box, pen(), pathShift()));
 }
 
 void QtPainterDC::ellipse(const RECT& box) {
     if (!box.normalized().isEmpty())
-        tooled().drawEllipse(throughCenters(box));
+        tooled().drawEllipse(pathAround(box, pen(), pathShift()));
 }
 
 void QtPainterDC::fillSolidRect(const RECT& box, COLORREF color) {
@@ -77,6 +92,10 @@ void QtPainterDC::textOut(POINT origin, StringView line) {
     painter.rotate(-font().logFont().lfEscapement / tenthsPerDegree);
     painter.drawText(0, font().ascent(), toQt(line));
     painter.restore();
+}
+
+double QtPainterDC::pathShift() const {
+    return m_painter.testRenderHint(QPainter::Antialiasing) ? 0.5 : 0;
 }
 
 QPainter& QtPainterDC::clipped() {

@@ -21,6 +21,8 @@ public:
     void textOut(POINT origin, StringView line) override;
 
 private:
+    /// How far a path runs from the points that it passes, along both axes.
+    double pathShift() const;
     /// The painter, with this context's clip.
     QPainter& clipped();
     /// And with its pen and brush.

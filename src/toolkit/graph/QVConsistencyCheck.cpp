@@ -33,6 +33,8 @@ public:
         require(m_unmatchedIntergraphEdges == 0, m_manager, "an intergraph edge is not listed by its logical owner");
         for (const QVDGraph* graph : m_manager.graphs())
             checkIndex(*graph);
+        if (m_manager.mainDisplayGraph())
+            checkIndex(*m_manager.mainDisplayGraph());
         return m_fault;
     }
 
@@ -178,23 +180,10 @@ private:
 
     void checkIndex(const QVDGraph& graph) {
         QVGraphIndex& index = QVGraphIndex::of(graph);
-        const QVQTree* const tree = index.tree();
-        const std::vector<QVGraphObject*> contents = index.contents();
-        std::optional<QVRect> extent;
-        for (const QVGraphObject* object : contents) {
-            const QVRect box = QVGraphIndex::boxOf(*object);
-            extent = extent ? extent->enclosing(box) : box;
-            require(!tree || tree->boxOf(*object) == box, *object, "not where the quad tree has it");
-        }
-        require(index.contentExtent() == extent, graph, "its extent is stale");
+        if (const std::optional<QVIndexFault> fault = index.findFault())
+            require(false, *fault->object, fault->text);
         require(graph.labels().isEmpty() || !isSettled(graph) || index.isLabelFrameCurrent(), graph,
                 "its labels have not followed it");
-        if (!tree || !require(extent.has_value(), graph, "empty, but has a quad tree"))
-            return;
-        std::vector<QVGraphObject*> found;
-        tree->collect(*extent, found);
-        require(found.size() == contents.size() && tree->count() == contents.size(), graph,
-                "its quad tree has other objects than it has");
     }
 
     const QVDGraphManager& m_manager;

@@ -20,11 +20,12 @@ LONG halfway(LONG a, LONG b) {
     return saturate((std::int64_t{a} + b) >> 1);
 }
 
-/// A loop around the top right corner. A wider one starts nearer the centre, so that no two cross.
+/// A loop around the top right corner. A wider one starts nearer the centre, so that no two cross. Its ends lie less
+/// than halfway to the corner, where they meet a diamond or an ellipse at two places, not one.
 QVRouteShape loopAround(const QVRect& box, LONG rank, LONG spacing) {
     const LONG reach = saturate(kLoopReach + std::int64_t{rank - 1} * spacing);
     const QVRect outer = box.inflated(reach);
-    const LONG parts = saturatedSum(rank, 1);
+    const LONG parts = saturatedSum(rank, 2);
     const QVPoint aim{box.width() / 2 / parts, box.height() / 2 / parts};
     const QVPoint inner = box.center() + aim;
     return {

@@ -183,8 +183,8 @@ public:
     /// What meets a rectangle, through the quad tree when the graph has one. An edge counts by the extent of its route,
     /// a node by its box and its connectors; previews do not count.
     QVQueryResult query(const QVRect& worldRect) const;
-    /// Null while the graph has few members, and always for an auxiliary graph: an intergraph edge is indexed by its
-    /// logical owner.
+    /// Null while the graph has few members, and always for a hide graph. The intergraph edges and their labels are in
+    /// the tree of the intergraph graph, in world coordinates; `query` finds those that a graph owns there.
     QVQTree* qTree() const;
 
     // Update phases.

@@ -1,5 +1,6 @@
 #include "toolkit/graph/QVGraphIndex.h"
 
+#include "toolkit/graph/QVDGraphManager.h"
 #include "toolkit/graph/QVGraphStructure.h"
 
 namespace qv {
@@ -9,16 +10,26 @@ namespace {
 constexpr LONG kMembersForTree = 32;
 /// Enough to tell any two positions apart.
 constexpr LONG kTreeDepth = 32;
+constexpr QVRect kEverywhere{INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN};
 
 std::optional<QVRect> enclosing(const std::optional<QVRect>& rect, const QVRect& other) {
     return rect ? rect->enclosing(other) : other;
 }
 
-std::optional<QVRect> extentOf(const std::vector<QVGraphObject*>& objects) {
-    std::optional<QVRect> extent;
-    for (const QVGraphObject* object : objects)
-        extent = enclosing(extent, QVGraphIndex::boxOf(*object));
-    return extent;
+bool reachesEdgeOf(const QVRect& cover, const QVRect& box) {
+    return box.left <= cover.left || box.right >= cover.right || box.top >= cover.top || box.bottom <= cover.bottom;
+}
+
+const QVDEdge* edgeOf(const QVGraphObject& object) {
+    if (object.kind() == QVObjectKind::Edge)
+        return static_cast<const QVDEdge*>(&object);
+    return object.kind() == QVObjectKind::EdgeLabel ? static_cast<const QVEdgeLabel&>(object).ownerEdge() : nullptr;
+}
+
+void appendWithLabels(QVGraphObject& member, std::vector<QVGraphObject*>& objects) {
+    objects.push_back(&member);
+    for (QVLabel* label : QVGraphStructure::labelsOf(member).as<QVLabel>())
+        objects.push_back(label);
 }
 
 void sortIntoKinds(QVGraphObject& object, QVQueryResult& result) {
@@ -39,35 +50,143 @@ void sortIntoKinds(QVGraphObject& object, QVQueryResult& result) {
 
 } // namespace
 
+// A label sorts with its owner. Objects of different lists may mingle: `sortIntoKinds` tells them apart.
+void QVGraphIndex::sortInListOrder(std::vector<QVGraphObject*>& objects) {
+    const auto rank = [](const QVGraphObject* object) {
+        const bool isMember = object->m_pOwner->kind() == QVObjectKind::Graph;
+        return std::pair(isMember ? object->m_order : object->m_pOwner->m_order, object->m_order);
+    };
+    std::sort(objects.begin(), objects.end(), [&rank](auto* a, auto* b) { return rank(a) < rank(b); });
+}
+
+void QVGraphIndex::Cover::add(const QVRect& box) {
+    if (!isLoose)
+        rect = enclosing(rect, box);
+}
+
+void QVGraphIndex::Cover::drop(const std::optional<QVRect>& box) {
+    if (!box || !rect || reachesEdgeOf(*rect, *box))
+        isLoose = true;
+}
+
 QVGraphIndex& QVGraphIndex::of(const QVDGraph& graph) {
     return *graph.m_pIndex;
 }
 
+bool QVGraphIndex::isShared() const {
+    return m_graph.isIntergraphGraph();
+}
+
+QVGraphIndex* QVGraphIndex::sharedIndexFor(const QVGraphObject& object) {
+    const QVDEdge* const edge = edgeOf(object);
+    return edge && edge->isIntergraph() ? edge->ownerGraph()->m_pIndex.get() : nullptr;
+}
+
+QVGraphIndex* QVGraphIndex::sharedIndex() const {
+    const QVDEdge* const edge = m_graph.intergraphEdges().first();
+    return edge ? edge->ownerGraph()->m_pIndex.get() : nullptr;
+}
+
+// Following changes.
+
 void QVGraphIndex::update(QVGraphObject& object) {
     if (!object.isViewable())
         return;
-    QVGraphIndex& index = *object.coordinateGraph()->m_pIndex;
-    if (index.m_pTree && object.kind() != QVObjectKind::GraphLabel) {
-        index.m_pTree->place(object, boxOf(object));
+    QVGraphIndex& owner = of(*object.coordinateGraph());
+    QVGraphIndex* const shared = sharedIndexFor(object);
+    QVGraphIndex& home = shared ? *shared : owner;
+    if (object.kind() != QVObjectKind::GraphLabel) {
+        home.place(object, owner);
         for (QVLabel* label : QVGraphStructure::labelsOf(object).as<QVLabel>())
-            index.m_pTree->place(*label, boxOf(*label));
+            home.place(*label, owner);
     }
-    index.changed();
+    owner.changed();
+    if (shared)
+        shared->changed();
 }
 
 void QVGraphIndex::remove(QVGraphObject& object) {
     if (!object.isViewable())
         return;
-    QVGraphIndex& index = *object.coordinateGraph()->m_pIndex;
-    if (index.m_pTree) {
-        index.m_pTree->remove(object);
+    QVGraphIndex& owner = of(*object.coordinateGraph());
+    QVGraphIndex* const shared = sharedIndexFor(object);
+    QVGraphIndex& home = shared ? *shared : owner;
+    if (object.kind() != QVObjectKind::GraphLabel) {
+        home.unplace(object, owner);
         for (QVLabel* label : QVGraphStructure::labelsOf(object).as<QVLabel>())
-            index.m_pTree->remove(*label);
-        if (index.m_pTree->count() == 0)
-            index.dropTree();
+            home.unplace(*label, owner);
+        if (home.m_pTree && home.m_pTree->count() == 0)
+            home.dropTree();
     }
-    index.changed();
+    owner.changed();
+    if (shared)
+        shared->changed();
 }
+
+/// In the intergraph graph's index the owner keeps the rectangle around what it owns: the tree tells it where an
+/// object was, and without a tree it measures again.
+void QVGraphIndex::place(QVGraphObject& object, QVGraphIndex& owner) {
+    const QVRect box = boxOf(object);
+    if (!isShared()) {
+        if (m_pTree)
+            m_pTree->place(object, box);
+        return;
+    }
+    if (!m_pTree) {
+        owner.m_owned.drop(std::nullopt);
+    } else if (const std::optional<QVRect> was = m_pTree->boxOf(object)) {
+        owner.m_owned.drop(was->translated(-owner.m_placedOrigin));
+    }
+    owner.m_owned.add(box);
+    if (m_pTree)
+        m_pTree->place(object, box.translated(owner.m_placedOrigin));
+}
+
+void QVGraphIndex::unplace(QVGraphObject& object, QVGraphIndex& owner) {
+    if (!isShared()) {
+        if (m_pTree)
+            m_pTree->remove(object);
+        return;
+    }
+    std::optional<QVRect> was = m_pTree ? m_pTree->boxOf(object) : std::nullopt;
+    if (m_pTree)
+        m_pTree->remove(object);
+    owner.m_owned.drop(was ? std::optional(was->translated(-owner.m_placedOrigin)) : std::nullopt);
+}
+
+/// Where the graph's origin is in the world, as its members report it but for previews: a graph that is not shown has
+/// its own coordinates.
+QVPoint QVGraphIndex::worldOriginOf(const QVDGraph& graph) {
+    QVPoint origin;
+    for (const QVDGraph* shown = &graph; shown && shown->isShown(); shown = shown->nestedWithinGraph())
+        origin += shown->m_origin;
+    return origin;
+}
+
+void QVGraphIndex::follow(QVGraphIndex& owner) {
+    const QVPoint origin = worldOriginOf(owner.m_graph);
+    if (std::exchange(owner.m_placedOrigin, origin) == origin || !m_pTree)
+        return;
+    for (QVGraphObject* object : owner.ownedIntergraphContents())
+        m_pTree->place(*object, boxOf(*object).translated(origin));
+}
+
+void QVGraphIndex::followAll() {
+    const QVDGraphManager* const manager = m_graph.ownerGraphManager();
+    if (!manager)
+        return;
+    for (const QVDGraph* graph : manager->graphs()) {
+        if (!graph->intergraphEdges().isEmpty())
+            follow(of(*graph));
+    }
+}
+
+void QVGraphIndex::changed() {
+    m_isMeasured = false;
+    m_graph.contentsChanged();
+}
+
+// What the graph holds.
 
 QVRect QVGraphIndex::boxOf(const QVGraphObject& object) {
     if (object.kind() == QVObjectKind::Edge)
@@ -81,34 +200,67 @@ QVRect QVGraphIndex::boxOf(const QVGraphObject& object) {
     return box;
 }
 
-void QVGraphIndex::changed() {
-    m_isMeasured = false;
-    m_graph.contentsChanged();
+QVRect QVGraphIndex::treeBox(const QVGraphObject& object) const {
+    const QVRect box = boxOf(object);
+    return isShared() ? box.translated(of(*object.coordinateGraph()).m_placedOrigin) : box;
 }
 
-std::vector<QVGraphObject*> QVGraphIndex::contents() const {
+std::vector<QVGraphObject*> QVGraphIndex::ownContents() const {
     std::vector<QVGraphObject*> objects;
-    if (m_graph.isOwnerOf())
+    if (m_graph.isHideGraph())
         return objects;
-    for (const QVDList* list :
-         std::initializer_list<const QVDList*>{&m_graph.nodes(), &m_graph.edges(), &m_graph.intergraphEdges()}) {
+    for (const QVDList* list : std::initializer_list<const QVDList*>{&m_graph.nodes(), &m_graph.edges()}) {
         for (QVGraphObject* member : list->as<QVGraphObject>()) {
-            objects.push_back(member);
-            for (QVLabel* label : QVGraphStructure::labelsOf(*member).as<QVLabel>())
-                objects.push_back(label);
+            if (!isShared() || member->isViewable())
+                appendWithLabels(*member, objects);
         }
     }
     return objects;
 }
 
+std::vector<QVGraphObject*> QVGraphIndex::ownedIntergraphContents() const {
+    std::vector<QVGraphObject*> objects;
+    for (QVDEdge* edge : m_graph.intergraphEdges())
+        appendWithLabels(*edge, objects);
+    return objects;
+}
+
+std::vector<QVGraphObject*> QVGraphIndex::contents() const {
+    std::vector<QVGraphObject*> objects = ownContents();
+    const std::vector<QVGraphObject*> owned = ownedIntergraphContents();
+    objects.insert(objects.end(), owned.begin(), owned.end());
+    return objects;
+}
+
+// Extents. The intergraph graph's own is measured afresh each time: it moves with the graphs, and nothing draws it.
+
 void QVGraphIndex::measure() {
-    if (m_isMeasured)
+    if (m_isMeasured && !isShared())
         return;
-    m_contentExtent = tree() ? m_pTree->extent() : extentOf(contents());
+    if (isShared())
+        followAll();
+    if (tree()) {
+        m_contentExtent = m_pTree->extent();
+    } else {
+        m_contentExtent.reset();
+        for (const QVGraphObject* object : ownContents())
+            m_contentExtent = enclosing(m_contentExtent, treeBox(*object));
+    }
+    if (const std::optional<QVRect> owned = ownedExtent())
+        m_contentExtent = enclosing(m_contentExtent, *owned);
     m_extent = m_contentExtent;
     for (const QVGraphLabel* label : m_graph.labels())
         m_extent = enclosing(m_extent, boxOf(*label));
     m_isMeasured = true;
+}
+
+std::optional<QVRect> QVGraphIndex::ownedExtent() {
+    if (std::exchange(m_owned.isLoose, false)) {
+        m_owned.rect.reset();
+        for (const QVGraphObject* object : ownedIntergraphContents())
+            m_owned.rect = enclosing(m_owned.rect, boxOf(*object));
+    }
+    return m_owned.rect;
 }
 
 std::optional<QVRect> QVGraphIndex::contentExtent() {
@@ -128,23 +280,24 @@ void QVGraphIndex::updateLabelFrame() {
     changed();
 }
 
+// Queries.
+
 QVQueryResult QVGraphIndex::query(const QVRect& localRect) {
+    if (isShared())
+        followAll();
     std::vector<QVGraphObject*> found;
     if (tree()) {
         m_pTree->collect(localRect, found);
-        // A label sorts with its owner. Objects of different lists may mingle: they are told apart below.
-        const auto rank = [](const QVGraphObject* object) {
-            const bool isMember = object->m_pOwner->kind() == QVObjectKind::Graph;
-            return std::pair(isMember ? object->m_order : object->m_pOwner->m_order, object->m_order);
-        };
-        std::sort(found.begin(), found.end(), [&rank](auto* a, auto* b) { return rank(a) < rank(b); });
+        sortInListOrder(found);
     } else {
-        found = contents();
-        std::erase_if(found, [&](const QVGraphObject* object) { return !boxOf(*object).intersects(localRect); });
+        found = ownContents();
+        std::erase_if(found, [&](const QVGraphObject* object) { return !treeBox(*object).intersects(localRect); });
     }
 
     QVQueryResult result;
     for (QVGraphObject* object : found)
+        sortIntoKinds(*object, result);
+    for (QVGraphObject* object : ownedIntergraphQuery(localRect))
         sortIntoKinds(*object, result);
     for (QVGraphLabel* label : m_graph.labels()) {
         if (boxOf(*label).intersects(localRect))
@@ -153,19 +306,42 @@ QVQueryResult QVGraphIndex::query(const QVRect& localRect) {
     return result;
 }
 
+/// The shared tree holds the intergraph edges of all graphs. A graph that owns few of them, or that is asked for all of
+/// them, walks its own list instead.
+std::vector<QVGraphObject*> QVGraphIndex::ownedIntergraphQuery(const QVRect& localRect) {
+    QVGraphIndex* const shared = sharedIndex();
+    if (!shared)
+        return {};
+    const std::optional<QVRect> owned = ownedExtent();
+    const bool isWhole = owned && localRect.contains(*owned);
+    std::vector<QVGraphObject*> found;
+    if (!isWhole && m_graph.intergraphEdges().count() >= kMembersForTree && shared->tree()) {
+        shared->follow(*this);
+        shared->m_pTree->collect(localRect.translated(m_placedOrigin), found);
+        std::erase_if(found, [this](const QVGraphObject* object) { return object->coordinateGraph() != &m_graph; });
+        sortInListOrder(found);
+    } else {
+        found = ownedIntergraphContents();
+        std::erase_if(found, [&](const QVGraphObject* object) { return !boxOf(*object).intersects(localRect); });
+    }
+    return found;
+}
+
 QVQTree* QVGraphIndex::tree() {
     if (m_pTree && m_pTree->isWasteful())
         dropTree();
-    const LONG members = m_graph.nodes().count() + m_graph.edges().count() + m_graph.intergraphEdges().count();
-    if (m_pTree || members < kMembersForTree || m_graph.isOwnerOf())
+    const LONG members = m_graph.nodes().count() + m_graph.edges().count();
+    if (m_pTree || members < kMembersForTree || m_graph.isHideGraph())
         return m_pTree;
 
-    m_pTree = m_graph.newQuadTree(kTreeDepth);
+    if (isShared())
+        followAll();
+    const std::vector<QVGraphObject*> objects = ownContents();
+    m_pTree = objects.empty() ? nullptr : m_graph.newQuadTree(kTreeDepth);
     if (m_pTree) {
-        const std::vector<QVGraphObject*> objects = contents();
-        m_pTree->start(boxOf(*objects.front()));
+        m_pTree->start(treeBox(*objects.front()));
         for (QVGraphObject* object : objects)
-            m_pTree->place(*object, boxOf(*object));
+            m_pTree->place(*object, treeBox(*object));
     }
     return m_pTree;
 }
@@ -173,6 +349,33 @@ QVQTree* QVGraphIndex::tree() {
 void QVGraphIndex::dropTree() {
     if (m_pTree)
         std::exchange(m_pTree, nullptr)->abandon();
+}
+
+std::optional<QVIndexFault> QVGraphIndex::findFault() {
+    if (isShared())
+        followAll();
+    QVQTree* const tree = this->tree();
+    const std::vector<QVGraphObject*> own = ownContents();
+    std::optional<QVRect> extent;
+    for (const QVGraphObject* object : own) {
+        const QVRect box = treeBox(*object);
+        extent = enclosing(extent, box);
+        if (tree && tree->boxOf(*object) != box)
+            return QVIndexFault{object, "not where the quad tree has it"};
+    }
+    for (const QVGraphObject* object : ownedIntergraphContents())
+        extent = enclosing(extent, boxOf(*object));
+    if (contentExtent() != extent)
+        return QVIndexFault{&m_graph, "its extent is stale"};
+    if (!tree)
+        return std::nullopt;
+    if (own.empty())
+        return QVIndexFault{&m_graph, "empty, but has a quad tree"};
+    std::vector<QVGraphObject*> found;
+    tree->collect(kEverywhere, found);
+    if (found.size() != own.size() || tree->count() != own.size())
+        return QVIndexFault{&m_graph, "its quad tree has other objects than it has"};
+    return std::nullopt;
 }
 
 } // namespace qv

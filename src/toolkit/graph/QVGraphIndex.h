@@ -2,10 +2,23 @@
 
 #include "toolkit/graph/QVQTree.h"
 
+#include <optional>
+
 namespace qv {
+
+/// What the index of a graph finds wrong with itself, for the consistency check.
+struct QVIndexFault {
+    const QVGraphObject* object;
+    const char* text;
+};
 
 /// What a graph knows of where its members are: its extent and, once it is large enough, its quad tree. Both are made
 /// when they are first asked for, so building a graph pays for neither. Internal to the library.
+///
+/// A graph's tree holds its nodes and its own edges, with their labels, in the graph's coordinates. The intergraph
+/// edges, with their labels, are all in the tree of the manager's intergraph graph, in world coordinates; a graph
+/// finds those that it owns there, and keeps the rectangle around them itself. Each owner records the origin with
+/// which its intergraph edges were entered, and has them entered anew when it finds that it has moved.
 class QVGraphIndex {
 public:
     explicit QVGraphIndex(QVDGraph& graph) : m_graph(graph) {}
@@ -19,10 +32,11 @@ public:
     static void update(QVGraphObject& object);
     /// The same before it goes.
     static void remove(QVGraphObject& object);
-    /// The local rectangle under which an object is found.
+    /// The rectangle under which an object is found, in the coordinates of the graph that draws it.
     static QVRect boxOf(const QVGraphObject& object);
 
-    /// The nodes and edges that the graph draws, and their labels.
+    /// The nodes and edges that the graph draws, the intergraph edges that it owns included, and their labels. For the
+    /// intergraph graph, its edges and their labels.
     std::vector<QVGraphObject*> contents() const;
     /// Around the `contents`; nothing when there are none.
     std::optional<QVRect> contentExtent();
@@ -38,9 +52,46 @@ public:
     QVQTree* tree();
     void dropTree();
 
+    /// The first object that the tree or the extent has wrong, if any.
+    std::optional<QVIndexFault> findFault();
+
 private:
+    /// A rectangle around some boxes. It grows with them at once; when one that reached its edge goes, it is measured
+    /// again when it is next asked for.
+    struct Cover {
+        std::optional<QVRect> rect;
+        bool isLoose = false;
+
+        void add(const QVRect& box);
+        /// Nothing stands for a box that is not known.
+        void drop(const std::optional<QVRect>& box);
+    };
+
+    bool isShared() const;
+    /// The intergraph graph's index when the object is an intergraph edge or one of its labels.
+    static QVGraphIndex* sharedIndexFor(const QVGraphObject& object);
+    QVGraphIndex* sharedIndex() const;
+
+    /// The members of the graph's own lists, or of the intergraph graph's, with their labels.
+    std::vector<QVGraphObject*> ownContents() const;
+    /// The intergraph edges that the graph owns, with their labels.
+    std::vector<QVGraphObject*> ownedIntergraphContents() const;
+    /// The box under which the tree keeps the object.
+    QVRect treeBox(const QVGraphObject& object) const;
+    static void sortInListOrder(std::vector<QVGraphObject*>& objects);
+    /// The intergraph edges that the graph owns, and their labels, that meet the rectangle; in list order.
+    std::vector<QVGraphObject*> ownedIntergraphQuery(const QVRect& localRect);
+
+    void place(QVGraphObject& object, QVGraphIndex& owner);
+    void unplace(QVGraphObject& object, QVGraphIndex& owner);
+    static QVPoint worldOriginOf(const QVDGraph& graph);
+    /// In the intergraph graph's index: enters an owner's objects anew when the owner has moved in the world.
+    void follow(QVGraphIndex& owner);
+    void followAll();
+
     void changed();
     void measure();
+    std::optional<QVRect> ownedExtent();
 
     QVDGraph& m_graph;
     Ref<QVQTree> m_pTree;
@@ -48,6 +99,10 @@ private:
     std::optional<QVRect> m_contentExtent;
     std::optional<QVRect> m_extent;
     QVRect m_labelFrame;
+    /// Of the intergraph edges that the graph owns, in its coordinates.
+    Cover m_owned;
+    /// Where the graph's origin was in the world when its intergraph edges were entered.
+    QVPoint m_placedOrigin;
 };
 
 } // namespace qv

@@ -19,7 +19,7 @@ struct QVCounted::Extras {
     LONG serialNumber = 0;
 };
 
-QVCounted::QVCounted(LONG initialCount) : m_count(initialCount) {}
+QVCounted::QVCounted(LONG initialCount) : m_lRefCount(initialCount) {}
 
 QVCounted::QVCounted(const QVCounted&) : QVCounted() {}
 
@@ -28,9 +28,9 @@ QVCounted::~QVCounted() {
 }
 
 ULONG QVCounted::vRelease() const {
-    const LONG count = m_count.fetch_sub(1, std::memory_order_acq_rel) - 1;
+    const LONG count = m_lRefCount.fetch_sub(1, std::memory_order_acq_rel) - 1;
     if (count == 0) {
-        m_count.store(kDyingCount, std::memory_order_relaxed);
+        m_lRefCount.store(kDyingCount, std::memory_order_relaxed);
         clearWeakLinks();
         delete this;
     }
@@ -71,7 +71,7 @@ HRESULT QVCounted::vGetIDsOfName(const IID& iid, const OLECHAR* const* names, UI
 }
 
 HRESULT QVCounted::interfaceSupportsErrorInfo(const IID& iid) {
-    return AutomationWrapper::of(*this, iid) ? S_OK : S_FALSE;
+    return AutomationWrapper::isAnswered(*this, iid) ? S_OK : S_FALSE;
 }
 
 LONG QVCounted::serialNumber() const {

@@ -25,10 +25,10 @@ struct VARIANT;
 class QVCounted {
 public:
     /// Both answer the new count, and may be called on any thread.
-    ULONG vAddRef() const { return static_cast<ULONG>(m_count.fetch_add(1, std::memory_order_relaxed) + 1); }
+    ULONG vAddRef() const { return static_cast<ULONG>(m_lRefCount.fetch_add(1, std::memory_order_relaxed) + 1); }
     ULONG vRelease() const;
 
-    ULONG referenceCount() const { return static_cast<ULONG>(m_count.load(std::memory_order_relaxed)); }
+    ULONG referenceCount() const { return static_cast<ULONG>(m_lRefCount.load(std::memory_order_relaxed)); }
 
     /// The most-derived wrapper, with no reference added; null for a class that no wrapper serves.
     virtual IDispatch* pInterface();
@@ -64,7 +64,7 @@ private:
     std::unique_ptr<AutomationWrapper>& firstWrapper();
 
     mutable std::unique_ptr<Extras> m_pExtras;
-    mutable std::atomic<LONG> m_count;
+    mutable std::atomic<LONG> m_lRefCount;
 };
 
 /// A link to a counted object that the object breaks when it dies. Use it as `WeakRef`.

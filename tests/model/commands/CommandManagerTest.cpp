@@ -1,6 +1,6 @@
 #include "model/commands/QVECommandManager.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace qv {
 namespace {
@@ -116,9 +116,18 @@ TEST_F(History, AMergedCommandIsReleasedAndUndoneWithItsPredecessor) {
 
 TEST_F(History, RecordsNothingUntilTheLimitIsRaised) {
     EXPECT_EQ(QVECommandManager().maxUndoLevels(), 0);
-    manager.maxUndoLevels(0);
+    EXPECT_EQ(manager.maxUndoLevels(0), 0);
     EXPECT_EQ(type(u"a"), nullptr);
+    const Ref<QVECommand> kept = makeRef<TypeCmd>(document, u"b", QVEUndoKind::Record);
+    manager.execute(kept);
+    EXPECT_EQ(kept->referenceCount(), 1u);
     EXPECT_FALSE(manager.canUndo());
+    EXPECT_EQ(document, u"ab");
+
+    String name = u"unchanged";
+    manager.undoName(name);
+    manager.redoName(name);
+    EXPECT_EQ(name, u"unchanged");
 }
 
 TEST_F(History, TheNextRecordingTrimsToALoweredLimit) {
@@ -127,6 +136,38 @@ TEST_F(History, TheNextRecordingTrimsToALoweredLimit) {
     manager.maxUndoLevels(2);
     type(u"e");
     EXPECT_EQ(afterUndoingAll(), u"abc");
+}
+
+TEST_F(History, RedoIgnoresTheLimit) {
+    type(u"a");
+    type(u"b");
+    manager.undo();
+    manager.undo();
+    manager.maxUndoLevels(1);
+    manager.redo();
+    manager.redo();
+    EXPECT_EQ(document, u"ab");
+    EXPECT_EQ(afterUndoingAll(), u"");
+}
+
+/// Runs without overriding anything but `doIt`, and answers no event.
+struct PlainCmd : QVECommand {
+    QVEEventPtr doIt() override { return nullptr; }
+};
+
+TEST_F(History, APlainCommandIsReleasedOnceItsEventHasBeenHeard) {
+    const Ref<QVECommand> plain = makeRef<PlainCmd>();
+    EXPECT_EQ(plain->name(), u"");
+    EXPECT_EQ(plain->state(), QVECommandState::New);
+    manager.execute(plain);
+    EXPECT_EQ(plain->state(), QVECommandState::Executed);
+    EXPECT_FALSE(manager.canUndo());
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    // The receiver still sees the command that it hears of.
+    const WeakRef<QVECommand> released = type(u"x", QVEUndoKind::DoNotRecord);
+    EXPECT_EQ(released, nullptr);
+    EXPECT_EQ(heard, std::vector{QVECommandState::Executed});
 }
 
 TEST_F(History, HoldsItsOwnReferenceWhenTheCallerKeepsOne) {

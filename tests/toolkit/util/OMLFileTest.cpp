@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <clocale>
+#include <locale>
+#include <sstream>
 #include <variant>
 
 namespace qv {
@@ -16,14 +19,22 @@ using testing::ElementsAre;
 using Value = std::variant<LONG, double, String>;
 using Property = std::pair<String, Value>;
 
-/// Holds further boxes, refers to one, and has any number of "view" sections with any fields.
+/// Holds further boxes, refers to one, and has any number of "view" sections with any fields. A box with the field
+/// "drop" takes itself out of its holder once it has been read.
 struct Box : QVOMLObject {
     std::vector<Ref<Box>> boxes;
+    Box* holder = nullptr;
     Box* partner = nullptr;
     double scale = 0;
+    bool drops = false;
+    int endReads = 0;
     std::vector<Property> properties;
 
-    Box& addBox() { return *boxes.emplace_back(makeRef<Box>()); }
+    Box& addBox() {
+        Box& box = *boxes.emplace_back(makeRef<Box>());
+        box.holder = this;
+        return box;
+    }
 
     StringView objectKind() const override { return u"box"; }
 
@@ -53,13 +64,48 @@ struct Box : QVOMLObject {
             partner = static_cast<Box*>(attribute.object());
         else if (attribute.isNamed(u"scale"))
             scale = attribute.doubleValue();
+        else if (attribute.isNamed(u"drop"))
+            drops = true;
         return true;
     }
+
+    void vPostRead(QVOMLFile&) override {
+        if (drops)
+            std::erase(holder->boxes, this);
+    }
+    void endRead(QVOMLFile&) override { ++endReads; }
 
     /// Nobody but the file holds a box that begins with the field "passing".
     Ref<QVOMLObject> readSection(const QVOMLSection& section, QVOMLFile&) override {
         return section.attribute(u"passing") ? makeRef<Box>() : Ref<Box>(&addBox());
     }
+};
+
+/// While it lives, C and C++ write numbers with a decimal comma: through a German locale where one is installed, and
+/// through a facet of the C++ locale in any case.
+class CommaLocale {
+public:
+    CommaLocale() : m_previousC(std::setlocale(LC_ALL, nullptr)) {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+            if (std::setlocale(LC_ALL, name))
+                break;
+        }
+        m_previousCpp = std::locale::global(std::locale(std::locale::classic(), new Comma));
+    }
+    CommaLocale(const CommaLocale&) = delete;
+    CommaLocale& operator=(const CommaLocale&) = delete;
+    ~CommaLocale() {
+        std::locale::global(m_previousCpp);
+        std::setlocale(LC_ALL, m_previousC.c_str());
+    }
+
+private:
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+
+    std::string m_previousC;
+    std::locale m_previousCpp;
 };
 
 struct FileWithHeader : QVOMLFile {
@@ -105,6 +151,36 @@ TEST_F(OMLFile, RoundTripsReferencesSectionsAndAwkwardValues) {
     EXPECT_EQ(loaded.boxes.at(0)->partner, loaded.boxes.at(1)->boxes.at(0));
     EXPECT_EQ(loaded.boxes[0]->partner->partner, &loaded);
     EXPECT_EQ(file.writeText(loaded), folder.read("f"));
+}
+
+TEST_F(OMLFile, WritesAndReadsNumbersAlikeInEveryLocale) {
+    saved.scale = -2.5e-300;
+    saved.properties = {{u"all", LONG{-1}},
+                        {u"least", std::numeric_limits<LONG>::min()},
+                        {u"tenth", 0.1},
+                        {u"whole", 1.0},
+                        {u"tiniest", std::numeric_limits<double>::denorm_min()},
+                        {u"largest", std::numeric_limits<double>::max()}};
+    const std::string inC = file.writeText(saved);
+    EXPECT_NE(inC.find("all: 4294967295\n"), std::string::npos);
+
+    const CommaLocale comma;
+    EXPECT_EQ((std::ostringstream() << 0.5).str(), "0,5");
+    EXPECT_EQ(file.writeText(saved), inC);
+    ASSERT_EQ(file.readText(inC, loaded, grammar), QVFileResult::Ok);
+    EXPECT_EQ(loaded.scale, saved.scale);
+    EXPECT_EQ(loaded.properties, saved.properties);
+}
+
+TEST_F(OMLFile, LetsAnObjectDropItselfOnceItHasBeenRead) {
+    ASSERT_EQ(read("box #1 {\nbox #2 {\npartner: #4\n}\nbox #3 {\ndrop: 1\npartner: #2\n}\nbox #4 {\ndrop: 1\n}\n"
+                   "box #5 {\npartner: #3\n}\n}"),
+              QVFileResult::Ok);
+    ASSERT_EQ(loaded.boxes.size(), 2u);
+    EXPECT_EQ(loaded.boxes[0]->partner, nullptr);
+    EXPECT_EQ(loaded.boxes[1]->partner, nullptr);
+    EXPECT_EQ(loaded.boxes[0]->endReads, 1);
+    EXPECT_EQ(loaded.endReads, 1);
 }
 
 TEST_F(OMLFile, PutsAHeaderValueAfterTenCharacters) {
@@ -155,6 +231,34 @@ TEST_F(OMLFile, RefusesEveryTruncation) {
     const std::string text = file.writeText(saved);
     for (std::size_t length = 0; length + 1 < text.size(); ++length)
         EXPECT_NE(file.readText(text.substr(0, length), loaded, grammar), QVFileResult::Ok) << length;
+}
+
+TEST_F(OMLFile, TellsTheLineAndTheReasonOfAnyDamage) {
+    saved.properties = {{u"text", u"\"é\U0001F600\\"}, {u"n", 7}, {u"r", 0.5}};
+    Box& inner = saved.addBox();
+    inner.partner = &saved;
+    saved.partner = &inner.addBox();
+    const std::string text = file.writeText(saved);
+    const auto lineCount = std::count(text.begin(), text.end(), '\n');
+
+    std::string binary = "QVOML 1\n";
+    for (int byte = 0; byte < 256; ++byte)
+        binary += static_cast<char>(byte);
+    std::vector<std::string> damaged = {binary};
+    const std::string damages[] = {"", std::string(1, '\0'), "\xFF", "{", "}", "\"", "\\", "#", "\n", ":", "#9"};
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        for (const std::string& damage : damages)
+            damaged.push_back(std::string(text).replace(at, 1, damage));
+    }
+    for (const std::string& bytes : damaged) {
+        Box top;
+        if (file.readText(bytes, top, grammar) == QVFileResult::Ok)
+            continue;
+        EXPECT_EQ(file.result(), QVFileResult::Malformed);
+        EXPECT_GE(file.error().line, 1) << bytes;
+        EXPECT_LE(file.error().line, lineCount + 2) << bytes;
+        EXPECT_FALSE(file.error().reason.empty()) << bytes;
+    }
 }
 
 TEST_F(OMLFile, NeitherReadsNorWritesAbsurdNesting) {

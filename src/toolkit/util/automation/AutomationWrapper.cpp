@@ -2,6 +2,8 @@
 
 #include "toolkit/util/automation/WrapperClass.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -9,19 +11,28 @@ namespace {
 /// does not destroy it.
 constexpr IID kOwnerQuery = guidFromName("QVCounted");
 
+/// The most derived of the owner's classes that answers the interface; null when none does.
+const WrapperClass* classAnswering(QVCounted& owner, const IID& iid) {
+    const auto classes = WrapperClass::serving(owner);
+    const auto found =
+        std::find_if(classes.begin(), classes.end(), [&](const WrapperClass* each) { return each->answers(iid); });
+    return found == classes.end() ? nullptr : *found;
+}
+
 } // namespace
 
 AutomationWrapper* AutomationWrapper::of(QVCounted& owner, const IID& iid) {
-    for (const WrapperClass* wrapperClass : WrapperClass::serving(owner)) {
-        if (wrapperClass->answers(iid))
-            return &attach(owner, *wrapperClass);
-    }
-    return nullptr;
+    const WrapperClass* const wrapperClass = classAnswering(owner, iid);
+    return wrapperClass ? &attach(owner, *wrapperClass) : nullptr;
 }
 
 AutomationWrapper* AutomationWrapper::mostDerivedOf(QVCounted& owner) {
     const auto classes = WrapperClass::serving(owner);
     return classes.empty() ? nullptr : &attach(owner, *classes.front());
+}
+
+bool AutomationWrapper::isAnswered(QVCounted& owner, const IID& iid) {
+    return classAnswering(owner, iid) != nullptr;
 }
 
 AutomationWrapper& AutomationWrapper::attach(QVCounted& owner, const WrapperClass& wrapperClass) {
@@ -33,6 +44,7 @@ AutomationWrapper& AutomationWrapper::attach(QVCounted& owner, const WrapperClas
         (*link)->m_pClass = &wrapperClass;
         (*link)->m_pOwner = &owner;
         (*link)->m_pServedObject = wrapperClass.servedPartOf(owner);
+        (*link)->m_pTypeInfo = &wrapperClass.typeInfo();
     }
     return **link;
 }
@@ -55,12 +67,12 @@ HRESULT AutomationWrapper::ownerIDsOfNames(const IID& iid, const OLECHAR* const*
 }
 
 HRESULT AutomationWrapper::ownTypeInfo(UINT index, ITypeInfo** typeInfo) const {
-    return answerTypeInfo(m_pClass->typeInfo(), index, typeInfo);
+    return answerTypeInfo(*m_pTypeInfo, index, typeInfo);
 }
 
 HRESULT AutomationWrapper::internalGetIDsOfNames(const IID& iid, const OLECHAR* const* names, UINT count,
                                                  LCID /*locale*/, DISPID* ids) {
-    return iid == IID_NULL ? m_pClass->typeInfo().GetIDsOfNames(names, count, ids) : DISP_E_UNKNOWNINTERFACE;
+    return iid == IID_NULL ? m_pTypeInfo->GetIDsOfNames(names, count, ids) : DISP_E_UNKNOWNINTERFACE;
 }
 
 HRESULT AutomationWrapper::internalInvoke(DISPID member, const IID& iid, LCID /*locale*/, WORD flags,
@@ -69,7 +81,7 @@ HRESULT AutomationWrapper::internalInvoke(DISPID member, const IID& iid, LCID /*
     if (iid != IID_NULL)
         return DISP_E_UNKNOWNINTERFACE;
     SetErrorInfo(0, nullptr);
-    return m_pClass->typeInfo().Invoke(&dispatch(), member, flags, arguments, result, exception, faultyArgument);
+    return m_pTypeInfo->Invoke(&dispatch(), member, flags, arguments, result, exception, faultyArgument);
 }
 
 } // namespace qv

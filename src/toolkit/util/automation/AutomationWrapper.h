@@ -2,6 +2,7 @@
 
 #include "platform/com/Dispatch.h"
 #include "platform/com/ErrorInfo.h"
+#include "platform/com/TypeInfo.h"
 #include "toolkit/util/QVCounted.h"
 
 #include <memory>
@@ -21,6 +22,8 @@ public:
     /// These make the wrapper on first use, and answer null when the owner's class has none such.
     static AutomationWrapper* of(QVCounted& owner, const IID& iid);
     static AutomationWrapper* mostDerivedOf(QVCounted& owner);
+    /// Whether a wrapper of the owner's class answers the interface, made or not.
+    static bool isAnswered(QVCounted& owner, const IID& iid);
 
     /// The object behind any of its interfaces; null for null, and for a component of another kind.
     static QVCounted* ownerBehind(IUnknown* object);
@@ -51,6 +54,9 @@ private:
     const WrapperClass* m_pClass = nullptr;
     QVCounted* m_pOwner = nullptr;
     void* m_pServedObject = nullptr;
+    /// The class's type information, on which each wrapper holds a reference of its own: one that outlives the class's
+    /// enrolment, as the last objects of a closing program may, can still describe itself.
+    ComPtr<ITypeInfo> m_pTypeInfo;
     /// The owner's next wrapper.
     std::unique_ptr<AutomationWrapper> m_pNext;
 };

@@ -34,11 +34,13 @@ public:
     /// file's order, except that a reference to a later object comes once the whole file has been parsed.
     virtual bool readAttribute(const QVOMLAttribute&, QVOMLFile&) { return false; }
     /// Gives the object that reads an object which the file has inside this one; null passes it over. The file holds a
-    /// reference to it until the reading ends.
+    /// reference to it until the reading ends; an object that nobody else holds counts as dropped (see `vPostRead`).
     virtual Ref<QVOMLObject> readSection(const QVOMLSection&, QVOMLFile&) { return nullptr; }
-    /// At the end of the object's body.
+    /// At the end of the object's body. Here the object may drop itself from its holder, or be dropped for another: the
+    /// file keeps it alive until the reading ends, but it gets no further call, and references to it come as null.
     virtual void vPostRead(QVOMLFile&) {}
-    /// After all references have come, for every object, in the order in which their bodies ended: the top object last.
+    /// After all references have come, for every object that is still held, in the order in which their bodies ended:
+    /// the top object last.
     virtual void endRead(QVOMLFile&) {}
 };
 

@@ -94,8 +94,10 @@ bool QVOMLReader::conformsTo(const QVGrammar::Field& declaration) {
 }
 
 void QVOMLReader::resolve(Reference& reference) {
+    if (isDropped(*reference.holder))
+        return;
     const auto found = m_objects.find(reference.number);
-    if (found != m_objects.end() && found->second.object) {
+    if (found != m_objects.end() && found->second.object && !isDropped(*found->second.object)) {
         if (reference.declaration && !reference.declaration->referencedKinds.contains(found->second.kind->name))
             return rejectAbout(reference.attribute.name(), u"refers to an object of the wrong kind.");
         reference.attribute.m_pObject = found->second.object;
@@ -166,9 +168,16 @@ void QVOMLReader::finish() {
     for (const FinishedObject& finished : m_finished) {
         if (m_file.hasFailed())
             return;
+        if (isDropped(*finished.object))
+            continue;
         m_file.lineNumber(finished.line);
         finished.object->endRead(m_file);
     }
+}
+
+/// Only the file holds an object that its holder has let go of, or never kept.
+bool QVOMLReader::isDropped(const QVOMLObject& object) const {
+    return &object != m_file.topObject() && object.referenceCount() == 1;
 }
 
 void QVOMLReader::rejectAbout(StringView name, StringView complaint) {

@@ -57,6 +57,7 @@ private:
     void openBlock(const Block& block);
     void closeBlock();
     void finish();
+    bool isDropped(const QVOMLObject& object) const;
     void rejectAbout(StringView name, StringView complaint);
 
     QVOMLFile& m_file;

@@ -1,3 +1,4 @@
+#include "platform/com/ComObject.h"
 #include "support/Automation.h"
 #include "support/samples/SampleInterfaces.h"
 
@@ -5,6 +6,20 @@
 
 namespace qv {
 namespace {
+
+/// A component of another maker that claims to be a lamp.
+class Impostor final : public ComObject<IErrorInfo> {
+public:
+    HRESULT QueryInterface(const IID& iid, void** object) override {
+        if (iid != kIID<QVCOM::SampleLamp>)
+            return ComObject::QueryInterface(iid, object);
+        *object = this;
+        AddRef();
+        return S_OK;
+    }
+    HRESULT GetSource(BSTR* /*source*/) override { return E_NOTIMPL; }
+    HRESULT GetDescription(BSTR* /*description*/) override { return E_NOTIMPL; }
+};
 
 std::string interfaceNameOf(QVCounted& object) {
     return toUtf8(typeInfoOf(object.pInterface())->name());
@@ -78,6 +93,25 @@ TEST(OwnerProtocol, BindsLateToTheMostDerivedInterfaceButDescribesTheOneAsked) {
     EXPECT_EQ(root.GetTypeInfoCount(nullptr), E_FAIL);
 }
 
+TEST(OwnerProtocol, LetsEachWrapperHoldTheTypeInformationOfItsClass) {
+    const ComPtr<ITypeInfo> typeInfo = typeInfoOfGuid(kIID<QVCOM::SampleDeskLamp>);
+    const auto countOf = [&] {
+        typeInfo->AddRef();
+        return typeInfo->Release();
+    };
+    const ULONG unused = countOf();
+    {
+        DeskLamp first;
+        DeskLamp second;
+        ComPtr<ITypeInfo> answer;
+        ASSERT_EQ(first.pInterface()->GetTypeInfo(0, 0, answer.put()), S_OK);
+        second.pInterface();
+        EXPECT_EQ(answer, typeInfo);
+        EXPECT_EQ(countOf(), unused + 3);
+    }
+    EXPECT_EQ(countOf(), unused);
+}
+
 TEST(FromInterface, FindsTheObjectOfTheRightClassWithoutCounting) {
     DeskLamp lamp;
     EXPECT_EQ(fromInterface<Lamp>(lamp.pInterface()), &lamp);
@@ -86,6 +120,14 @@ TEST(FromInterface, FindsTheObjectOfTheRightClassWithoutCounting) {
     EXPECT_EQ(fromInterface<Lamp>(createAutomationFont()), nullptr);
     EXPECT_EQ(fromInterface<Lamp>(nullptr), nullptr);
     EXPECT_EQ(lamp.referenceCount(), 1U);
+
+    const ComPtr<QVCOM::SampleLamp> impostor = queryInterface<QVCOM::SampleLamp>(makeComObject<Impostor>());
+    QVXPoint point;
+    LONG watts = 0;
+    EXPECT_EQ(fromInterface<Lamp>(impostor), nullptr);
+    EXPECT_EQ(wrapperOf<QVCOM::SampleLamp>(lamp).wire(impostor, nullptr, &wrapperOf<QVCOM::QVXPoint>(point), &watts),
+              E_INVALIDARG);
+    EXPECT_EQ(takeErrorText(), "lamps: Argument from is not of the required type");
 }
 
 TEST(ErrorInfoScope, KeepsTheErrorOfANestedCallFromTheOuterOne) {

@@ -180,6 +180,22 @@ TEST_F(Rows, ClearOldErrorInformationOnlyForAValidInvoke) {
     EXPECT_EQ(takeErrorText(), "");
 }
 
+TEST(Interfaces, AnswerAlikeThroughTheTableAndByName) {
+    QVObject object;
+    LONG id = 0;
+    ASSERT_EQ(wrapperOf<QVCOM::QVObject>(object).get_ID(&id), S_OK);
+    EXPECT_EQ(textOf(getProperty(object, u"id").value), std::to_string(id));
+
+    DeskLamp lamp;
+    auto& table = wrapperOf<QVCOM::SampleDeskLamp>(lamp);
+    EXPECT_EQ(table.put_tilt(12), S_OK);
+    EXPECT_EQ(textOf(getProperty(lamp, u"Tilt").value), "12");
+    EXPECT_EQ(putProperty(lamp, u"WATTS", 75).status, S_OK);
+    LONG watts = 0;
+    EXPECT_EQ(table.get_watts(&watts), S_OK);
+    EXPECT_EQ(watts, 75);
+}
+
 TEST(UtilityInterfaces, ARectangleTakesNamedArguments) {
     QVXRect rect;
     const OLECHAR* const names[] = {u"setBounds", u"TOP", u"right"};

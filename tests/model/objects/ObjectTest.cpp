@@ -1,0 +1,133 @@
+#include "model/objects/ModelFixture.h"
+#include "platform/com/Unknown.h"
+#include "support/ScriptedDesktop.h"
+
+namespace qv {
+namespace {
+
+/// Writes down the URLs that the desktop is asked to open.
+struct URLOpener : ScriptedDesktop {
+    bool openURL(StringView url) override {
+        opened.emplace_back(url);
+        return true;
+    }
+    std::vector<String> opened;
+};
+
+/// A host's object that counts its references.
+struct HostObject final : IUnknown {
+    HostObject() = default;
+    HostObject(const HostObject&) = delete;
+    HostObject& operator=(const HostObject&) = delete;
+    virtual ~HostObject() = default;
+
+    HRESULT QueryInterface(const IID& /*iid*/, void** object) override {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG AddRef() override { return ++count; }
+    ULONG Release() override { return --count; }
+    ULONG count = 1;
+};
+
+using Object = ModelTest;
+
+TEST_F(Object, OpensItsURLAsOneAddressWithASchemeWhereItLacksOne) {
+    const struct {
+        StringView url;
+        bool addScheme;
+        StringView opened;
+    } cases[] = {
+        {u"example.com/a", true, u"http://example.com/a"},
+        {u"example.com:8080/a", true, u"http://example.com:8080/a"},
+        {u"https://example.com", true, u"https://example.com"},
+        {u"mailto:someone", true, u"mailto:someone"},
+        {u"example.com", false, u"example.com"},
+        {u"a.b\" & rm -rf x", true, u"http://a.b\" & rm -rf x"},
+    };
+    for (const auto& [url, addScheme, opened] : cases) {
+        URLOpener desktop;
+        right->url(url);
+        EXPECT_TRUE(right->openURL(addScheme));
+        EXPECT_THAT(desktop.opened, testing::ElementsAre(String(opened))) << toUtf8(url);
+    }
+    URLOpener desktop;
+    right->url({});
+    EXPECT_FALSE(right->openURL(true));
+    EXPECT_TRUE(desktop.opened.empty());
+}
+
+TEST_F(Object, HoldsOneReferenceToTheHostsObject) {
+    HostObject first;
+    HostObject second;
+    right->userObject(&first);
+    right->userObject(&first);
+    EXPECT_EQ(first.count, 2U);
+    {
+        const Ref<QVENode> copy = editorPart(right->clone().get());
+        EXPECT_EQ(copy->userObject(), &first);
+        EXPECT_EQ(first.count, 3U);
+    }
+    right->userObject(&second);
+    EXPECT_EQ(first.count, 1U);
+    EXPECT_EQ(second.count, 2U);
+    right->userObject(nullptr);
+    EXPECT_EQ(second.count, 1U);
+}
+
+TEST_F(Object, AnInvisibleObjectIsDrawnOnlyWhenTheDrawingAsksForIt) {
+    const QVPoint center = right->center();
+    right->visible(false);
+    paint();
+    EXPECT_NE(colorAt(center), kNodeGray);
+    QVEDrawInfo info = drawInfo();
+    info.drawInvisible(true);
+    right->draw(info);
+    EXPECT_EQ(colorAt(center), kNodeGray);
+}
+
+/// What a script holds may outlive the document.
+TEST_F(Object, MembersAndViewsOutliveTheirGraphManagerAndFactory) {
+    const Ref<QVENode> node = holder;
+    const Ref<QVENodeView> view = holder->collapsedView();
+    const Ref<QVEEdge> heldEdge = edge;
+    const Ref<QVELabelView> labelView = nodeLabel->labelView();
+    const Ref<QVEConnector> heldConnector = connector;
+    node->selected(true);
+    manager.reset();
+    factory.reset();
+    graph = nullptr;
+
+    EXPECT_FALSE(node->ownerGraph());
+    EXPECT_FALSE(node->isSelected());
+    EXPECT_FALSE(node->associatedGraph());
+    EXPECT_FALSE(node->createAssociatedGraph(QVLayoutStyle::None));
+    node->dropAssociatedGraph();
+    node->selected(true);
+    node->name(u"renamed");
+    node->size({10, 10});
+    node->collapse();
+    node->expand(nullptr);
+    EXPECT_FALSE(node->logicalOwnerGraph());
+    EXPECT_FALSE(heldEdge->logicalOwnerGraph());
+    EXPECT_FALSE(heldConnector->logicalOwnerGraph());
+
+    EXPECT_TRUE(view->activateView(0));
+    EXPECT_EQ(node->nodeView(), view);
+    EXPECT_FALSE(view->clone(nullptr, nullptr)->ownerNode());
+
+    // Views whose objects are gone do nothing.
+    node->view(makeRef<QVENodeView>(nullptr));
+    EXPECT_FALSE(view->ownerNode());
+    QVEDrawInfo info = drawInfo();
+    for (QVEObjectView* each : std::initializer_list<QVEObjectView*>{view, labelView}) {
+        each->draw(info);
+        EXPECT_EQ(each->bounds(), QVRect{});
+        EXPECT_FALSE(each->hitTest({}, nullptr));
+    }
+    EXPECT_FALSE(view->activateView(0));
+    EXPECT_EQ(canvas.inkBounds(), RECT{});
+}
+
+} // namespace
+} // namespace qv
