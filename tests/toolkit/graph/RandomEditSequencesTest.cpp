@@ -9,6 +9,7 @@
 #include "toolkit/graph/QVLabel.h"
 
 #include <functional>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -253,17 +254,28 @@ private:
         }
     }
 
-    void fold() {
+    /// Runs an edit on a few nodes of a graph; now and then the undo that it answers runs at once, and must give back
+    /// what was there.
+    template <class Edit>
+    void editAndMaybeUndo(const char* what, Edit edit) {
         QVDGraph* const graph = any(graphs());
         if (!graph)
             return;
         const ManagerPicture before(*m_manager);
-        const QVDNodeDList chosen = someNodesOf(*graph);
-        QVDNode* const folder = graph->fold(chosen);
-        if (folder && chance(30)) {
-            graph->unfold(folder);
-            expectUndone(before, "fold");
+        const std::function<void()> undo = edit(*graph, someNodesOf(*graph));
+        if (undo && chance(30)) {
+            undo();
+            expectUndone(before, what);
         }
+    }
+
+    void fold() {
+        editAndMaybeUndo("fold", [](QVDGraph& graph, const QVDNodeDList& chosen) -> std::function<void()> {
+            QVDNode* const folder = graph.fold(chosen);
+            if (!folder)
+                return nullptr;
+            return [&graph, folder] { graph.unfold(folder); };
+        });
     }
 
     void unfold() {
@@ -275,25 +287,19 @@ private:
     }
 
     void hide() {
-        QVDGraph* const graph = any(graphs());
-        if (!graph)
-            return;
-        const ManagerPicture before(*m_manager);
-        const QVDNodeDList chosen = someNodesOf(*graph);
-        QVDEdgeDList shownEdges;
-        for (QVDEdge* edge : edges()) {
-            if (edge->isShown() && chance(5))
-                shownEdges.add(edge);
-        }
-        QVDNodeDList hidden;
-        for (QVDNode* node : chosen)
-            if (node->isShown())
-                hidden.add(node);
-        graph->hide(&chosen, &shownEdges);
-        if (chance(30)) {
-            graph->unhide(&hidden, &shownEdges);
-            expectUndone(before, "hide");
-        }
+        editAndMaybeUndo("hide", [this](QVDGraph& graph, const QVDNodeDList& chosen) -> std::function<void()> {
+            auto shownEdges = std::make_shared<QVDEdgeDList>();
+            for (QVDEdge* edge : edges()) {
+                if (edge->isShown() && chance(5))
+                    shownEdges->add(edge);
+            }
+            auto hidden = std::make_shared<QVDNodeDList>();
+            for (QVDNode* node : chosen)
+                if (node->isShown())
+                    hidden->add(node);
+            graph.hide(&chosen, shownEdges.get());
+            return [&graph, hidden, shownEdges] { graph.unhide(hidden.get(), shownEdges.get()); };
+        });
     }
 
     void unhide() {
