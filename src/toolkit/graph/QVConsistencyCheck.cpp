@@ -4,6 +4,8 @@
 #include "toolkit/graph/QVGraphIndex.h"
 #include "toolkit/graph/QVGraphStructure.h"
 
+#include <unordered_set>
+
 namespace qv {
 
 /// One run of the check. It goes on after a fault only as far as that is safe, and reports the first.
@@ -53,6 +55,7 @@ private:
             require(member.m_pCell == cell, member, "wrong list cell");
             require(!previous || previous->m_order < member.m_order, member, "out of order in its list");
             require(!member.isMarked(), member, "left marked");
+            require(member.id() > 0 && m_ids.insert(member.id()).second, member, "has no id of its own");
             previous = &member;
         }
     }
@@ -185,6 +188,7 @@ private:
 
     const QVDGraphManager& m_manager;
     std::string m_fault;
+    std::unordered_set<LONG> m_ids;
     /// What the edges claim, less what the nodes and the logical owners list.
     std::int64_t m_unmatchedEnds = 0;
     std::int64_t m_unmatchedIntergraphEdges = 0;

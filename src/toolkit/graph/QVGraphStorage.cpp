@@ -196,8 +196,7 @@ void QVDGraphManager::endRead(QVOMLFile& file) {
     QVGraphReading reading = std::exchange(*pending, {});
     reading.finish(*this, file);
     // A file without ids leaves its objects the ones that they were made with.
-    if (reading.lastId() > 0)
-        m_lastId = reading.lastId();
+    QVGraphStructure::giveMissingIds(*this, reading.lastId());
     for (QVDGraph* graph : graphs())
         graph->needsLayout(false);
     setState(0);

@@ -7,6 +7,8 @@
 #include "toolkit/graph/QVFactory.h"
 #include "toolkit/graph/QVGraphIndex.h"
 
+#include <unordered_set>
+
 namespace qv {
 namespace {
 
@@ -56,6 +58,30 @@ void QVGraphStructure::giveIds(QVGraphObject& object) {
         manager->m_lastId = saturatedSum(manager->m_lastId, 1);
         part.id(manager->m_lastId);
     });
+}
+
+void QVGraphStructure::giveMissingIds(QVDGraphManager& manager, LONG lastReadId) {
+    if (lastReadId > 0)
+        manager.m_lastId = lastReadId;
+    const LONG limit = manager.m_lastId;
+    std::unordered_set<LONG> taken;
+    const auto check = [&](QVGraphObject& object) {
+        if (object.id() <= 0 || object.id() > limit || !taken.insert(object.id()).second) {
+            manager.m_lastId = saturatedSum(manager.m_lastId, 1);
+            object.id(manager.m_lastId);
+        }
+    };
+    for (QVDGraph* graph : manager.graphs()) {
+        forObjectAndParts(*graph, check);
+        for (QVDNode* node : allNodesOf(*graph))
+            forObjectAndParts(*node, check);
+        for (QVDEdge* edge : allEdgesOf(*graph))
+            forObjectAndParts(*edge, check);
+    }
+    if (QVDGraph* const intergraph = manager.mainDisplayGraph()) {
+        for (QVDEdge* edge : intergraph->edges())
+            forObjectAndParts(*edge, check);
+    }
 }
 
 void QVGraphStructure::announceLeaving(QVGraphObject& object) {

@@ -1,0 +1,298 @@
+#include "GraphFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace qv {
+namespace {
+
+using Nesting = GraphFixture;
+
+TEST_F(Nesting, RefusesAGraphThatWouldHoldItsOwnNode) {
+    std::vector<QVDNode*> inner;
+    QVDNode* const outer = nest(main, {}, 1, &inner);
+    QVDGraph* const child = outer->childGraph();
+    std::vector<QVDNode*> deeper;
+    QVDNode* const middle = nest(*child, {300, 0}, 1, &deeper);
+    QVDGraph* const innermost = middle->childGraph();
+
+    EXPECT_FALSE(deeper[0]->expand(&main));
+    EXPECT_FALSE(deeper[0]->expand(child));
+    EXPECT_FALSE(inner[0]->expand(innermost)) << "another node shows it";
+    EXPECT_FALSE(outer->expand(manager->mainDisplayGraph())) << "an auxiliary graph";
+    EXPECT_TRUE(outer->expand(child));
+    EXPECT_EQ(innermost->nestedWithinGraph(), child);
+    EXPECT_EQ(child->nestedWithinGraph(), &main);
+    EXPECT_TRUE(main.encloses(deeper[0]));
+    expectConsistent();
+}
+
+TEST_F(Nesting, ExpandedNodeEnclosesItsGraphAndCarriesIt) {
+    std::vector<QVDNode*> inner;
+    QVDNode* const holder = nest(main, {0, 0}, 3, &inner);
+    EXPECT_TRUE(holder->box().contains(holder->childGraph()->bounds()));
+
+    const QVPoint before = inner[2]->center();
+    holder->center(holder->center() + QVPoint{500, -200});
+    EXPECT_EQ(inner[2]->center(), (before + QVPoint{500, -200}));
+
+    inner[2]->center(inner[2]->center() + QVPoint{800, 0});
+    EXPECT_TRUE(holder->box().contains(inner[2]->box())) << "the node grows with its graph";
+    expectConsistent();
+}
+
+TEST_F(Nesting, CollectsNestedGraphsAtEveryDepth) {
+    QVDNode* const first = nest(main, {}, 1);
+    QVDNode* const second = nest(*first->childGraph(), {}, 1);
+    QVDNode* const third = nest(*second->childGraph(), {}, 0);
+    QVDNode* const collapsed = nest(main, {400, 0}, 1);
+    collapsed->collapse();
+
+    QVDGraphDList graphs;
+    main.collectObjects(graphs);
+    const std::vector<QVDGraph*> expected{first->childGraph(), second->childGraph(), third->childGraph()};
+    EXPECT_EQ(std::vector<QVDGraph*>(graphs.begin(), graphs.end()), expected);
+}
+
+TEST_F(Nesting, NodeTakesItsGraphToAnotherManager) {
+    std::vector<QVDNode*> inner;
+    const Ref<QVDNode> holder = nest(main, {0, 0}, 2, &inner);
+    join(inner[0], inner[1]);
+    const Ref<QVDGraph> child = holder->childGraph();
+    main.removeNode(holder);
+
+    const Ref<QVDGraphManager> other = factory->newGraphManager();
+    QVDGraph& target = *other->newGraph();
+    ASSERT_EQ(target.insertNode(holder), holder);
+    EXPECT_EQ(holder->childGraph(), child);
+    EXPECT_EQ(child->ownerGraphManager(), other);
+    EXPECT_FALSE(manager->graphs().contains(child));
+    EXPECT_EQ(child->edges().count(), 1);
+    expectConsistent();
+    EXPECT_EQ(findInconsistency(*other), "");
+}
+
+using Intergraph = GraphFixture;
+
+TEST_F(Intergraph, EdgeBetweenGraphsLivesInTheManagersGraphOwnedByTheCommonGraph) {
+    EXPECT_EQ(manager->mainDisplayGraph(), nullptr) << "made on first need";
+    std::vector<QVDNode*> left;
+    std::vector<QVDNode*> right;
+    nest(main, {0, 0}, 2, &left);
+    nest(main, {600, 0}, 2, &right);
+
+    QVDEdge* const edge = join(left[0], right[0]);
+    ASSERT_NE(edge, nullptr);
+    EXPECT_TRUE(edge->isIntergraph());
+    EXPECT_EQ(edge->ownerGraph(), manager->mainDisplayGraph());
+    EXPECT_EQ(edge->coordinateGraph(), &main);
+    EXPECT_EQ(QVDGraphManager::commonOwnerGraph(left[0]->ownerGraph(), right[0]->ownerGraph()), &main);
+    EXPECT_EQ(main.intergraphEdges().first(), edge);
+    EXPECT_EQ(main.intergraphEdges().count(), 1);
+
+    EXPECT_TRUE(manager->relinkEdge(edge, left[0], left[1]));
+    EXPECT_FALSE(edge->isIntergraph()) << "both ends are in one graph now";
+    EXPECT_EQ(edge->ownerGraph(), left[0]->ownerGraph());
+    EXPECT_TRUE(main.intergraphEdges().isEmpty());
+
+    EXPECT_TRUE(manager->relinkEdge(edge, right[1], left[1]));
+    EXPECT_TRUE(edge->isIntergraph());
+    EXPECT_EQ(edge->sourceNode(), right[1]);
+    EXPECT_EQ(edge->coordinateGraph(), &main);
+    expectConsistent();
+}
+
+TEST_F(Intergraph, EdgeBetweenSeparateGraphsHasNoLogicalOwnerAndGoesWithEitherGraph) {
+    QVDGraph& second = *manager->newGraph();
+    QVDNode* const here = addNode(main);
+    QVDNode* const there = addNode(second);
+    const Ref<QVDEdge> edge = join(here, there);
+    ASSERT_NE(edge, nullptr);
+    EXPECT_TRUE(edge->isIntergraph());
+    EXPECT_EQ(edge->coordinateGraph(), nullptr);
+    expectConsistent();
+
+    const Ref<QVDGraph> removed = manager->removeGraph(&second);
+    EXPECT_FALSE(edge->isOwned());
+    EXPECT_TRUE(here->edges().empty());
+    EXPECT_EQ(removed->nodes().count(), 1);
+    expectConsistent();
+}
+
+TEST_F(Intergraph, EdgeIntoACollapsedGraphShowsAtTheNodeUntilItExpands) {
+    std::vector<QVDNode*> inner;
+    QVDNode* const holder = nest(main, {0, 0}, 2, &inner);
+    QVDNode* const outside = addNode(main, {600, 0});
+    QVDEdge* const into = join(outside, inner[1]);
+    QVDEdge* const within = join(inner[0], inner[1]);
+    QVDGraph* const child = holder->childGraph();
+
+    ASSERT_TRUE(holder->collapse());
+    EXPECT_EQ(into->targetNode(), holder);
+    EXPECT_EQ(into->actualNode(QVEdgeEnd::Target), inner[1]);
+    EXPECT_EQ(into->ownerGraph(), &main);
+    EXPECT_EQ(holder->inEdges().count(), 1);
+    EXPECT_EQ(*holder->inEdges().begin(), into);
+    EXPECT_EQ(within->ownerGraph(), child);
+    expectConsistent();
+
+    ASSERT_TRUE(holder->expand(child));
+    EXPECT_EQ(into->targetNode(), inner[1]);
+    EXPECT_TRUE(into->isIntergraph());
+    EXPECT_TRUE(holder->inEdges().isEmpty());
+    expectConsistent();
+}
+
+TEST_F(Intergraph, EdgeFromANodeIntoItsOwnGraphIsALoopWhileCollapsed) {
+    std::vector<QVDNode*> inner;
+    QVDNode* const holder = nest(main, {0, 0}, 1, &inner);
+    QVDEdge* const edge = join(holder, inner[0]);
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(edge->coordinateGraph(), &main);
+    holder->collapse();
+    EXPECT_TRUE(edge->isLoop());
+    EXPECT_FALSE(edge->bends().empty()) << "a loop shows";
+    expectConsistent();
+    holder->expand(holder->collapsedGraph());
+    EXPECT_EQ(edge->targetNode(), inner[0]);
+    expectConsistent();
+}
+
+TEST_F(Intergraph, NestedCollapseShowsTheEdgeAtTheOutermostCollapsedNode) {
+    std::vector<QVDNode*> inner;
+    QVDNode* const outer = nest(main, {0, 0}, 1, &inner);
+    std::vector<QVDNode*> deepest;
+    QVDNode* const middle = nest(*outer->childGraph(), {300, 0}, 1, &deepest);
+    QVDNode* const outside = addNode(main, {900, 0});
+    QVDEdge* const edge = join(deepest[0], outside);
+
+    middle->collapse();
+    EXPECT_EQ(edge->sourceNode(), middle);
+    outer->collapse();
+    EXPECT_EQ(edge->sourceNode(), outer);
+    EXPECT_FALSE(edge->isIntergraph());
+    middle->expand(middle->collapsedGraph());
+    EXPECT_EQ(edge->sourceNode(), outer) << "still inside a collapsed node";
+    outer->expand(outer->collapsedGraph());
+    EXPECT_EQ(edge->sourceNode(), deepest[0]);
+    expectConsistent();
+}
+
+using Removal = GraphFixture;
+
+TEST_F(Removal, NodeTakesHiddenFoldedAndIntergraphEdges) {
+    QVDNode* const hub = addNode(main, {0, 0});
+    QVDNode* const hidden = addNode(main, {200, 0});
+    QVDNode* const folded = addNode(main, {0, 200});
+    std::vector<QVDNode*> inner;
+    nest(main, {600, 0}, 1, &inner);
+    const Ref<QVDEdge> toHidden = join(hub, hidden);
+    const Ref<QVDEdge> toFolded = join(folded, hub);
+    const Ref<QVDEdge> toInner = join(hub, inner[0]);
+    const Ref<QVDEdge> hiddenByRequest = join(hub, hidden);
+    const QVDEdgeDList requested{hiddenByRequest};
+    main.hide(nullptr, &requested);
+    const QVDNodeDList toHide{hidden};
+    main.hide(&toHide, nullptr);
+    QVDNode* const folder = main.fold(QVDNodeDList{folded});
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(toFolded->sourceNode(), folder);
+
+    const Ref<QVDNode> kept = hub;
+    main.removeNode(hub);
+    for (const Ref<QVDEdge>& edge : {toHidden, toFolded, toInner, hiddenByRequest}) {
+        EXPECT_FALSE(edge->isOwned());
+        EXPECT_EQ(edge->sourceNode(), nullptr);
+    }
+    EXPECT_TRUE(folder->inEdges().isEmpty() && folder->outEdges().isEmpty());
+    EXPECT_FALSE(hidden->hasHiddenEdges());
+    EXPECT_TRUE(hub->furtherEdges().empty() && hub->edges().empty());
+    expectConsistent();
+}
+
+TEST_F(Removal, NodeThatHoldsAGraphTakesTheEdgesIntoIt) {
+    std::vector<QVDNode*> inner;
+    const Ref<QVDNode> holder = nest(main, {0, 0}, 1, &inner);
+    QVDNode* const outside = addNode(main, {600, 0});
+    const Ref<QVDEdge> edge = join(outside, inner[0]);
+    const Ref<QVDGraph> child = holder->childGraph();
+
+    main.removeNode(holder);
+    EXPECT_FALSE(edge->isOwned());
+    EXPECT_TRUE(outside->edges().empty());
+    EXPECT_EQ(child->ownerObject(), holder) << "the node keeps its graph, for a later insertion";
+    expectConsistent();
+}
+
+TEST_F(Removal, FolderTakesItsFoldedNodesAndTheirEdgesOutOfTheManager) {
+    QVDNode* const inside = addNode(main, {0, 0});
+    QVDNode* const outside = addNode(main, {300, 0});
+    const Ref<QVDEdge> edge = join(inside, outside);
+    const Ref<QVDNode> folder = main.fold(QVDNodeDList{inside});
+    ASSERT_NE(folder, nullptr);
+    const Ref<QVDGraph> folded = folder->foldGraph();
+
+    main.removeNode(folder);
+    EXPECT_FALSE(edge->isOwned());
+    EXPECT_TRUE(outside->edges().empty() && outside->furtherEdges().empty());
+    EXPECT_FALSE(manager->graphs().contains(folded));
+    EXPECT_EQ(folded->ownerObject(), folder);
+    EXPECT_EQ(folded->nodes().count(), 1);
+    expectConsistent();
+}
+
+TEST_F(Removal, DisposeGraphTakesTheEdgesThatLeadIntoItAndTheGraphsInsideIt) {
+    std::vector<QVDNode*> inner;
+    QVDNode* const holder = nest(main, {0, 0}, 1, &inner);
+    const Ref<QVDGraph> child = holder->childGraph();
+    std::vector<QVDNode*> deepest;
+    const Ref<QVDGraph> innermost = nest(*child, {300, 0}, 1, &deepest)->childGraph();
+    QVDNode* const outside = addNode(main, {900, 0});
+    const Ref<QVDEdge> toInner = join(outside, inner[0]);
+    const Ref<QVDEdge> toDeepest = join(deepest[0], outside);
+    const Ref<QVDNode> keptInner = inner[0];
+
+    manager->disposeGraph(child);
+    EXPECT_TRUE(child->isInvalid() && innermost->isInvalid());
+    EXPECT_FALSE(manager->graphs().contains(child) || manager->graphs().contains(innermost));
+    EXPECT_FALSE(toInner->isOwned() || toDeepest->isOwned());
+    EXPECT_FALSE(keptInner->isOwned());
+    EXPECT_TRUE(outside->edges().empty());
+    EXPECT_EQ(holder->childGraph(), nullptr);
+    EXPECT_EQ(holder->collapsedGraph(), nullptr);
+    EXPECT_EQ(holder->ownerGraph(), &main);
+    expectConsistent();
+}
+
+TEST_F(Removal, RemoveGraphKeepsItWhole) {
+    std::vector<QVDNode*> inner;
+    QVDNode* const holder = nest(main, {0, 0}, 2, &inner);
+    join(inner[0], inner[1]);
+    const Ref<QVDGraph> child = holder->childGraph();
+
+    const Ref<QVDGraph> removed = manager->removeGraph(child);
+    EXPECT_EQ(removed, child);
+    EXPECT_FALSE(child->isOwned() || child->isInvalid());
+    EXPECT_EQ(child->nodes().count(), 2);
+    EXPECT_EQ(child->edges().count(), 1);
+    EXPECT_EQ(holder->childGraph(), nullptr);
+    expectConsistent();
+
+    EXPECT_EQ(manager->addGraph(child), child);
+    EXPECT_TRUE(holder->expand(child));
+    expectConsistent();
+}
+
+TEST_F(Removal, ClearingTheManagerLeavesNoEdgeBehind) {
+    std::vector<QVDNode*> inner;
+    nest(main, {0, 0}, 2, &inner);
+    QVDNode* const outside = addNode(main, {600, 0});
+    const Ref<QVDEdge> edge = join(outside, inner[1]);
+    manager->removeAllGraphs();
+    EXPECT_TRUE(manager->graphs().isEmpty());
+    EXPECT_FALSE(edge->isOwned());
+    EXPECT_EQ(manager->mainDisplayGraph(), nullptr);
+    EXPECT_EQ(findInconsistency(*manager), "");
+}
+
+} // namespace
+} // namespace qv
