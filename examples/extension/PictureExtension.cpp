@@ -1,6 +1,5 @@
 #include "PictureExtension.h"
 
-#include "commands/QVEAddNodeCmd.h"
 #include "display/QVEDrawInfo.h"
 #include "display/QVEGraphDisplay.h"
 #include "model/QVEFactory.h"
@@ -119,16 +118,12 @@ QVEEventPtr QVXPictureCmd::show(Ref<QVENodeView> Change::*view) {
 void QVXStampTool::onLButtonDown(const QVEMouseEvent& event) {
     QVEGraphDisplay* const display = event.display;
     QVEGraph* const graph = display ? display->graph() : nullptr;
-    QVEGraphManager* const manager = graph ? graph->graphManager() : nullptr;
-    if (!manager)
+    if (!graph)
         return QVETool::onLButtonDown(event);
-    const Ref<QVEGraphManager> held = manager;
-    const auto add = makeRef<QVEAddNodeCmd>(event.logicalPoint(), graph, false);
-    manager->execute(add);
-    QVENode* const node = add->createdNode();
+    const Ref<QVEGraph> held = graph;
+    QVENode* const node = graph->newNode(event.logicalPoint(), kStampSize);
     if (!node)
         return;
-    node->size(kStampSize);
     const auto view = makeRef<QVXPictureNodeView>(node->factory());
     view->picture(m_fileName);
     node->view(view.get());
