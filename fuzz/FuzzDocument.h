@@ -52,14 +52,15 @@ inline const Workspace& workspace() {
     return folder;
 }
 
-/// Whatever became of a load, the manager is whole and has a current graph.
+/// Whatever became of a load, the manager is whole, and it has a current graph unless it has none at all: a file may
+/// hold no graph.
 inline void checkDocument(const QVEGraphManager& manager) {
     const std::string fault = findInconsistency(manager);
     if (!fault.empty()) {
         std::fprintf(stderr, "%s\n", fault.c_str());
         std::abort();
     }
-    check(manager.currentGraph() != nullptr, "no current graph");
+    check((manager.currentGraph() != nullptr) == !manager.graphs().isEmpty(), "graphs without a current one");
 }
 
 /// After a failed load: one graph, and nothing in it.

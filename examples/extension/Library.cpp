@@ -40,7 +40,7 @@ extern "C" __attribute__((visibility("default"))) void getExtensionFactory(IClas
 }
 
 extern "C" __attribute__((visibility("default"))) HRESULT DllGetClassObject(const CLSID& classID, const IID& iid,
-                                                                           void** classObject) {
+                                                                            void** classObject) {
     if (!classObject)
         return E_POINTER;
     *classObject = nullptr;

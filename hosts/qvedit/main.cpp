@@ -1,4 +1,5 @@
 #include "platform/qt/QtPlatform.h"
+#include "qvedit/Actions.h"
 #include "qvedit/MainWindow.h"
 #include "qvedit/Sample.h"
 
@@ -15,10 +16,13 @@ int main(int argc, char** argv) {
     arguments.setApplicationDescription("Shows and edits diagrams.");
     arguments.addHelpOption();
     arguments.addOption({"export", "Write a picture of the diagram, and open no window.", "OUT"});
+    arguments.addPositionalArgument("file", "A graph file or model file to open instead of the sample.");
     arguments.process(application);
 
     qv::MainWindow window;
     window.showDocument(*qv::newSampleDocument(window.factory()));
+    if (!arguments.positionalArguments().isEmpty() && !qv::openDocument(window, arguments.positionalArguments()[0]))
+        return EXIT_FAILURE;
     window.show();
     if (!arguments.isSet("export"))
         return QApplication::exec();

@@ -60,12 +60,15 @@ TEST_F(PrintOptions, WriteTheLogicalRectangleAsItsSizeAndItsCentreRoundedDown) {
         QVRect rect;
         const char* written;
     } cases[] = {
-        {{-20, 20, 20, -20}, "logicalPrintRectWidth: 40\n\t\t\tlogicalPrintRectHeight: 40\n\t\t\tlogicalPrintRectX: 0\n\t\t\t"
-                             "logicalPrintRectY: 0"},
-        {{0, 7, 5, 0}, "logicalPrintRectWidth: 5\n\t\t\tlogicalPrintRectHeight: 7\n\t\t\tlogicalPrintRectX: 2\n\t\t\t"
-                       "logicalPrintRectY: 3"},
-        {{-5, 0, 0, -7}, "logicalPrintRectWidth: 5\n\t\t\tlogicalPrintRectHeight: 7\n\t\t\tlogicalPrintRectX: -3\n\t\t\t"
-                         "logicalPrintRectY: -4"},
+        {{-20, 20, 20, -20},
+         "logicalPrintRectWidth: 40\n\t\t\tlogicalPrintRectHeight: 40\n\t\t\tlogicalPrintRectX: 0\n\t\t\t"
+         "logicalPrintRectY: 0"},
+        {{0, 7, 5, 0},
+         "logicalPrintRectWidth: 5\n\t\t\tlogicalPrintRectHeight: 7\n\t\t\tlogicalPrintRectX: 2\n\t\t\t"
+         "logicalPrintRectY: 3"},
+        {{-5, 0, 0, -7},
+         "logicalPrintRectWidth: 5\n\t\t\tlogicalPrintRectHeight: 7\n\t\t\tlogicalPrintRectX: -3\n\t\t\t"
+         "logicalPrintRectY: -4"},
     };
     for (const auto& [rect, written] : cases) {
         document->printHelper()->logicalPrintRect(rect);
@@ -82,9 +85,14 @@ TEST_F(PrintOptions, ReadFieldsWhateverTheirCaseOneAtATime) {
         const char* fields;
         bool (*holds)(const QVEPrintHelper&);
     } cases[] = {
-        {"marginSize: 0.75", [](const QVEPrintHelper& p) { return p.margins() == RECT{750, 750, 750, 750}; }},
+        {"marginSize: 0.75",
+         [](const QVEPrintHelper& p) {
+             return p.margins() == RECT{750, 750, 750, 750};
+         }},
         {"marginSize: 0.75\nmarginSizeTop: 300",
-         [](const QVEPrintHelper& p) { return p.margins() == RECT{750, 300, 750, 750}; }},
+         [](const QVEPrintHelper& p) {
+             return p.margins() == RECT{750, 300, 750, 750};
+         }},
         {"CaptionColor: 255", [](const QVEPrintHelper& p) { return p.captionColor() == 255; }},
         {"captionlfFaceName: \"A face name that is far too long for a font record\"",
          [](const QVEPrintHelper& p) { return p.captionFont().faceName() == u"A face name that is far too lon"; }},
