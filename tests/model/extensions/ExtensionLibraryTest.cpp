@@ -7,6 +7,7 @@
 #include "model/extensions/QVEExtensionDLL.h"
 #include "model/extensions/QVEExtensionFactoryManager.h"
 #include "model/objects/EditorObjects.h"
+#include "platform/Desktop.h"
 #include "platform/Module.h"
 #include "platform/Registry.h"
 #include "support/Canvas.h"
@@ -146,6 +147,44 @@ TEST_F(ExtensionLibrary, IsFoundInTheHostsExtensionFolderAndOutlivesTheFactory) 
     otherFactory.reset();
     EXPECT_TRUE(isLoaded(installed));
     EXPECT_EQ(view->clone(nullptr, nullptr)->descriptionString(), kPictureView);
+}
+
+/// Writes down the warnings that would have been shown.
+struct WarningLog : Desktop {
+    WarningLog() : previous(Desktop::install(this)) {}
+    ~WarningLog() override { Desktop::install(previous); }
+    void showWarning(StringView message) override { messages.push_back(toUtf8(message)); }
+    Desktop* previous;
+    std::vector<std::string> messages;
+};
+
+TEST_F(ExtensionLibrary, PicturesTravelWithTheirGraphFileAndKeepTheirNamesWhenMissing) {
+    const fs::path installed = copyOfLibrary("extensions");
+    const auto newFactory = [&] {
+        auto maker = makeRef<QVEFactory>();
+        maker->extensionFactoryManager().extensionFolder(installed.parent_path());
+        return maker;
+    };
+    const std::string text = saved(*newPictureDocument(*newFactory()), "stamped.qvg");
+    fs::create_directory(folder.path() / "moved");
+    fs::rename(folder.path() / "stamped.qvg", folder.path() / "moved" / "stamped.qvg");
+    fs::rename(folder.path() / "stamp.png", folder.path() / "moved" / "stamp.png");
+
+    const Ref<QVEGraphManager> moved = newReader(*newFactory());
+    ASSERT_EQ(moved->load(folder.file("moved/stamped.qvg")), QVFileResult::Ok);
+    EXPECT_EQ(middleOfFirstNode(*moved->currentGraph()), kStampColor);
+
+    fs::remove(folder.path() / "moved" / "stamp.png");
+    for (const bool showErrors : {false, true}) {
+        const WarningLog warnings;
+        const Ref<QVEGraphManager> reader = newReader(*newFactory());
+        ASSERT_EQ(reader->load(folder.file("moved/stamped.qvg"), showErrors), QVFileResult::Ok);
+        ASSERT_EQ(warnings.messages.size(), showErrors ? 1U : 0U);
+        if (showErrors) {
+            EXPECT_THAT(warnings.messages[0], HasSubstr("stamp.png"));
+        }
+        EXPECT_THAT(saved(*reader, "moved/resaved.qvg"), HasSubstr("filename: \"stamp.png\""));
+    }
 }
 
 /// A file that names an extension library in one of the places where descriptions stand.
