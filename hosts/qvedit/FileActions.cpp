@@ -46,6 +46,11 @@ public:
             report(tr("The file %1 cannot be opened.").arg(QFileInfo(path).fileName()), *loaded);
             return false;
         }
+        // A file may hold no graph; the window always shows one.
+        if (!loaded->currentGraph()) {
+            loaded->newGraph(QVLayoutStyle::Hierarchical);
+            loaded->setState(0);
+        }
         // A model file is saved as a graph file of its own.
         adopt(*loaded, isModel ? QString() : path);
         return true;

@@ -1,3 +1,4 @@
+#include "model/InitEditorDLL.h"
 #include "platform/qt/QtPlatform.h"
 #include "qvedit/Actions.h"
 #include "qvedit/MainWindow.h"
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     qv::installQtPlatform();
+    qv::InitEditorDLL();
 
     QCommandLineParser arguments;
     arguments.setApplicationDescription("Shows and edits diagrams.");

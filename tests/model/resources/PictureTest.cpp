@@ -134,8 +134,8 @@ TEST_F(Pictures, LoadFromFilesResourcesBitmapsAndIconsAndLeaveOutTheTransparentC
 TEST_F(Pictures, ThatCannotBeLoadedAreReportedAsAskedAndDrawNothing) {
     const WarningLog warnings;
     const String missing = folder.file("missing.png");
-    const Ref<QVEPictureHolder> silent = acquire(*makeRef<QVEPictureKey>(
-        factory.get(), StringView(missing), QVEPictureKey::kNoTransparentColor, false));
+    const Ref<QVEPictureHolder> silent =
+        acquire(*makeRef<QVEPictureKey>(factory.get(), StringView(missing), QVEPictureKey::kNoTransparentColor, false));
     EXPECT_FALSE(silent->isLoaded());
     EXPECT_EQ(silent->size(), (SIZE{40, 40}));
     EXPECT_EQ(countPixels(drawn(*silent), whiteColor), 100);
