@@ -1,3 +1,6 @@
+#include "display/QVEHostEventSink.h"
+#include "model/data/QVEData.h"
+#include "model/data/QVEDataManager.h"
 #include "model/files/RichDocument.h"
 #include "platform/Desktop.h"
 #include "support/FullDisk.h"
@@ -127,6 +130,42 @@ TEST_F(Replacing, LeavesNobodyWithADestroyedGraph) {
         host.picture();
     }
     EXPECT_EQ(std::count(log.codes.begin(), log.codes.end(), QVEChangeGraphCode::Loaded), 1);
+}
+
+/// A host that adds a note of its own to every view that is written, and takes the notes that are read.
+struct NoteTaker : QVEHostEventSink {
+    void onWriteUserAttributes(QVEObjectView&, QVEDataManager& writer) override {
+        writer.writeString(u"hostNote", u"kept", StringId::None, false);
+    }
+    bool onReadUserAttribute(QVEObjectView&, QVEData& attribute) override {
+        if (!attribute.nameIs(u"hostNote"))
+            return false;
+        notes.push_back(String(attribute.stringValue()));
+        return true;
+    }
+    std::vector<String> notes;
+};
+
+TEST_F(Replacing, KeepsTheHostsOwnAttributesOfEachView) {
+    NoteTaker writer;
+    host.display->eventSink(&writer);
+    host.display->suppressEvents(false);
+    const std::string first = saved(*document, "notes.qvg");
+
+    const Ref<QVEGraphManager> reader = newReader();
+    ScriptedHost readingHost(desktop, *reader);
+    NoteTaker taker;
+    readingHost.display->eventSink(&taker);
+    readingHost.display->suppressEvents(false);
+    ASSERT_EQ(reader->load(folder.file("notes.qvg")), QVFileResult::Ok);
+    std::size_t count = 0;
+    for (std::size_t at = first.find("hostNote: \"kept\""); at != std::string::npos;
+         at = first.find("hostNote", at + 1))
+        ++count;
+    EXPECT_GT(count, 10U);
+    EXPECT_EQ(taker.notes, std::vector<String>(count, u"kept"));
+    readingHost.display->eventSink(&writer);
+    EXPECT_EQ(saved(*reader, "again.qvg"), first);
 }
 
 /// Damage done to a file, or to the place where it is saved.
