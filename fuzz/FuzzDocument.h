@@ -71,4 +71,14 @@ inline void checkEmptyDocument(const QVEGraphManager& manager) {
           "a failed load left members");
 }
 
+/// Saves the document, checks that the file loads into a new one, and answers that one.
+inline Ref<QVEGraphManager> saveAndReload(QVEGraphManager& document, std::string_view name) {
+    const Workspace& folder = workspace();
+    check(document.save(folder.file(name)) == QVFileResult::Ok, "a loaded document could not be saved");
+    const Ref<QVEGraphManager> again = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    check(again->load(folder.file(name), false) == QVFileResult::Ok, "a saved document could not be loaded");
+    checkDocument(*again);
+    return again;
+}
+
 } // namespace qv::fuzzing

@@ -19,11 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkDocument(*manager);
 
-    check(manager->save(folder.file("first.qvg")) == QVFileResult::Ok, "a loaded document could not be saved");
-    const auto otherFactory = makeRef<QVEFactory>();
-    const Ref<QVEGraphManager> again = otherFactory->newGraphManager(QVLayoutStyle::None);
-    check(again->load(folder.file("first.qvg"), false) == QVFileResult::Ok, "a saved document could not be loaded");
-    checkDocument(*again);
+    const Ref<QVEGraphManager> again = saveAndReload(*manager, "first.qvg");
     check(again->save(folder.file("second.qvg")) == QVFileResult::Ok, "a reloaded document could not be saved");
     check(folder.read("first.qvg") == folder.read("second.qvg"), "saving a loaded file changed it");
     return 0;

@@ -19,10 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkDocument(*manager);
 
-    check(manager->save(folder.file("model.qvg")) == QVFileResult::Ok, "a model could not be saved");
-    const auto otherFactory = makeRef<QVEFactory>();
-    const Ref<QVEGraphManager> again = otherFactory->newGraphManager(QVLayoutStyle::None);
-    check(again->load(folder.file("model.qvg"), false) == QVFileResult::Ok, "a saved model could not be loaded");
-    checkDocument(*again);
+    saveAndReload(*manager, "model.qvg");
     return 0;
 }

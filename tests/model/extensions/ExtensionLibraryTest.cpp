@@ -13,6 +13,7 @@
 #include "support/Canvas.h"
 #include "support/ScriptedHost.h"
 #include "support/TemporaryFolder.h"
+#include "support/WarningLog.h"
 #include "tools/QVETool.h"
 #include "tools/QVEToolManager.h"
 #include "views/QVENodeView.h"
@@ -88,6 +89,13 @@ protected:
 
     static Ref<QVEGraphManager> newReader(QVEFactory& maker) { return maker.newGraphManager(QVLayoutStyle::None); }
 
+    /// A factory whose host trusts the libraries in that folder.
+    static Ref<QVEFactory> newFactoryTrusting(const fs::path& extensionFolder) {
+        auto maker = makeRef<QVEFactory>();
+        maker->extensionFactoryManager().extensionFolder(extensionFolder);
+        return maker;
+    }
+
     TemporaryFolder folder;
 };
 
@@ -130,13 +138,10 @@ TEST_F(ExtensionLibrary, RegistersItselfAndIsFoundAgainWhenAGraphFileNeedsIt) {
 
 TEST_F(ExtensionLibrary, IsFoundInTheHostsExtensionFolderAndOutlivesTheFactory) {
     const fs::path installed = copyOfLibrary("extensions");
-    const auto factory = makeRef<QVEFactory>();
-    factory->extensionFactoryManager().extensionFolder(installed.parent_path());
-    const std::string text = saved(*newPictureDocument(*factory), "stamped.qvg");
+    const std::string text = saved(*newPictureDocument(*newFactoryTrusting(installed.parent_path())), "stamped.qvg");
     ASSERT_THAT(text, HasSubstr("QVXPictureNodeView"));
 
-    auto otherFactory = makeRef<QVEFactory>();
-    otherFactory->extensionFactoryManager().extensionFolder(installed.parent_path());
+    auto otherFactory = newFactoryTrusting(installed.parent_path());
     Ref<QVEGraphManager> reader = newReader(*otherFactory);
     ASSERT_EQ(reader->load(folder.file("stamped.qvg")), QVFileResult::Ok);
     const Ref<QVENodeView> view = editorPart(reader->currentGraph()->nodes().first())->nodeView();
@@ -149,22 +154,9 @@ TEST_F(ExtensionLibrary, IsFoundInTheHostsExtensionFolderAndOutlivesTheFactory) 
     EXPECT_EQ(view->clone(nullptr, nullptr)->descriptionString(), kPictureView);
 }
 
-/// Writes down the warnings that would have been shown.
-struct WarningLog : Desktop {
-    WarningLog() : previous(Desktop::install(this)) {}
-    ~WarningLog() override { Desktop::install(previous); }
-    void showWarning(StringView message) override { messages.push_back(toUtf8(message)); }
-    Desktop* previous;
-    std::vector<std::string> messages;
-};
-
 TEST_F(ExtensionLibrary, PicturesTravelWithTheirGraphFileAndKeepTheirNamesWhenMissing) {
     const fs::path installed = copyOfLibrary("extensions");
-    const auto newFactory = [&] {
-        auto maker = makeRef<QVEFactory>();
-        maker->extensionFactoryManager().extensionFolder(installed.parent_path());
-        return maker;
-    };
+    const auto newFactory = [&] { return newFactoryTrusting(installed.parent_path()); };
     const std::string text = saved(*newPictureDocument(*newFactory()), "stamped.qvg");
     fs::create_directory(folder.path() / "moved");
     fs::rename(folder.path() / "stamped.qvg", folder.path() / "moved" / "stamped.qvg");
@@ -200,9 +192,7 @@ std::string replaced(std::string text, std::string_view from, const std::string&
 
 TEST_F(ExtensionLibrary, AGraphFileRunsNoLibraryThatItNamesByPathOrFromTheWorkingFolder) {
     const fs::path trusted = copyOfLibrary("extensions");
-    const auto writer = makeRef<QVEFactory>();
-    writer->extensionFactoryManager().extensionFolder(trusted.parent_path());
-    const std::string text = saved(*newPictureDocument(*writer), "named.qvg");
+    const std::string text = saved(*newPictureDocument(*newFactoryTrusting(trusted.parent_path())), "named.qvg");
     ASSERT_THAT(text, HasSubstr("comment: \"Quorvane.ExampleExtFactory\""));
     const Naming places[] = {
         {"extension list",
@@ -226,8 +216,7 @@ TEST_F(ExtensionLibrary, AGraphFileRunsNoLibraryThatItNamesByPathOrFromTheWorkin
         const std::string names[] = {byPath.string(), byPath.parent_path().string() + "/Quorvane.ExampleExtFactory",
                                      "Quorvane.ExampleExtFactory"};
         for (const std::string& name : names) {
-            const auto factory = makeRef<QVEFactory>();
-            factory->extensionFactoryManager().extensionFolder(folder.path() / "none");
+            const Ref<QVEFactory> factory = newFactoryTrusting(folder.path() / "none");
             const std::string edited = naming.edit(text, name);
             const Ref<QVEGraphManager> reader = newReader(*factory);
             reader->load(folder.write("edited.qvg", edited));
@@ -242,8 +231,7 @@ TEST_F(ExtensionLibrary, AGraphFileRunsNoLibraryThatItNamesByPathOrFromTheWorkin
 TEST_F(ExtensionLibrary, OneThatHandsOutNoFactoryIsLetGo) {
     const fs::path library = folder.path() / "Quorvane.NullExtFactory.so";
     fs::copy_file(QV_NULL_EXTENSION, library);
-    const auto factory = makeRef<QVEFactory>();
-    factory->extensionFactoryManager().extensionFolder(folder.path());
+    const Ref<QVEFactory> factory = newFactoryTrusting(folder.path());
     EXPECT_FALSE(factory->newTool(u"Quorvane.NullExtFactory#AnyTool"));
     EXPECT_FALSE(factory->extensionFactoryManager().isFactoryLoadable(u"Quorvane.NullExtFactory#AnyTool"));
     EXPECT_FALSE(isLoaded(library));

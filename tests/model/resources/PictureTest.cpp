@@ -8,6 +8,7 @@
 #include "platform/ModuleInstance.h"
 #include "support/Canvas.h"
 #include "support/TemporaryFolder.h"
+#include "support/WarningLog.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -23,15 +24,6 @@ using ::testing::HasSubstr;
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr WORD kPictureResource = 77;
-
-/// Writes down the warnings that would have been shown.
-struct WarningLog : Desktop {
-    WarningLog() : previous(Desktop::install(this)) {}
-    ~WarningLog() override { Desktop::install(previous); }
-    void showWarning(StringView message) override { messages.push_back(toUtf8(message)); }
-    Desktop* previous;
-    std::vector<std::string> messages;
-};
 
 /// A red picture with a blue square in its middle, as the bytes of a PNG file.
 std::string pictureBytes() {
