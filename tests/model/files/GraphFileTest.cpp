@@ -179,6 +179,8 @@ TEST_F(GraphFile, RefusesDamagedFilesWithALineAndAReason) {
         {"cut in half", [](std::string& text) { text.resize(text.size() / 2); }},
         {"cut in a line", [](std::string& text) { text.resize(text.find("lfFaceName") + 4); }},
         {"without its end", [](std::string& text) { text.resize(text.rfind('}')); }},
+        {"a field without its value",
+         [](std::string& text) { text.replace(text.find("caption: "), 22, "caption:"); }},
         {"a brace too many", [](std::string& text) { text.insert(text.find("graph #"), "}\n"); }},
     };
     const std::string good = saved(*document, "good.qvg");
@@ -241,7 +243,12 @@ TEST_F(GraphFile, SavesToAnotherMachineThroughALocalFileThatIsCopiedOnlyWhenWhol
     EXPECT_EQ(document->fileName(), u"folder");
 }
 
-TEST_F(GraphFile, SavesAndLoadsNothingWithoutAFactory) {
+TEST_F(GraphFile, SavesAndLoadsOnACloneButNothingWithoutAFactory) {
+    const Ref<QVDGraphManager> clone = document->clone();
+    ASSERT_TRUE(editorPart(clone.get()));
+    EXPECT_EQ(editorPart(clone.get())->save(folder.file("clone.qvg")), QVFileResult::Ok);
+    EXPECT_EQ(editorPart(clone.get())->load(folder.file("clone.qvg")), QVFileResult::Ok);
+
     const auto loose = makeRef<QVEGraphManager>();
     EXPECT_NE(loose->save(folder.file("loose.qvg")), QVFileResult::Ok);
     EXPECT_NE(loose->load(folder.write("loose.qvg", saved(*document, "any.qvg"))), QVFileResult::Ok);

@@ -98,6 +98,16 @@ TEST_F(Pictures, KeysForTheReaderStartWithoutASourceAndTakeTheKindOfTheirSource)
     EXPECT_EQ(resource.fileName(), u"picture.png");
 }
 
+TEST_F(Pictures, KeysCopyTheirSourceWhole) {
+    const auto original = makeRef<QVEPictureKey>(factory.get(), StringView(u"a.png"), kRed);
+    const auto copy = makeRef<QVEPictureKey>(*original);
+    *original = QVEPictureKey(factory.get(), LONG{kPictureResource});
+    *original = *original;
+    EXPECT_EQ(original->resourceID(), kPictureResource);
+    EXPECT_EQ(copy->fileName(), u"a.png");
+    EXPECT_EQ(copy->transparentColor(), kRed);
+}
+
 TEST_F(Pictures, LoadFromFilesResourcesBitmapsAndIconsAndLeaveOutTheTransparentColour) {
     PictureModule module;
     module.joinResourceChain();
