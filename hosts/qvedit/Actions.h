@@ -10,7 +10,7 @@ class MainWindow;
 
 /// Also adds the property panel.
 void addFileActions(MainWindow& window);
-/// Shows the file in place of the present document; false, with a message to the user, when it cannot be read.
+/// Shows the file in place of the present document; false, with a message, when it cannot be read.
 bool openDocument(MainWindow& window, const QString& path);
 void addViewActions(MainWindow& window);
 void addToolActions(MainWindow& window);

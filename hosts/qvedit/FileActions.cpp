@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include <iostream>
+
 namespace qv {
 namespace {
 
@@ -113,7 +115,11 @@ private:
         QString detail = toQt(error.reason);
         if (error.line > 0)
             detail = tr("Line %1: %2").arg(error.line).arg(detail);
-        QMessageBox::warning(&m_window, tr("Quorvane"), what + "\n\n" + detail);
+        // Before the window is shown, as when qvedit only exports, nobody would see a message box.
+        if (m_window.isVisible())
+            QMessageBox::warning(&m_window, tr("Quorvane"), what + "\n\n" + detail);
+        else
+            std::cerr << "qvedit: " << qPrintable(what) << ' ' << qPrintable(detail) << '\n';
     }
 
     QString folder() const { return m_path.isEmpty() ? QString() : QFileInfo(m_path).absolutePath(); }

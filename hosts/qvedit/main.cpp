@@ -23,11 +23,18 @@ int main(int argc, char** argv) {
 
     qv::MainWindow window;
     window.showDocument(*qv::newSampleDocument(window.factory()));
-    if (!arguments.positionalArguments().isEmpty() && !qv::openDocument(window, arguments.positionalArguments()[0]))
+    const QStringList files = arguments.positionalArguments();
+    if (!arguments.isSet("export")) {
+        // A file that cannot be read is reported in the window, which then shows the sample.
+        window.show();
+        if (!files.isEmpty())
+            qv::openDocument(window, files[0]);
+        return QApplication::exec();
+    }
+
+    if (!files.isEmpty() && !qv::openDocument(window, files[0]))
         return EXIT_FAILURE;
     window.show();
-    if (!arguments.isSet("export"))
-        return QApplication::exec();
 
     if (window.graphWidget().viewport()->grab().save(arguments.value("export")))
         return EXIT_SUCCESS;
