@@ -179,8 +179,7 @@ TEST_F(GraphFile, RefusesDamagedFilesWithALineAndAReason) {
         {"cut in half", [](std::string& text) { text.resize(text.size() / 2); }},
         {"cut in a line", [](std::string& text) { text.resize(text.find("lfFaceName") + 4); }},
         {"without its end", [](std::string& text) { text.resize(text.rfind('}')); }},
-        {"a field without its value",
-         [](std::string& text) { text.replace(text.find("caption: "), 22, "caption:"); }},
+        {"a field without its value", [](std::string& text) { text.replace(text.find("caption: "), 22, "caption:"); }},
         {"a brace too many", [](std::string& text) { text.insert(text.find("graph #"), "}\n"); }},
     };
     const std::string good = saved(*document, "good.qvg");
