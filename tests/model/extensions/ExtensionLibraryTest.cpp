@@ -245,6 +245,10 @@ TEST_F(ExtensionLibrary, RegistrationReportsItsFirstFailureAndRefusesEmptyNames)
     EXPECT_EQ(QVEExtensionDLL::unregisterServer(CLSID{}, u"x", {}), E_INVALIDARG);
     EXPECT_TRUE(Registry::hasKey({u"kept"}));
 
+    const GUID category = guidFromName("example category");
+    EXPECT_EQ(QVEExtensionDLL::createComponentCategory(category, String(200, u'x')), S_OK);
+    EXPECT_EQ(Registry::value({u"Component Categories", toString(category)}, u"409"), String(127, u'x'));
+
     // A registry that cannot be written to.
     Registry::location(folder.path() / "stamp.png");
     EXPECT_EQ(library.function<Entry>("DllRegisterServer")(), REGDB_E_WRITEREGDB);
