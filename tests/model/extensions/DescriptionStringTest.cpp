@@ -5,6 +5,7 @@
 #include "model/extensions/QVEInternalExtFactory.h"
 #include "model/resources/QVEFontManager.h"
 #include "model/resources/QVEPictureManager.h"
+#include "platform/Module.h"
 #include "platform/ModuleInstance.h"
 #include "platform/Registry.h"
 #include "res/StringTable.h"
@@ -64,6 +65,18 @@ TEST_F(DescriptionStrings, ThatNameNoFactoryCannotBeLoaded) {
     EXPECT_TRUE(manager.isFactoryLoadable(u"Quorvane.InternalExtFactory#QVEPanningTool"));
     EXPECT_FALSE(manager.factoryInterface(u"Quorvane.Missing"));
     EXPECT_FALSE(manager.factoryInterface(u"Quorvane.InternalExtFactory"));
+}
+
+TEST(LibraryNames, StandForSharedObjectsOfTheSameName) {
+    const std::pair<StringView, std::string_view> cases[] = {
+        {u"qvlumxu6ex55.dll", "qvlumxu6ex55.so"},
+        {u"Upper.DLL", "Upper.so"},
+        {u"Quorvane.ExampleExtFactory", "Quorvane.ExampleExtFactory.so"},
+        {u"plain.so", "plain.so"},
+        {u"versioned.so.2", "versioned.so.2"},
+    };
+    for (const auto& [name, file] : cases)
+        EXPECT_EQ(Module::fileNameOf(name).string(), file);
 }
 
 TEST(LibraryStart, PutsTheLibrarysStringsOnTheResourceChainWhenTheHostAsks) {
