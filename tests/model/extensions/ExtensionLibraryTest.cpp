@@ -228,6 +228,15 @@ TEST_F(ExtensionLibrary, AGraphFileRunsNoLibraryThatItNamesByPathOrFromTheWorkin
         }
         fs::current_path(workingFolder);
     }
+
+    // A model file names views in the same way.
+    const fs::path byPath = copyOfLibrary("model file");
+    const std::string model =
+        "// Graph\n// Node\n// name\nn\n// Editor Node\n\nshown\n" + byPath.string() + "#QVXPictureNodeView\n";
+    const Ref<QVEGraphManager> reader = newReader(*newFactoryTrusting(folder.path() / "none"));
+    ASSERT_EQ(reader->loadModelFile(folder.write("named.qvm", model)), QVFileResult::Ok);
+    EXPECT_EQ(editorPart(reader->currentGraph()->nodes().first())->nodeView()->descriptionString(), u"QVENodeView");
+    EXPECT_FALSE(isLoaded(byPath));
 }
 
 TEST_F(ExtensionLibrary, OneThatHandsOutNoFactoryIsLetGo) {
