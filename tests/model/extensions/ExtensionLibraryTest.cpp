@@ -192,7 +192,7 @@ std::string replaced(std::string text, std::string_view from, const std::string&
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
-TEST_F(ExtensionLibrary, AGraphFileRunsNoLibraryThatItNamesByPathOrFromTheWorkingFolder) {
+TEST_F(ExtensionLibrary, AFileRunsNoLibraryThatItNamesByPathOrFromTheWorkingFolder) {
     const fs::path trusted = copyOfLibrary("extensions");
     const std::string text = saved(*newPictureDocument(*newFactoryTrusting(trusted.parent_path())), "named.qvg");
     ASSERT_THAT(text, HasSubstr("comment: \"Quorvane.ExampleExtFactory\""));
