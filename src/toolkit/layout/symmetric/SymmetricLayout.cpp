@@ -9,7 +9,7 @@ namespace qv::layout {
 namespace {
 
 /// How much of an edge shows between its nodes when it asks for no length.
-constexpr double kVisibleLength = 50;
+constexpr double kVisibleLength = 40;
 constexpr double kLeastGap = 0.75 * kNodeGap;
 
 double lengthOf(const Edge& edge, const Drawing& drawing) {
