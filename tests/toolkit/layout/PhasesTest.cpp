@@ -82,6 +82,16 @@ TEST(StressLayout, UntanglingUncrossesABowTie) {
     expectNoOverlaps(drawing);
 }
 
+TEST(StressLayout, KeepsAHubInTheMiddleOfItsCrowdedLeaves) {
+    Drawing star = drawingOf(301, {});
+    for (int v = 1; v < 301; ++v)
+        star.edges.push_back({0, v});
+    layOut(star, Style::Symmetric);
+    const Box bounds = star.bounds();
+    EXPECT_LT(length(star.nodes[0].center - bounds.center()), 0.1 * bounds.width());
+    expectNoOverlaps(star);
+}
+
 TEST(SymmetricAndOrthogonalLayouts, GiveTheSameDrawingEveryTime) {
     Random random(11);
     const Drawing original = randomDrawing(random, 24, 10);
