@@ -8,8 +8,8 @@
 namespace qv::layout {
 namespace {
 
-constexpr double kUntanglingSteps = 3e7;
-constexpr int kLeastRounds = 60;
+constexpr double kUntanglingSteps = 1.2e7;
+constexpr int kLeastRounds = 40;
 constexpr int kMostRounds = 200;
 /// Costs, against the mean squared relative error of a node's distances.
 constexpr double kCrossingCost = 0.05;
@@ -108,7 +108,8 @@ private:
         const Point former = center;
         const double leeway = tangles > 0 ? -temperature * std::log(1 - m_random.fraction()) : 0;
         const double limit = tangles + stressAt(v) + leeway;
-        for (int attempt = 0; attempt < kPlacesTried; ++attempt) {
+        // An untangled node may only settle into less stress, which the descent has mostly found already.
+        for (int attempt = 0; attempt < (tangles > 0 ? kPlacesTried : 1); ++attempt) {
             const double reach = m_random.fraction() * kLongestNudge;
             center = former + polar(reach, m_random.fraction() * kFullTurn);
             if (collides(v))
