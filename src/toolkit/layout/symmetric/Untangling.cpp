@@ -8,7 +8,7 @@
 namespace qv::layout {
 namespace {
 
-constexpr double kUntanglingSteps = 1.2e7;
+constexpr double kUntanglingSteps = 6e6;
 constexpr int kLeastRounds = 40;
 constexpr int kMostRounds = 200;
 /// Costs, against the mean squared relative error of a node's distances.
