@@ -15,7 +15,7 @@ constexpr double kTermBudget = 3e5;
 constexpr double kDescentSteps = 6e6;
 constexpr int kLeastRounds = 25;
 constexpr int kMostRounds = 50;
-constexpr int kMostAttempts = 4;
+constexpr int kMostAttempts = 2;
 /// The last round moves the ends of an edge by this part of their error.
 constexpr double kFinalStep = 0.02;
 /// A descent from the scaled distances to pivots, which have the graph's shape, starts with steps this much smaller.

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kUntanglingSteps = 6e6;
 constexpr int kLeastRounds = 40;
-constexpr int kMostRounds = 200;
+constexpr int kMostRounds = 100;
 /// Costs, against the mean squared relative error of a node's distances.
 constexpr double kCrossingCost = 0.05;
 constexpr double kCoveredNodeCost = 0.03;
