@@ -230,3 +230,30 @@ TEST_F(EditorResizeTest, ALabelResizeHidesTheLabelAloneAndKeepsThePointer) {
 
 } // namespace
 } // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(EditorControlsTest, ANestedGraphTravelsWithItsNode) {
+    const QVDNodeDList holders{holder};
+    const QVPoint from = inner->center();
+    zoomTo(1, {100, -40});
+    paint();
+    ASSERT_EQ(colorAt(from), kNodeGray);
+
+    QVEMoveControl control(manager.get(), &holders);
+    ASSERT_TRUE(control.onStart({}));
+    control.onDrag({0, 60});
+    canvas.clear();
+    paint();
+    EXPECT_NE(colorAt(from), kNodeGray);
+
+    RasterDC dc(canvas.bitmap);
+    QVEDrawInfo info(nullptr, dc, transform, layers, dc.bounds(), QVEDrawTarget::Screen);
+    QVRect area;
+    control.drawFeedback(info, area);
+    EXPECT_EQ(colorAt(from + QVPoint(0, 60)), kNodeGray);
+}
+
+} // namespace
+} // namespace qv
