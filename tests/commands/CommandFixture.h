@@ -4,6 +4,7 @@
 #include "support/ScriptedHost.h"
 #include "toolkit/graph/QVConsistencyCheck.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -37,7 +38,7 @@ struct NotificationRecorder : QVEGraphManagerView {
                         objectsOf(notification->labelList()),
                         {notification->dx(), notification->dy()},
                         notification->value1()});
-        if (vetoes.contains(notification->code()))
+        if (vetoes.contains(notification->code()) || (vetoIf && vetoIf(seen.back())))
             notification->cancel(true);
     }
 
@@ -66,6 +67,7 @@ struct NotificationRecorder : QVEGraphManagerView {
 
     std::vector<SeenNotification> seen;
     std::set<QVENotifyCode> vetoes;
+    std::function<bool(const SeenNotification&)> vetoIf;
 };
 
 /// Writes down the redraws that commands ask for: a rectangle, or nothing for everything.
