@@ -6,6 +6,7 @@ namespace qv {
 
 class MainWindow;
 
+void addEditActions(MainWindow& window);
 void addViewActions(MainWindow& window);
 void addToolActions(MainWindow& window);
 void addLayoutActions(MainWindow& window);

@@ -14,6 +14,7 @@ MainWindow::MainWindow()
     setWindowTitle(tr("Quorvane"));
     setCentralWidget(m_pGraphWidget);
     showDocument(*m_pFactory->newGraphManager(QVLayoutStyle::Hierarchical));
+    addEditActions(*this);
     addViewActions(*this);
     addToolActions(*this);
     addLayoutActions(*this);
