@@ -1,8 +1,20 @@
 #include "model/extensions/QVEInternalExtFactory.h"
 
+#include "commands/QVEAddLabelCmd.h"
+#include "commands/QVEAddNodeCmd.h"
+#include "commands/QVEClearAllCmd.h"
+#include "commands/QVECopyCmd.h"
+#include "commands/QVECutCmd.h"
+#include "commands/QVEDeleteObjectsCmd.h"
+#include "commands/QVEDuplicateCmd.h"
 #include "commands/QVEEdgeLayoutCmd.h"
 #include "commands/QVELabelLayoutCmd.h"
 #include "commands/QVELayoutCmd.h"
+#include "commands/QVEMoveCmd.h"
+#include "commands/QVEMoveSelectedCmd.h"
+#include "commands/QVEPasteCmd.h"
+#include "commands/QVEResizeCmd.h"
+#include "commands/QVESnapToGridCmd.h"
 #include "model/commands/QVECommand.h"
 #include "model/resources/QVEFontManager.h"
 #include "model/resources/QVEPictureManager.h"
@@ -45,9 +57,11 @@ const std::vector<Row<QVETool>>& tools() {
 
 const std::vector<Row<QVECommand>>& commands() {
     static const std::vector<Row<QVECommand>> rows = {
-        command<QVEEdgeLayoutCmd>(),
-        command<QVELabelLayoutCmd>(),
-        command<QVELayoutCmd>(),
+        command<QVEAddLabelCmd>(),   command<QVEAddNodeCmd>(),     command<QVEClearAllCmd>(),
+        command<QVECopyCmd>(),       command<QVECutCmd>(),         command<QVEDeleteObjectsCmd>(),
+        command<QVEDuplicateCmd>(),  command<QVEMoveCmd>(),        command<QVEMoveSelectedCmd>(),
+        command<QVEPasteCmd>(),      command<QVEResizeCmd>(),      command<QVESnapToGridCmd>(),
+        command<QVEEdgeLayoutCmd>(), command<QVELabelLayoutCmd>(), command<QVELayoutCmd>(),
     };
     return rows;
 }
