@@ -1,8 +1,21 @@
 #include "model/extensions/QVEInternalExtFactory.h"
 
+#include "commands/QVEAddBendCmd.h"
+#include "commands/QVEAddChildGraphCmd.h"
+#include "commands/QVEAddConnectorCmd.h"
+#include "commands/QVEAddEdgeCmd.h"
+#include "commands/QVECollapseCmd.h"
+#include "commands/QVEDeleteChildGraphCmd.h"
+#include "commands/QVEDeleteConnectorCmd.h"
 #include "commands/QVEEdgeLayoutCmd.h"
+#include "commands/QVEExpandCmd.h"
+#include "commands/QVEFoldCmd.h"
+#include "commands/QVEHideCmd.h"
 #include "commands/QVELabelLayoutCmd.h"
 #include "commands/QVELayoutCmd.h"
+#include "commands/QVEReconnectEdgeCmd.h"
+#include "commands/QVEUnfoldCmd.h"
+#include "commands/QVEUnhideCmd.h"
 #include "model/commands/QVECommand.h"
 #include "model/resources/QVEFontManager.h"
 #include "model/resources/QVEPictureManager.h"
@@ -45,9 +58,22 @@ const std::vector<Row<QVETool>>& tools() {
 
 const std::vector<Row<QVECommand>>& commands() {
     static const std::vector<Row<QVECommand>> rows = {
+        command<QVEAddBendCmd>(),
+        command<QVEAddChildGraphCmd>(),
+        command<QVEAddConnectorCmd>(),
+        command<QVEAddEdgeCmd>(),
+        command<QVECollapseCmd>(),
+        command<QVEDeleteChildGraphCmd>(),
+        command<QVEDeleteConnectorCmd>(),
         command<QVEEdgeLayoutCmd>(),
+        command<QVEExpandCmd>(),
+        command<QVEFoldCmd>(),
+        command<QVEHideCmd>(),
         command<QVELabelLayoutCmd>(),
         command<QVELayoutCmd>(),
+        command<QVEReconnectEdgeCmd>(),
+        command<QVEUnfoldCmd>(),
+        command<QVEUnhideCmd>(),
     };
     return rows;
 }
