@@ -54,8 +54,12 @@ TEST_F(EdgeCommandTest, AddingAnEdgeNotifiesInOrderAndHonoursVetoes) {
         bool made;
         bool reported;
     } cases[] = {
-        {"plain", true, Code::None, {Code::BeforeAddEdge, Code::BeforeSelect, Code::AfterSelect, Code::ObjectAdded},
-         true, true},
+        {"plain",
+         true,
+         Code::None,
+         {Code::BeforeAddEdge, Code::BeforeSelect, Code::AfterSelect, Code::ObjectAdded},
+         true,
+         true},
         {"unselected", false, Code::None, {Code::BeforeAddEdge, Code::ObjectAdded}, true, true},
         {"vetoed before", true, Code::BeforeAddEdge, {Code::BeforeAddEdge}, false, false},
         {"vetoed after", false, Code::ObjectAdded, {Code::BeforeAddEdge, Code::ObjectAdded}, true, false},

@@ -173,8 +173,8 @@ TEST_F(FoldHideCommandTest, NothingToFoldOrShowDoesNothing) {
     for (const Ref<QVECommand>& command : std::vector<Ref<QVECommand>>{
              makeRef<QVEFoldCmd>(), makeRef<QVEUnfoldCmd>(), makeRef<QVEHideCmd>(), makeRef<QVEUnhideCmd>(),
              makeRef<QVEFoldCmd>(static_cast<const QVDNodeDList*>(nullptr)),
-             makeRef<QVEUnfoldCmd>(static_cast<QVENode*>(nullptr)),
-             makeRef<QVEHideCmd>(nullptr, nullptr, false), makeRef<QVEUnhideCmd>(graph, true, true, false),
+             makeRef<QVEUnfoldCmd>(static_cast<QVENode*>(nullptr)), makeRef<QVEHideCmd>(nullptr, nullptr, false),
+             makeRef<QVEUnhideCmd>(graph, true, true, false),
              // Not hidden.
              makeRef<QVEUnhideCmd>(&shown, nullptr, true, false)}) {
         const Outcome seen = run(*command);
