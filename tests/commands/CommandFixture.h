@@ -83,11 +83,55 @@ struct RedrawRecorder : QVEGraphManagerView {
     std::vector<std::optional<QVRect>> areas;
 };
 
+
+/// What one command sent to the receivers: its notifications, and its redraws.
+struct Outcome {
+    std::vector<QVENotifyCode> codes;
+    int redraws = 0;
+    bool wholeGraph = false;
+    QVRect area;
+};
+
+/// Writes down an `Outcome`, and vetoes the notifications of one code.
+struct CommandRecord : QVEGraphManagerView {
+    explicit CommandRecord(QVEGraphManager& manager, QVENotifyCode veto = QVENotifyCode::None) : veto(veto) {
+        manager.attachReceiver(this);
+    }
+
+    void receive(QVECommandEvent* event) override {
+        if (auto* const notification = dynamic_cast<QVENotifyCmd*>(event->command())) {
+            // Updates of the graph labels and announced removals come as they happen; they are told elsewhere.
+            if (notification->code() != QVENotifyCode::GraphUpdated &&
+                notification->code() != QVENotifyCode::BeforeRemove)
+                seen.codes.push_back(notification->code());
+            if (notification->code() == veto)
+                notification->cancel(true);
+        } else if (auto* const redraw = dynamic_cast<QVERedrawRectEvent*>(event);
+                   redraw && (!command || event->command() == command)) {
+            ++seen.redraws;
+            seen.wholeGraph = redraw->wholeGraph();
+            if (redraw->rect())
+                seen.area = *redraw->rect();
+        }
+    }
+
+    QVENotifyCode veto;
+    /// Only its redraws count, when it is set.
+    const QVECommand* command = nullptr;
+    Outcome seen;
+};
+
 /// The small diagram, with the receivers attached.
 class CommandTest : public ModelTest {
 protected:
-    /// Runs a command that stays the caller's.
-    void run(QVECommand& command) { manager->execute(&command, false); }
+    /// Runs a command that stays the caller's, and tells what it sent; notifications of `veto` are vetoed.
+    Outcome run(QVECommand& command, QVENotifyCode veto = QVENotifyCode::None) {
+        CommandRecord record(*manager, veto);
+        record.command = &command;
+        manager->execute(&command, false);
+        manager->detachReceiver(&record);
+        return record.seen;
+    }
 
     bool redrewAll() const { return redraws.areas.size() == 1 && !redraws.areas.front(); }
     /// The one area that was asked for.
@@ -95,14 +139,15 @@ protected:
         return redraws.areas.size() == 1 && redraws.areas.front() ? *redraws.areas.front() : QVRect{};
     }
 
+    ScriptedDesktop desktop;
     NotificationRecorder notifications{*manager};
     RedrawRecorder redraws{*manager};
 };
 
 /// The same with a display.
+
 class DisplayedCommandTest : public CommandTest {
 protected:
-    ScriptedDesktop desktop;
     ScriptedHost host{desktop, *manager};
     QVEGraphDisplay* display = host.display.get();
 };
@@ -119,6 +164,8 @@ inline constexpr auto kBeginResize = QVENotifyCode::BeginResize;
 inline constexpr auto kEndResize = QVENotifyCode::EndResize;
 inline constexpr auto kChanged = QVENotifyCode::GeometryChanged;
 
+/// Shorter names for the tables.
+using Code = QVENotifyCode;
 using Codes = std::vector<QVENotifyCode>;
 
 } // namespace qv
