@@ -83,7 +83,6 @@ struct RedrawRecorder : QVEGraphManagerView {
     std::vector<std::optional<QVRect>> areas;
 };
 
-
 /// What one command sent to the receivers: its notifications, and its redraws.
 struct Outcome {
     std::vector<QVENotifyCode> codes;
@@ -145,7 +144,6 @@ protected:
 };
 
 /// The same with a display.
-
 class DisplayedCommandTest : public CommandTest {
 protected:
     ScriptedHost host{desktop, *manager};
