@@ -13,6 +13,7 @@ MainWindow::MainWindow()
     setWindowTitle(tr("Quorvane"));
     setCentralWidget(m_pGraphWidget);
     showDocument(*m_pFactory->newGraphManager(QVLayoutStyle::Hierarchical));
+    addFileActions(*this);
     addViewActions(*this);
     addToolActions(*this);
     addLayoutActions(*this);

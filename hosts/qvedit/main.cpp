@@ -1,4 +1,6 @@
+#include "model/InitEditorDLL.h"
 #include "platform/qt/QtPlatform.h"
+#include "qvedit/Actions.h"
 #include "qvedit/MainWindow.h"
 #include "qvedit/Sample.h"
 
@@ -10,18 +12,29 @@
 int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     qv::installQtPlatform();
+    qv::InitEditorDLL();
 
     QCommandLineParser arguments;
     arguments.setApplicationDescription("Shows and edits diagrams.");
     arguments.addHelpOption();
     arguments.addOption({"export", "Write a picture of the diagram, and open no window.", "OUT"});
+    arguments.addPositionalArgument("file", "A graph file or model file to open instead of the sample.");
     arguments.process(application);
 
     qv::MainWindow window;
     window.showDocument(*qv::newSampleDocument(window.factory()));
-    window.show();
-    if (!arguments.isSet("export"))
+    const QStringList files = arguments.positionalArguments();
+    if (!arguments.isSet("export")) {
+        // A file that cannot be read is reported in the window, which then shows the sample.
+        window.show();
+        if (!files.isEmpty())
+            qv::openDocument(window, files[0]);
         return QApplication::exec();
+    }
+
+    if (!files.isEmpty() && !qv::openDocument(window, files[0]))
+        return EXIT_FAILURE;
+    window.show();
 
     if (window.graphWidget().viewport()->grab().save(arguments.value("export")))
         return EXIT_SUCCESS;

@@ -1,0 +1,73 @@
+// Times saving and loading a large graph file: "file_bench N" builds N named nodes on a square grid, each joined to
+// the next node and to the one below it (wrapping round), so that there are 2N edges. It prints one
+// "case milliseconds" line for each case, for N and for half of N, so that the growth can be read off.
+
+#include "model/QVEFactory.h"
+#include "model/QVEGraphManager.h"
+#include "platform/Files.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using namespace qv;
+
+constexpr LONG kPitch = 100;
+
+template <class Work>
+void timed(const std::string& name, Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    std::printf("%s %.1f\n", name.c_str(), elapsed.count());
+}
+
+void build(QVEGraph& graph, int count) {
+    const int side = std::max(1, static_cast<int>(std::lround(std::sqrt(count))));
+    std::vector<QVENode*> nodes;
+    nodes.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        QVENode* const node = graph.newNode({i % side * kPitch, -(i / side) * kPitch}, {60, 40});
+        node->name(u"n" + toString(i));
+        nodes.push_back(node);
+    }
+    for (int i = 0; i < count; ++i) {
+        graph.newEdge(nodes[static_cast<std::size_t>(i)], nodes[static_cast<std::size_t>((i + 1) % count)]);
+        graph.newEdge(nodes[static_cast<std::size_t>(i)], nodes[static_cast<std::size_t>((i + side) % count)]);
+    }
+}
+
+bool measure(int count, const std::filesystem::path& file) {
+    const std::string suffix = " " + std::to_string(count);
+    const Ref<QVEGraphManager> document = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    timed("build" + suffix, [&] { build(*document->currentGraph(), count); });
+    QVFileResult saved = QVFileResult::Ok;
+    timed("save" + suffix, [&] { saved = document->save(fromPath(file)); });
+
+    const Ref<QVEGraphManager> reader = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    QVFileResult loaded = QVFileResult::Ok;
+    timed("load" + suffix, [&] { loaded = reader->load(fromPath(file)); });
+    const bool isWhole = saved == QVFileResult::Ok && loaded == QVFileResult::Ok &&
+                         reader->currentGraph()->nodes().count() == count &&
+                         reader->currentGraph()->edges().count() == 2 * count;
+    if (!isWhole)
+        std::fprintf(stderr, "the file did not come back whole\n");
+    return isWhole;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int count = argc == 2 ? std::atoi(argv[1]) : 0;
+    if (count < 2) {
+        std::fputs("usage: file_bench NODES\n", stderr);
+        return EXIT_FAILURE;
+    }
+    const TemporaryFile file("qvbench");
+    const bool ok = measure(count / 2, file.path()) && measure(count, file.path());
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+}

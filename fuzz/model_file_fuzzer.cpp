@@ -1,0 +1,24 @@
+// Loads any bytes as a model file. A load that fails changes nothing; one that succeeds leaves a consistent document
+// that saves as a graph file and loads again.
+
+#include "FuzzDocument.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace qv;
+    using namespace qv::fuzzing;
+    const Workspace& folder = workspace();
+    const String input = folder.write("input.qvm", std::string_view(reinterpret_cast<const char*>(data), size));
+
+    const auto factory = makeRef<QVEFactory>();
+    const Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::None);
+    if (manager->loadModelFile(input) != QVFileResult::Ok) {
+        checkEmptyDocument(*manager);
+        return 0;
+    }
+    checkDocument(*manager);
+
+    saveAndReload(*manager, "model.qvg");
+    return 0;
+}

@@ -1,0 +1,258 @@
+#include "display/QVEDrawInfo.h"
+#include "display/QVEDrawingLayerInfo.h"
+#include "model/QVEFactory.h"
+#include "model/QVEGraphManager.h"
+#include "model/commands/QVECommand.h"
+#include "model/data/QVEData.h"
+#include "model/extensions/QVEExtensionDLL.h"
+#include "model/extensions/QVEExtensionFactoryManager.h"
+#include "model/objects/EditorObjects.h"
+#include "platform/Desktop.h"
+#include "platform/Module.h"
+#include "platform/Registry.h"
+#include "support/Canvas.h"
+#include "support/ScriptedHost.h"
+#include "support/TemporaryFolder.h"
+#include "support/WarningLog.h"
+#include "tools/QVETool.h"
+#include "tools/QVEToolManager.h"
+#include "views/QVENodeView.h"
+
+#include <QImage>
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace fs = std::filesystem;
+
+constexpr StringView kPictureView = u"Quorvane.ExampleExtFactory#QVXPictureNodeView";
+constexpr std::string_view kLibraryFile = "Quorvane.ExampleExtFactory.so";
+constexpr COLORREF kStampColor = RGB(255, 0, 0);
+
+/// Whether the process has loaded that very file.
+bool isLoaded(const fs::path& file) {
+    void* const handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        ::dlclose(handle);
+    return handle != nullptr;
+}
+
+/// The colour in the middle of the first node, as the graph draws it.
+COLORREF middleOfFirstNode(QVEGraph& graph) {
+    Canvas canvas(200, 200);
+    const QVTransform transform({}, {1, -1}, {100, 100}, {1, 1});
+    const auto layers = makeRef<QVEDrawingLayerInfo>();
+    QVEDrawInfo info(nullptr, canvas.dc, transform, *layers, canvas.bitmap.rect(), QVEDrawTarget::Screen);
+    graph.draw(info);
+    const POINT middle = transform.devicePoint(graph.nodes().first()->center());
+    return canvas.at(middle.x, middle.y);
+}
+
+class ExtensionLibrary : public ::testing::Test {
+protected:
+    ExtensionLibrary() {
+        Registry::location(folder.path() / "registry");
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(QColor(255, 0, 0));
+        image.save(QString::fromStdString(folder.path() / "stamp.png"));
+    }
+    ~ExtensionLibrary() override { Registry::location({}); }
+
+    /// A copy of the example library of its own, which the process has not loaded yet.
+    fs::path copyOfLibrary(std::string_view subfolder, std::string_view name = kLibraryFile) const {
+        fs::create_directories(folder.path() / subfolder);
+        const fs::path copy = folder.path() / subfolder / name;
+        fs::copy_file(QV_EXAMPLE_EXTENSION, copy, fs::copy_options::overwrite_existing);
+        return copy;
+    }
+
+    /// A document whose one node shows the example's picture.
+    Ref<QVEGraphManager> newPictureDocument(QVEFactory& maker) const {
+        const Ref<QVEGraphManager> manager = maker.newGraphManager(QVLayoutStyle::None);
+        QVENode* const node = manager->currentGraph()->newNode({0, 0}, {80, 60});
+        node->name(u"stamped");
+        if (const Ref<QVENodeView> view = maker.newNodeView(kPictureView, node))
+            view->readProperty(QVEData(u"picture", StringView(folder.file("stamp.png"))));
+        return manager;
+    }
+
+    std::string saved(QVEGraphManager& manager, std::string_view name) const {
+        EXPECT_EQ(manager.save(folder.file(name)), QVFileResult::Ok);
+        return folder.read(name);
+    }
+
+    static Ref<QVEGraphManager> newReader(QVEFactory& maker) { return maker.newGraphManager(QVLayoutStyle::None); }
+
+    /// A factory whose host trusts the libraries in that folder.
+    static Ref<QVEFactory> newFactoryTrusting(const fs::path& extensionFolder) {
+        auto maker = makeRef<QVEFactory>();
+        maker->extensionFactoryManager().extensionFolder(extensionFolder);
+        return maker;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ExtensionLibrary, RegistersItselfAndIsFoundAgainWhenAGraphFileNeedsIt) {
+    using Entry = HRESULT();
+    const Module library(copyOfLibrary("installed"));
+    ASSERT_EQ(library.function<Entry>("DllRegisterServer")(), S_OK);
+
+    const auto factory = makeRef<QVEFactory>();
+    const Ref<QVEGraphManager> document = newPictureDocument(*factory);
+    ASSERT_EQ(middleOfFirstNode(*document->currentGraph()), kStampColor);
+    const std::string first = saved(*document, "stamped.qvg");
+    EXPECT_THAT(first, HasSubstr("comment: \"Quorvane.ExampleExtFactory\""));
+    EXPECT_THAT(first, HasSubstr("filename: \"stamp.png\""));
+
+    // Afresh: the file's extension list brings the factory back before the view is read.
+    const auto otherFactory = makeRef<QVEFactory>();
+    const Ref<QVEGraphManager> reader = newReader(*otherFactory);
+    ASSERT_EQ(reader->load(folder.file("stamped.qvg")), QVFileResult::Ok);
+    EXPECT_EQ(editorPart(reader->currentGraph()->nodes().first())->nodeView()->descriptionString(), kPictureView);
+    EXPECT_EQ(middleOfFirstNode(*reader->currentGraph()), kStampColor);
+    EXPECT_EQ(saved(*reader, "again.qvg"), first);
+
+    // Its tool, by name, places picture nodes where the user clicks; its command is made by name too.
+    EXPECT_TRUE(otherFactory->newCommand(u"Quorvane.ExampleExtFactory#qvxpicturecmd"));
+    ScriptedDesktop desktop;
+    ScriptedHost host(desktop, *reader);
+    const Ref<QVETool> stamp = otherFactory->newTool(u"Quorvane.ExampleExtFactory#QVXStampTool");
+    ASSERT_TRUE(stamp);
+    host.tools().setCurrentTool(stamp);
+    host.click({0, -100});
+    ASSERT_EQ(reader->currentGraph()->nodes().count(), 2);
+    EXPECT_EQ(editorPart(reader->currentGraph()->nodes().last())->nodeView()->descriptionString(), kPictureView);
+
+    ASSERT_EQ(library.function<Entry>("DllUnregisterServer")(), S_OK);
+    for (const StringView progID : {u"Quorvane.ExampleExtFactory.Unicode", u"Quorvane.ExampleExtFactory.1.Unicode"})
+        EXPECT_FALSE(Registry::hasKey({progID}));
+    EXPECT_FALSE(Registry::hasKey({kClassIDKey}) && !fs::is_empty(folder.path() / "registry" / "clsid"));
+}
+
+TEST_F(ExtensionLibrary, IsFoundInTheHostsExtensionFolderAndOutlivesTheFactory) {
+    const fs::path installed = copyOfLibrary("extensions");
+    const std::string text = saved(*newPictureDocument(*newFactoryTrusting(installed.parent_path())), "stamped.qvg");
+    ASSERT_THAT(text, HasSubstr("QVXPictureNodeView"));
+
+    auto otherFactory = newFactoryTrusting(installed.parent_path());
+    Ref<QVEGraphManager> reader = newReader(*otherFactory);
+    ASSERT_EQ(reader->load(folder.file("stamped.qvg")), QVFileResult::Ok);
+    const Ref<QVENodeView> view = editorPart(reader->currentGraph()->nodes().first())->nodeView();
+    EXPECT_EQ(view->descriptionString(), kPictureView);
+
+    // The library stays while what it made lives on.
+    reader.reset();
+    otherFactory.reset();
+    EXPECT_TRUE(isLoaded(installed));
+    EXPECT_EQ(view->clone(nullptr, nullptr)->descriptionString(), kPictureView);
+}
+
+TEST_F(ExtensionLibrary, PicturesTravelWithTheirGraphFileAndKeepTheirNamesWhenMissing) {
+    const fs::path installed = copyOfLibrary("extensions");
+    const auto newFactory = [&] { return newFactoryTrusting(installed.parent_path()); };
+    const std::string text = saved(*newPictureDocument(*newFactory()), "stamped.qvg");
+    fs::create_directory(folder.path() / "moved");
+    fs::rename(folder.path() / "stamped.qvg", folder.path() / "moved" / "stamped.qvg");
+    fs::rename(folder.path() / "stamp.png", folder.path() / "moved" / "stamp.png");
+
+    const Ref<QVEGraphManager> moved = newReader(*newFactory());
+    ASSERT_EQ(moved->load(folder.file("moved/stamped.qvg")), QVFileResult::Ok);
+    EXPECT_EQ(middleOfFirstNode(*moved->currentGraph()), kStampColor);
+
+    fs::remove(folder.path() / "moved" / "stamp.png");
+    for (const bool showErrors : {false, true}) {
+        const WarningLog warnings;
+        const Ref<QVEGraphManager> reader = newReader(*newFactory());
+        ASSERT_EQ(reader->load(folder.file("moved/stamped.qvg"), showErrors), QVFileResult::Ok);
+        ASSERT_EQ(warnings.messages.size(), showErrors ? 1U : 0U);
+        if (showErrors) {
+            EXPECT_THAT(warnings.messages[0], HasSubstr("stamp.png"));
+        }
+        EXPECT_THAT(saved(*reader, "moved/resaved.qvg"), HasSubstr("filename: \"stamp.png\""));
+    }
+}
+
+/// A file that names an extension library in one of the places where descriptions stand.
+struct Naming {
+    const char* place;
+    std::string (*edit)(std::string text, const std::string& library);
+};
+
+std::string replaced(std::string text, std::string_view from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST_F(ExtensionLibrary, AGraphFileRunsNoLibraryThatItNamesByPathOrFromTheWorkingFolder) {
+    const fs::path trusted = copyOfLibrary("extensions");
+    const std::string text = saved(*newPictureDocument(*newFactoryTrusting(trusted.parent_path())), "named.qvg");
+    ASSERT_THAT(text, HasSubstr("comment: \"Quorvane.ExampleExtFactory\""));
+    const Naming places[] = {
+        {"extension list",
+         [](std::string file, const std::string& library) {
+             return replaced(file, "comment: \"Quorvane.ExampleExtFactory\"", "comment: \"" + library + "\"");
+         }},
+        {"view description",
+         [](std::string file, const std::string& library) {
+             return replaced(file, "\"Quorvane.ExampleExtFactory#", "\"" + library + "#");
+         }},
+        {"resource list",
+         [](std::string file, const std::string& library) {
+             return replaced(file, "comment: \"QVEPicture\"", "comment: \"" + library + "#QVEPicture\"");
+         }},
+    };
+    const fs::path workingFolder = fs::current_path();
+    for (const Naming& naming : places) {
+        const fs::path byPath = copyOfLibrary(naming.place);
+        const fs::path inWorkingFolder = copyOfLibrary(std::string(naming.place) + " here");
+        fs::current_path(inWorkingFolder.parent_path());
+        const std::string names[] = {byPath.string(), byPath.parent_path().string() + "/Quorvane.ExampleExtFactory",
+                                     "Quorvane.ExampleExtFactory"};
+        for (const std::string& name : names) {
+            const Ref<QVEFactory> factory = newFactoryTrusting(folder.path() / "none");
+            const std::string edited = naming.edit(text, name);
+            const Ref<QVEGraphManager> reader = newReader(*factory);
+            reader->load(folder.write("edited.qvg", edited));
+            EXPECT_FALSE(isLoaded(byPath)) << naming.place << ": " << name;
+            EXPECT_FALSE(isLoaded(inWorkingFolder)) << naming.place << ": " << name;
+            EXPECT_THAT(saved(*reader, "resaved.qvg"), Not(HasSubstr("Quorvane.ExampleExtFactory"))) << naming.place;
+        }
+        fs::current_path(workingFolder);
+    }
+}
+
+TEST_F(ExtensionLibrary, OneThatHandsOutNoFactoryIsLetGo) {
+    const fs::path library = folder.path() / "Quorvane.NullExtFactory.so";
+    fs::copy_file(QV_NULL_EXTENSION, library);
+    const Ref<QVEFactory> factory = newFactoryTrusting(folder.path());
+    EXPECT_FALSE(factory->newTool(u"Quorvane.NullExtFactory#AnyTool"));
+    EXPECT_FALSE(factory->extensionFactoryManager().isFactoryLoadable(u"Quorvane.NullExtFactory#AnyTool"));
+    EXPECT_FALSE(isLoaded(library));
+}
+
+TEST_F(ExtensionLibrary, RegistrationReportsItsFirstFailureAndRefusesEmptyNames) {
+    const Module library(copyOfLibrary("installed"));
+    using Entry = HRESULT();
+    ASSERT_TRUE(Registry::setValue({u"kept"}, {}, u"1"));
+    EXPECT_EQ(QVEExtensionDLL::unregisterServer(CLSID{}, {}, u"x"), E_INVALIDARG);
+    EXPECT_EQ(QVEExtensionDLL::unregisterServer(CLSID{}, u"x", {}), E_INVALIDARG);
+    EXPECT_TRUE(Registry::hasKey({u"kept"}));
+
+    const GUID category = guidFromName("example category");
+    EXPECT_EQ(QVEExtensionDLL::createComponentCategory(category, String(200, u'x')), S_OK);
+    EXPECT_EQ(Registry::value({u"Component Categories", toString(category)}, u"409"), String(127, u'x'));
+
+    // A registry that cannot be written to.
+    Registry::location(folder.path() / "stamp.png");
+    EXPECT_EQ(library.function<Entry>("DllRegisterServer")(), REGDB_E_WRITEREGDB);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,42 @@
+#include "model/QVEFactory.h"
+#include "model/QVEGraphManager.h"
+#include "support/TemporaryFolder.h"
+#include "toolkit/graph/QVConsistencyCheck.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+/// Files that the fuzzers once found trouble with, and what becomes of loading each.
+struct Finding {
+    const char* name;
+    std::string_view text;
+    bool loads;
+};
+
+constexpr Finding kFindings[] = {
+    {"a document without a graph, whose print options name an object that never comes",
+     "QVOML 1\ngraphmanager #1 {\n\tPrintingOptions {\n\t\tprintHelper #2 {\n\t\t\tprintingGraph: #7\n\t\t}\n\t}\n"
+     "\tformatVersion: 1\n}\n",
+     true},
+};
+
+TEST(FuzzFindings, LoadConsistentlyOrAreRefused) {
+    const TemporaryFolder folder;
+    for (const Finding& finding : kFindings) {
+        const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+        const QVFileResult result = manager->load(folder.write("finding.qvg", finding.text), false);
+        EXPECT_EQ(result == QVFileResult::Ok, finding.loads) << finding.name;
+        EXPECT_EQ(findInconsistency(*manager), "") << finding.name;
+        EXPECT_EQ(manager->currentGraph() != nullptr, !manager->graphs().isEmpty()) << finding.name;
+        if (result != QVFileResult::Ok)
+            continue;
+        ASSERT_EQ(manager->save(folder.file("saved.qvg")), QVFileResult::Ok) << finding.name;
+        const Ref<QVEGraphManager> again = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+        EXPECT_EQ(again->load(folder.file("saved.qvg"), false), QVFileResult::Ok) << finding.name;
+    }
+}
+
+} // namespace
+} // namespace qv

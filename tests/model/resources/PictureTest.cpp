@@ -1,0 +1,158 @@
+#include "display/QVEDrawInfo.h"
+#include "display/QVEDrawingLayerInfo.h"
+#include "model/QVEFactory.h"
+#include "model/resources/QVEPictureHolder.h"
+#include "model/resources/QVEPictureKey.h"
+#include "model/resources/QVEPictureManager.h"
+#include "platform/Desktop.h"
+#include "platform/ModuleInstance.h"
+#include "support/Canvas.h"
+#include "support/TemporaryFolder.h"
+#include "support/WarningLog.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr WORD kPictureResource = 77;
+
+/// A red picture with a blue square in its middle, as the bytes of a PNG file.
+std::string pictureBytes() {
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.fill(QColor(255, 0, 0));
+    for (int y = 3; y < 7; ++y) {
+        for (int x = 3; x < 7; ++x)
+            image.setPixel(x, y, qRgb(0, 0, 255));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+/// A module with one picture among its resources.
+struct PictureModule : ModuleInstance {
+    std::string_view resource(ResourceType type, WORD id) const override {
+        return type == ResourceType::Bitmap && id == kPictureResource ? std::string_view(bytes) : std::string_view();
+    }
+    std::string bytes = pictureBytes();
+};
+
+class Pictures : public ::testing::Test {
+protected:
+    Ref<QVEPictureHolder> acquire(QVEPictureKey& key) {
+        return refCast<QVEPictureHolder>(factory->acquireResource(QVEPictureManager::kKind, key));
+    }
+
+    /// The picture drawn over a white bitmap of its own size.
+    static CBitmap drawn(const QVEPictureHolder& holder) {
+        Canvas canvas(10, 10);
+        const auto layers = makeRef<QVEDrawingLayerInfo>();
+        const QVTransform transform({}, {1, -1}, {0, 0}, {1, 1});
+        QVEDrawInfo info(nullptr, canvas.dc, transform, *layers, canvas.bitmap.rect(), QVEDrawTarget::Screen);
+        holder.draw(info, canvas.bitmap.rect());
+        return canvas.bitmap;
+    }
+
+    TemporaryFolder folder;
+    Ref<QVEFactory> factory = makeRef<QVEFactory>();
+};
+
+TEST_F(Pictures, AreTheSameResourceOnlyForTheSameSourceAndTransparentColour) {
+    const String file = folder.file("picture.png");
+    const auto key = [&](auto source, COLORREF color) { return makeRef<QVEPictureKey>(factory.get(), source, color); };
+    const auto base = key(StringView(file), QVEPictureKey::kNoTransparentColor);
+    const auto same = key(StringView(file), QVEPictureKey::kNoTransparentColor);
+    EXPECT_TRUE(base->equals(*same));
+    EXPECT_EQ(base->hash(), same->hash());
+    const Ref<QVEPictureKey> others[] = {
+        key(StringView(folder.file("Picture.png")), QVEPictureKey::kNoTransparentColor),
+        key(StringView(file), kRed),
+        key(LONG{kPictureResource}, QVEPictureKey::kNoTransparentColor),
+    };
+    for (const Ref<QVEPictureKey>& other : others)
+        EXPECT_FALSE(base->equals(*other)) << toUtf8(other->fileName());
+    EXPECT_TRUE(key(LONG{kPictureResource}, kRed)->equals(*key(LONG{kPictureResource}, kRed)));
+}
+
+TEST_F(Pictures, KeysForTheReaderStartWithoutASourceAndTakeTheKindOfTheirSource) {
+    QVEPictureKey key(factory.get());
+    EXPECT_FALSE(key.isFile() || key.isResource());
+    EXPECT_EQ(key.resourceID(), -1);
+    EXPECT_EQ(key.transparentColor(), QVEPictureKey::kNoTransparentColor);
+
+    QVEPictureKey resource(factory.get(), LONG{kPictureResource});
+    resource.fileName(u"picture.png");
+    EXPECT_TRUE(resource.isFile());
+    EXPECT_EQ(resource.resourceID(), -1);
+    EXPECT_EQ(resource.fileName(), u"picture.png");
+}
+
+TEST_F(Pictures, KeysCopyTheirSourceWhole) {
+    const auto original = makeRef<QVEPictureKey>(factory.get(), StringView(u"a.png"), kRed);
+    const auto copy = makeRef<QVEPictureKey>(*original);
+    *original = QVEPictureKey(factory.get(), LONG{kPictureResource});
+    *original = *original;
+    EXPECT_EQ(original->resourceID(), kPictureResource);
+    EXPECT_EQ(copy->fileName(), u"a.png");
+    EXPECT_EQ(copy->transparentColor(), kRed);
+}
+
+TEST_F(Pictures, LoadFromFilesResourcesBitmapsAndIconsAndLeaveOutTheTransparentColour) {
+    PictureModule module;
+    module.joinResourceChain();
+    const WarningLog warnings;
+    const String file = folder.write("picture.png", module.bytes);
+    const HBITMAP bitmap =
+        std::make_shared<const CBitmap>(drawn(*acquire(*makeRef<QVEPictureKey>(factory.get(), StringView(file)))));
+    const HICON icon = std::make_shared<const CIcon>(CIcon{*bitmap, kBlue});
+    const Ref<QVEPictureKey> keys[] = {
+        makeRef<QVEPictureKey>(factory.get(), StringView(file), kBlue),
+        makeRef<QVEPictureKey>(factory.get(), LONG{kPictureResource}, kBlue),
+        makeRef<QVEPictureKey>(factory.get(), bitmap, kBlue),
+        makeRef<QVEPictureKey>(factory.get(), icon),
+    };
+    for (const Ref<QVEPictureKey>& key : keys) {
+        const Ref<QVEPictureHolder> holder = acquire(*key);
+        ASSERT_TRUE(holder && holder->isLoaded());
+        EXPECT_EQ(holder->size(), (SIZE{10, 10}));
+        const CBitmap picture = drawn(*holder);
+        EXPECT_EQ(picture.colorAt(0, 0), kRed);
+        EXPECT_EQ(picture.colorAt(5, 5), whiteColor);
+    }
+    EXPECT_TRUE(warnings.messages.empty());
+}
+
+TEST_F(Pictures, ThatCannotBeLoadedAreReportedAsAskedAndDrawNothing) {
+    const WarningLog warnings;
+    const String missing = folder.file("missing.png");
+    const Ref<QVEPictureHolder> silent =
+        acquire(*makeRef<QVEPictureKey>(factory.get(), StringView(missing), QVEPictureKey::kNoTransparentColor, false));
+    EXPECT_FALSE(silent->isLoaded());
+    EXPECT_EQ(silent->size(), (SIZE{40, 40}));
+    EXPECT_EQ(countPixels(drawn(*silent), whiteColor), 100);
+    EXPECT_TRUE(warnings.messages.empty());
+
+    // An equal key shares the holder that failed already; another file is tried and reported.
+    acquire(*makeRef<QVEPictureKey>(factory.get(), StringView(missing)));
+    acquire(*makeRef<QVEPictureKey>(factory.get(), StringView(folder.file("lost.png"))));
+    acquire(*makeRef<QVEPictureKey>(factory.get(), StringView(folder.write("bad.png", "no picture"))));
+    acquire(*makeRef<QVEPictureKey>(factory.get(), LONG{kPictureResource + 1}));
+    ASSERT_EQ(warnings.messages.size(), 3U);
+    EXPECT_THAT(warnings.messages[0], HasSubstr("lost.png"));
+    EXPECT_THAT(warnings.messages[1], HasSubstr("bad.png"));
+    EXPECT_THAT(warnings.messages[2], HasSubstr("78"));
+}
+
+} // namespace
+} // namespace qv
