@@ -1,6 +1,7 @@
 // Times editing in a large scene: "scene_bench N" builds N named nodes on a square grid, each joined to its right and
 // lower neighbour, and shows them in a 1280x800 widget. It prints one "case milliseconds" line for each case.
 
+#include "commands/QVEMoveCmd.h"
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "platform/qt/QVEGraphWidget.h"
@@ -39,11 +40,9 @@ QVENode& buildGrid(QVEGraph& graph, int side) {
     return *nodes[side * (side / 2) + side / 2];
 }
 
-void move(QVEGraphManager& manager, QVENode& node, QVPoint offset) {
-    const QVENodeParts withEdges{.edges = true};
-    const QVRect before = node.bounds(withEdges);
-    node.center(node.center() + offset);
-    manager.invalidateRect(before.united(node.bounds(withEdges)));
+/// As a script moves a node, with the display hearing of each step.
+void move(QVEGraphManager& manager, QVENode& node, QVPoint offset, QVEGraphDisplay& display) {
+    manager.execute(makeRef<QVEMoveCmd>(&node, offset, true, &display).get());
 }
 
 } // namespace
@@ -76,7 +75,7 @@ int main(int argc, char** argv) {
     timed("paint", 50, [&](int) { display.invalidateAll(true); });
     QApplication::processEvents();
     timed("move", 200, [&](int i) {
-        move(*manager, *middle, {i % 2 ? -5 : 5, 0});
+        move(*manager, *middle, {i % 2 ? -5 : 5, 0}, display);
         QApplication::processEvents();
         QApplication::processEvents();
     });

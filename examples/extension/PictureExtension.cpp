@@ -15,6 +15,7 @@ constexpr StringView kPictureProperty = u"picture";
 constexpr QVSize kStampSize{80, 60};
 /// Between the node's outline and its picture, in screen pixels.
 constexpr LONG kPictureMargin = 6;
+constexpr LONG kCenteredName = 1;
 
 Ref<QVEPictureHolder> acquirePicture(QVEFactory* factory, StringView fileName, COLORREF transparentColor) {
     if (!factory || fileName.empty())
@@ -51,9 +52,13 @@ void QVXPictureNodeView::draw(QVEDrawInfo& drawInfo) {
     QVENodeView::draw(drawInfo);
     if (!m_pPicture || !ownerNode() || ownerNode()->isExpanded())
         return;
-    const RECT box = drawInfo.transform().transformSize(ownerNode()->bounds()).inflated(-kPictureMargin);
-    if (!box.isEmpty())
-        m_pPicture->draw(drawInfo, box);
+    const RECT box = drawInfo.transform().transformSize(ownerNode()->box()).inflated(-kPictureMargin);
+    if (box.isEmpty())
+        return;
+    // The name and the handles stay on top.
+    m_pPicture->draw(drawInfo, box);
+    drawName(drawInfo, kCenteredName);
+    drawSelectionHandles(drawInfo);
 }
 
 void QVXPictureNodeView::readProperty(const QVEData& data) {

@@ -12,6 +12,7 @@ class MainWindow;
 void addFileActions(MainWindow& window);
 /// Shows the file in place of the present document; false, with a message, when it cannot be read.
 bool openDocument(MainWindow& window, const QString& path);
+void addEditActions(MainWindow& window);
 void addViewActions(MainWindow& window);
 void addToolActions(MainWindow& window);
 void addLayoutActions(MainWindow& window);

@@ -14,6 +14,7 @@ MainWindow::MainWindow()
     setCentralWidget(m_pGraphWidget);
     showDocument(*m_pFactory->newGraphManager(QVLayoutStyle::Hierarchical));
     addFileActions(*this);
+    addEditActions(*this);
     addViewActions(*this);
     addToolActions(*this);
     addLayoutActions(*this);

@@ -26,9 +26,9 @@ protected:
     QVEEventPtr doIt() override;
 
 private:
+    /// Whether both nodes lie in graphs of one manager that have a graph in common.
     bool canJoin() const;
-    /// Answers the area that it has disturbed.
-    QVRect createEdge();
+    void createEdge(QVEGraphManager& manager);
 
     Ref<QVEEdge> m_pEdge;
     Ref<QVENode> m_pFromNode;

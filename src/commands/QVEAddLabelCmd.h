@@ -4,7 +4,8 @@
 
 namespace qv {
 
-/// Gives a graph, a node or an edge a new label each time it runs, and sends `ObjectAdded`.
+/// Gives a graph, a node or an edge a new label each time it runs, may select it, and sends `ObjectAdded`. A veto
+/// leaves the label with its owner, and only makes the command forget it.
 class QVEAddLabelCmd : public QVEBuiltInCmd {
 public:
     QVEAddLabelCmd() = default;
@@ -22,6 +23,9 @@ protected:
     QVEEventPtr doIt() override;
 
 private:
+    Ref<QVELabel> newLabel(QVEObject& owner) const;
+    QVEEventPtr redrawFor(const QVELabel& label);
+
     String m_text = u"Untitled";
     bool m_select = false;
     Ref<QVEObject> m_pOwner;

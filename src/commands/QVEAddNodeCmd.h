@@ -4,7 +4,9 @@
 
 namespace qv {
 
-/// Adds a node of the default size around a world point, and sends `ObjectAdded`.
+/// Adds a node of the default size around a world point, may select it, and sends `ObjectAdded`. A veto leaves the node
+/// in its graph, and only makes the command forget both. The command holds the node: a host's command that undoes the
+/// addition releases it with the command.
 class QVEAddNodeCmd : public QVEBuiltInCmd {
 public:
     QVEAddNodeCmd() = default;
@@ -22,6 +24,8 @@ protected:
     QVEEventPtr doIt() override;
 
 private:
+    static QVRect areaOf(const QVENode& node);
+
     QVPoint m_position;
     Ref<QVEGraph> m_pGraph;
     Ref<QVENode> m_pNode;

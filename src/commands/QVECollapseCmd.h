@@ -22,11 +22,14 @@ public:
 
 protected:
     bool appliesTo(const QVENode& node) const override;
+    bool appliesToChosenNode(const QVENode& node) const override;
     void apply(QVENode& node) override;
     void applyToAll(QVEGraph& graph) override;
 
 private:
     bool m_prepare = true;
+    /// Taken by the node form's `init`.
+    bool m_nodeShowedChildGraph = false;
 };
 
 } // namespace qv

@@ -17,14 +17,21 @@ protected:
                 const QVEdgeLabelDList* edgeLabels, const QVNodeLabelDList* nodeLabels,
                 const QVGraphLabelDList* graphLabels);
 
+    QVEGraph* graph() const { return m_pGraph; }
     Ref<QVEGraphManager> manager() const { return managerOf(m_pGraph); }
     /// What the chosen objects cover, with their edges and labels.
-    QVRect chosenArea() { return QVEGraph::boundsOf(m_objects, {.withIncident = true, .withLabels = true}); }
+    QVRect chosenArea() { return areaOf(m_objects); }
+    /// The expanded nodes around the chosen objects.
     QVSurroundings surroundings() const;
+
+    /// What objects cover, with their edges and labels.
+    static QVRect areaOf(QVObjectLists& objects);
+    /// Names the lists, without connectors.
+    static QVESelectionLists listsOf(QVObjectLists& objects);
 
 private:
     Ref<QVEGraph> m_pGraph;
-    QVEMemberLists m_objects;
+    QVObjectLists m_objects;
 };
 
 /// Base of the two that fill a cut-copy-paste control. They empty it first, and send no notifications of their own.
@@ -43,6 +50,10 @@ public:
               const QVNodeLabelDList* nodeLabels = nullptr, const QVGraphLabelDList* graphLabels = nullptr);
 
     QVCutCopyPasteControl* cutCopyPasteControl() const { return m_pControl; }
+
+protected:
+    /// Null without a control, or a graph in a manager.
+    Ref<QVEGraphManager> fillingManager() const { return m_pControl ? manager() : nullptr; }
 
 private:
     Ref<QVCutCopyPasteControl> m_pControl;

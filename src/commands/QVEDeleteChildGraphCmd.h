@@ -16,11 +16,16 @@ protected:
     QVEEventPtr doIt() override;
 
 private:
-    /// Readies a node for the loss of its graph, and answers the area that changes.
-    static QVRect closeNode(QVENode& node, bool isShown);
+    /// Collapses a node that shows the graph, and answers what is to be redrawn.
+    QVEEventPtr closeMember();
+    /// The edges that lead into the node's graphs.
+    static QVRect nestedEdgesArea(const QVENode& node);
 
     Ref<QVEGraphObject> m_pMember;
     Ref<QVEGraph> m_pChildGraph;
+    /// Taken by `init`.
+    bool m_childGraphShown = false;
+    bool m_mainDisplayGraphPresent = false;
 };
 
 } // namespace qv

@@ -19,6 +19,8 @@ protected:
 
 private:
     void noteEdgesOf(const QVConnector& connector);
+    /// The node with the noted edges that are still in a graph.
+    QVRect redrawArea() const;
 
     Ref<QVENode> m_pNode;
     /// Null for all of the node's.

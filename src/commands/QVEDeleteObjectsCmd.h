@@ -5,7 +5,9 @@
 namespace qv {
 
 /// Deletes objects, and disposes of their graphs. `BeforeDelete`, which may be vetoed, is sent for each, and
-/// `AfterDelete` once. The edges of a listed node go with it unannounced.
+/// `AfterDelete` once. The edges of a listed node go with it unannounced, and an object that is in no graph any more,
+/// because it is listed twice or the command runs again, is passed over. The command holds what it deleted until it is
+/// given other objects or destroyed.
 class QVEDeleteObjectsCmd : public QVEBuiltInCmd {
 public:
     QVEDeleteObjectsCmd() = default;
@@ -24,9 +26,13 @@ protected:
 
 private:
     void dropEdgesOfListedNodes();
-    /// Asks the receivers.
-    static bool mayDelete(QVEGraphManager& manager, const QVGraphObject& object);
-    void deleteObject(QVGraphObject& object, QVDGraphDList& orphans);
+    /// Sends `BeforeDelete` for a member that is still in a graph; false when it is not, or on a veto.
+    static bool mayDelete(QVEGraphManager& manager, QVENotifyCmd& notification, QVGraphObject& object);
+    void deleteLabel(QVLabel& label, QVDGraphDList& orphans);
+    void deleteConnector(QVConnector& connector);
+    void deleteEdge(QVDEdge& edge, QVDGraphDList& orphans);
+    void deleteNode(QVDNode& node, QVDGraphDList& orphans);
+    void noteChangeInside(const QVDGraph* graph);
 
     Ref<QVEGraph> m_pGraph;
     QVEMemberLists m_lists;

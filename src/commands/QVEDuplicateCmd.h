@@ -4,7 +4,9 @@
 
 namespace qv {
 
-/// Copies objects to a place beside themselves, and may make the copies the selection.
+/// Copies objects to a place beside themselves, and may make the copies the selection, which sends `BeforeSelect`,
+/// which may be vetoed, and `AfterSelect`. The selection before is cleared unannounced. A host's cut-copy-paste control
+/// keeps its contents.
 class QVEDuplicateCmd : public QVECopyingCmd {
 public:
     QVEDuplicateCmd() = default;
@@ -34,8 +36,7 @@ protected:
     QVEEventPtr doIt() override;
 
 private:
-    QVRect areaOfParallels() const;
-    void report(const QVObjectLists& copies);
+    static QVRect areaOfParallels(const QVObjectLists& copies);
 
     Ref<QVDNodeDList> m_pNewNodes = makeRef<QVDNodeDList>();
     Ref<QVDEdgeDList> m_pNewEdges = makeRef<QVDEdgeDList>();

@@ -31,9 +31,11 @@ private:
 
     std::optional<LONG> stepSize() const;
     QVEMemberLists selection() const;
+    static QVRect snapFirst(const QVEMemberLists& lists, bool edgesAlone);
     static Outcome moveRoutes(QVEGraphManager& manager, const QVDEdgeDList& edges, QVPoint offset);
     static Outcome moveObjects(QVEGraphManager& manager, const QVObjectLists& objects, QVPoint offset,
                                QVENotifyCmd& notification);
+    static void keepInSight(QVEGraphDisplay& display, const QVRect& moved, QVPoint offset, QVENotifyCmd& notification);
 
     WeakRef<QVEGraphDisplay> m_pDisplay;
     Ref<QVEGraph> m_pGraph;

@@ -17,10 +17,14 @@ protected:
 
     /// Whether there is anything to do for a node.
     virtual bool appliesTo(const QVENode& node) const = 0;
+    /// The same for the node of the node form; by default asked when the command runs.
+    virtual bool appliesToChosenNode(const QVENode& node) const { return appliesTo(node); }
     virtual void apply(QVENode& node) = 0;
     /// For all the nodes of a graph, through `applyAndSelect`.
     virtual void applyToAll(QVEGraph& graph) = 0;
     void applyAndSelect(QVENode& node);
+    /// Refits the edges at the node.
+    static void updateEdgesAt(const QVDNode& node);
 
 private:
     QVEEventPtr runOnNode();
@@ -30,6 +34,8 @@ private:
     Ref<QVEGraph> m_pGraph;
     bool m_selectedOnly = false;
     bool m_recursive = false;
+    /// Taken by the node form's `init`: whether there may be edges between graphs.
+    bool m_mainDisplayGraphPresent = false;
 };
 
 } // namespace qv

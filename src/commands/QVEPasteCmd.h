@@ -5,7 +5,8 @@
 
 namespace qv {
 
-/// Pastes the contents of a cut-copy-paste control at a world point, may select them, and sends `AfterPaste`.
+/// Pastes the contents of a cut-copy-paste control at a world point, may select them, which sends `BeforeSelect`,
+/// which may be vetoed, and `AfterSelect`, and sends `AfterPaste` when anything was pasted.
 class QVEPasteCmd : public QVEBuiltInCmd {
 public:
     QVEPasteCmd() = default;
@@ -17,8 +18,8 @@ public:
     /// manager.
     QVEPasteCmd(const QVObjectLists& pasted, QVEObject* target, QVEGraph* ownerGraph, bool select);
 
-    /// The target is a graph, a node or an edge. With `pasteOption` the point is the top left corner of what is pasted,
-    /// and otherwise its centre.
+    /// The target is a graph, a node or an edge; the control says what it accepts. With `pasteOption` the point is the
+    /// top left corner of what is pasted, and otherwise its centre.
     void init(QVPoint point, QVEObject* target, QVCutCopyPasteControl* control, bool select, bool pasteOption);
 
     /// What the last run pasted, without the labels that came with their owners.
@@ -28,8 +29,11 @@ protected:
     QVEEventPtr doIt() override;
 
 private:
-    void selectPasted(QVEGraphManager& manager) const;
-    void announce(QVEGraphManager& manager) const;
+    void selectPasted(QVEGraphManager& manager);
+    void announce(QVEGraphManager& manager);
+    /// Whether the target is a graph that shows in no node.
+    bool pastesAtTopLevel() const;
+    QVRect pastedArea();
 
     QVPoint m_point;
     Ref<QVEObject> m_pTarget;
@@ -38,7 +42,7 @@ private:
     bool m_pasteOption = false;
     bool m_select = true;
     bool m_prepasted = false;
-    QVEMemberLists m_pasted;
+    QVObjectLists m_pasted;
 };
 
 } // namespace qv

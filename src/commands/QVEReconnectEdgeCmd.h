@@ -25,12 +25,16 @@ protected:
 
 private:
     void commonInit(QVEEdge* movingEdge, QVENode* newNode, QVEdgeEnd end);
+    /// Whether the edge and the new node are in graphs of one manager.
     bool canReconnect() const;
-    /// Answers the area that changed; nothing when the nodes cannot be joined.
-    std::optional<QVRect> reconnect(QVEGraphManager& manager);
+    /// False, with nothing changed, when the nodes cannot be joined.
+    bool changeNode(QVEGraphManager& manager);
+    void changePort();
+    void reroute(const QVEGraphManager& manager);
 
     Ref<QVEEdge> m_pEdge;
     Ref<QVENode> m_pNewNode;
+    Ref<QVENode> m_pOldNode;
     Ref<QVEConnector> m_pConnector;
     QVPort m_port;
     QVPort m_oldPort;

@@ -30,7 +30,6 @@ private:
     void takeOptions(QVSize size, QVEResizeHandle handle, bool keepAspectRatio, QVEGraphDisplay* display);
     /// Answers the area that changed. `manager`, which may be null, gets the notifications.
     QVRect resize(QVEGraphObject& object, QVEGraphManager* manager);
-    QVPoint targetPoint(const QVEResizeControl& control) const;
 
     WeakRef<QVEGraphDisplay> m_pDisplay;
     QVEResizeHandle m_handle = QVEResizeHandle::Center;

@@ -1,6 +1,9 @@
 #include "display/QVEVisualCue.h"
 
+#include "commands/QVEExpandCmd.h"
+#include "commands/QVEUnhideCmd.h"
 #include "display/QVEDrawInfo.h"
+#include "display/QVEGraphDisplay.h"
 #include "model/objects/QVENode.h"
 #include "views/QVENodeView.h"
 
@@ -46,6 +49,11 @@ QVENode* nodeOf(const QVEObjectView* view) {
     return nodeView ? nodeView->ownerNode() : nullptr;
 }
 
+/// That of the display that was clicked; that of the node without a display.
+QVEGraphManager* managerFor(const QVEMouseEvent& event, const QVENode& node) {
+    return event.display ? event.display->graphManager() : node.graphManager();
+}
+
 } // namespace
 
 bool QVEChildGraphCue::isVisible(const QVEObjectView* view) const {
@@ -61,8 +69,13 @@ void QVEChildGraphCue::draw(QVEDrawInfo& drawInfo, const QVRect& nodeRect, const
     drawPlus(drawInfo, cueRect(nodeRect), kChildGraphCueColor);
 }
 
-bool QVEChildGraphCue::onLButtonDown(const QVEMouseEvent&, Ref<QVETool>&, QVEObjectView* view) {
-    return nodeOf(view) != nullptr;
+bool QVEChildGraphCue::onLButtonDown(const QVEMouseEvent& event, Ref<QVETool>&, QVEObjectView* view) {
+    QVENode* const node = nodeOf(view);
+    if (!node)
+        return false;
+    if (const Ref<QVEGraphManager> manager = managerFor(event, *node))
+        manager->execute(new QVEExpandCmd(node, false), true);
+    return true;
 }
 
 bool QVEHiddenNeighborCue::isVisible(const QVEObjectView* view) const {
@@ -79,8 +92,24 @@ void QVEHiddenNeighborCue::draw(QVEDrawInfo& drawInfo, const QVRect& nodeRect, c
     drawPlus(drawInfo, cueRect(nodeRect), kHiddenNeighborCueColor);
 }
 
-bool QVEHiddenNeighborCue::onLButtonDown(const QVEMouseEvent&, Ref<QVETool>&, QVEObjectView* view) {
-    return nodeOf(view) != nullptr;
+bool QVEHiddenNeighborCue::onLButtonDown(const QVEMouseEvent& event, Ref<QVETool>&, QVEObjectView* view) {
+    const Ref<QVENode> node = nodeOf(view);
+    if (!node)
+        return false;
+    const Ref<QVEGraphManager> manager = managerFor(event, *node);
+    if (!manager)
+        return true;
+    QVDNodeDList neighbors;
+    node->hiddenSuccessors(neighbors);
+    node->hiddenPredecessors(neighbors);
+    QVDEdgeDList edges;
+    node->hiddenEdges(edges);
+    manager->deselectAll();
+    const bool withEdges = !edges.isEmpty();
+    const bool withNodes = !withEdges || !neighbors.isEmpty();
+    manager->execute(new QVEUnhideCmd(withNodes ? &neighbors : nullptr, withEdges ? &edges : nullptr, true, false),
+                     true);
+    return true;
 }
 
 } // namespace qv

@@ -12,6 +12,11 @@ namespace qv {
 
 /// The cursors that the system supplies.
 enum class SystemCursor {
+    /// The tracker's cursors for dragging a corner or a side.
+    TrackNWSE = 30983,
+    TrackNESW = 30984,
+    TrackNS = 30985,
+    TrackWE = 30986,
     /// The four arrows shown over something that can be dragged.
     TrackFourWay = 30987,
     Arrow = 32512,

@@ -4,7 +4,9 @@
 #include "toolkit/graph/QVLabel.h"
 #include "views/PropertyTable.h"
 #include "views/QVELabelView.h"
+#include "views/ViewSupport.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace qv {
@@ -87,15 +89,23 @@ constexpr PropertyReader<QVELabelView> kViewReaders[] = {
     {u"horizontalJustification", [](auto& view, auto& data) { view.horizontalJustification(data.integerValue()); }},
 };
 
+/// Through a command, so that the displays hear of it.
+void resize(QVLabel& label, QVSize size) {
+    size = {std::max(size.width, 0), std::max(size.height, 0)};
+    QVELabel* const editorLabel = editorPart(&label);
+    if (!editorLabel || !resizeByCommand(*editorLabel, size))
+        label.setSize(size);
+}
+
 constexpr PropertyReader<QVLabel> kLabelReaders[] = {
     {u"name", [](auto& label, auto& data) { label.name(data.stringValue()); }},
     {u"width",
      [](auto& label, auto& data) {
-         label.setSize({data.integerValue(), label.size().height});
+         resize(label, {data.integerValue(), label.size().height});
      }},
     {u"height",
      [](auto& label, auto& data) {
-         label.setSize({label.size().width, data.integerValue()});
+         resize(label, {label.size().width, data.integerValue()});
      }},
     {u"x", readCenter<&QVPoint::x>},
     {u"y", readCenter<&QVPoint::y>},

@@ -2,6 +2,9 @@
 #include "toolkit/graph/QVDGraph.h"
 #include "views/PropertyTable.h"
 #include "views/QVENodeView.h"
+#include "views/ViewSupport.h"
+
+#include <algorithm>
 
 namespace qv {
 
@@ -36,8 +39,11 @@ constexpr LayoutOption kStyleOptions[] = {
     {Style::Orthogonal, u"resizeStyle", StringId::ResizeStyle, Kind::Choice, {}, kResizeStyles},
 };
 
+/// Through a command, so that the displays hear of it and the node keeps its centre.
 void resize(QVENode& node, QVSize size) {
-    node.size(size);
+    size = {std::max(size.width, 0), std::max(size.height, 0)};
+    if (!resizeByCommand(node, size))
+        node.size(size);
 }
 
 constexpr PropertyReader<QVENodeView> kViewReaders[] = {

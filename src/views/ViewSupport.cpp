@@ -1,11 +1,22 @@
 #include "views/ViewSupport.h"
 
+#include "commands/QVEChangeObjectNameCmd.h"
+#include "commands/QVEResizeCmd.h"
 #include "display/QVEDisplayPreferences.h"
 #include "display/QVEDrawInfo.h"
 #include "display/QVEGraphDisplay.h"
+#include "model/QVEGraphManager.h"
 #include "toolkit/graph/QVDGraph.h"
 
 namespace qv {
+namespace {
+
+Ref<QVEGraphManager> managerOfOwner(const QVEGraphObject& object) {
+    const QVEGraph* const graph = object.logicalOwnerGraph();
+    return graph ? graph->graphManager() : nullptr;
+}
+
+} // namespace
 
 LONG worldLength(const QVGraphObject& object, LONG pixels) {
     const QVDGraph* graph = object.coordinateGraph();
@@ -29,6 +40,26 @@ COLORREF selectionColor(const QVEDrawInfo& drawInfo, COLORREF fallback) {
     return display ? display->preferences()->selectedColor() : fallback;
 }
 
-void renameByCommand(QVEGraphObject&, StringView) {}
+void renameByCommand(QVEGraphObject& object, StringView name) {
+    if (const Ref<QVEGraphManager> manager = managerOfOwner(object))
+        manager->execute(makeRef<QVEChangeObjectNameCmd>(&object, name).get());
+}
+
+template <class Object>
+bool resizeByCommand(Object& object, QVSize size) {
+    const Ref<QVEGraphManager> manager = managerOfOwner(object);
+    if (!manager)
+        return false;
+    manager->execute(makeRef<QVEResizeCmd>(&object, size, QVEResizeHandle::Center, false, nullptr).get());
+    return true;
+}
+
+bool resizeByCommand(QVENode& node, QVSize size) {
+    return resizeByCommand<QVENode>(node, size);
+}
+
+bool resizeByCommand(QVELabel& label, QVSize size) {
+    return resizeByCommand<QVELabel>(label, size);
+}
 
 } // namespace qv

@@ -11,6 +11,8 @@ namespace qv {
 class QVEDrawInfo;
 class QVEGraphDisplay;
 class QVEGraphObject;
+class QVELabel;
+class QVENode;
 
 /// Stores a value; true when it differs from the one before.
 template <class T, class Value>
@@ -48,5 +50,8 @@ COLORREF selectionColor(const QVEDrawInfo& drawInfo, COLORREF fallback);
 
 /// Gives an object a new name through a command of its graph manager; nothing without one.
 void renameByCommand(QVEGraphObject& object, StringView name);
+/// Gives a node or a label a new size about its centre through a command of its graph manager; false without one.
+bool resizeByCommand(QVENode& node, QVSize size);
+bool resizeByCommand(QVELabel& label, QVSize size);
 
 } // namespace qv

@@ -1,8 +1,33 @@
 #include "model/extensions/QVEInternalExtFactory.h"
 
+#include "commands/QVEAddBendCmd.h"
+#include "commands/QVEAddChildGraphCmd.h"
+#include "commands/QVEAddConnectorCmd.h"
+#include "commands/QVEAddEdgeCmd.h"
+#include "commands/QVEAddLabelCmd.h"
+#include "commands/QVEAddNodeCmd.h"
+#include "commands/QVEClearAllCmd.h"
+#include "commands/QVECollapseCmd.h"
+#include "commands/QVECopyCmd.h"
+#include "commands/QVECutCmd.h"
+#include "commands/QVEDeleteChildGraphCmd.h"
+#include "commands/QVEDeleteConnectorCmd.h"
+#include "commands/QVEDeleteObjectsCmd.h"
+#include "commands/QVEDuplicateCmd.h"
 #include "commands/QVEEdgeLayoutCmd.h"
+#include "commands/QVEExpandCmd.h"
+#include "commands/QVEFoldCmd.h"
+#include "commands/QVEHideCmd.h"
 #include "commands/QVELabelLayoutCmd.h"
 #include "commands/QVELayoutCmd.h"
+#include "commands/QVEMoveCmd.h"
+#include "commands/QVEMoveSelectedCmd.h"
+#include "commands/QVEPasteCmd.h"
+#include "commands/QVEReconnectEdgeCmd.h"
+#include "commands/QVEResizeCmd.h"
+#include "commands/QVESnapToGridCmd.h"
+#include "commands/QVEUnfoldCmd.h"
+#include "commands/QVEUnhideCmd.h"
 #include "model/commands/QVECommand.h"
 #include "model/resources/QVEFontManager.h"
 #include "model/resources/QVEPictureManager.h"
@@ -45,9 +70,34 @@ const std::vector<Row<QVETool>>& tools() {
 
 const std::vector<Row<QVECommand>>& commands() {
     static const std::vector<Row<QVECommand>> rows = {
+        command<QVEAddBendCmd>(),
+        command<QVEAddChildGraphCmd>(),
+        command<QVEAddConnectorCmd>(),
+        command<QVEAddEdgeCmd>(),
+        command<QVEAddLabelCmd>(),
+        command<QVEAddNodeCmd>(),
+        command<QVEClearAllCmd>(),
+        command<QVECollapseCmd>(),
+        command<QVECopyCmd>(),
+        command<QVECutCmd>(),
+        command<QVEDeleteChildGraphCmd>(),
+        command<QVEDeleteConnectorCmd>(),
+        command<QVEDeleteObjectsCmd>(),
+        command<QVEDuplicateCmd>(),
         command<QVEEdgeLayoutCmd>(),
+        command<QVEExpandCmd>(),
+        command<QVEFoldCmd>(),
+        command<QVEHideCmd>(),
         command<QVELabelLayoutCmd>(),
         command<QVELayoutCmd>(),
+        command<QVEMoveCmd>(),
+        command<QVEMoveSelectedCmd>(),
+        command<QVEPasteCmd>(),
+        command<QVEReconnectEdgeCmd>(),
+        command<QVEResizeCmd>(),
+        command<QVESnapToGridCmd>(),
+        command<QVEUnfoldCmd>(),
+        command<QVEUnhideCmd>(),
     };
     return rows;
 }

@@ -18,9 +18,13 @@ std::optional<QCursor> systemCursor(int id) {
     switch (static_cast<SystemCursor>(id)) {
     case SystemCursor::Arrow: return Qt::ArrowCursor;
     case SystemCursor::Wait: return Qt::WaitCursor;
+    case SystemCursor::TrackNWSE:
     case SystemCursor::SizeNWSE: return Qt::SizeFDiagCursor;
+    case SystemCursor::TrackNESW:
     case SystemCursor::SizeNESW: return Qt::SizeBDiagCursor;
+    case SystemCursor::TrackWE:
     case SystemCursor::SizeWE: return Qt::SizeHorCursor;
+    case SystemCursor::TrackNS:
     case SystemCursor::SizeNS: return Qt::SizeVerCursor;
     case SystemCursor::SizeAll:
     case SystemCursor::TrackFourWay: return Qt::SizeAllCursor;

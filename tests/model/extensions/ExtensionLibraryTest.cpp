@@ -43,15 +43,17 @@ bool isLoaded(const fs::path& file) {
     return handle != nullptr;
 }
 
-/// The colour in the middle of the first node, as the graph draws it.
-COLORREF middleOfFirstNode(QVEGraph& graph) {
+/// The colour inside the first node, above its name, as the graph draws it.
+COLORREF colorInFirstNode(QVEGraph& graph) {
     Canvas canvas(200, 200);
     const QVTransform transform({}, {1, -1}, {100, 100}, {1, 1});
     const auto layers = makeRef<QVEDrawingLayerInfo>();
     QVEDrawInfo info(nullptr, canvas.dc, transform, *layers, canvas.bitmap.rect(), QVEDrawTarget::Screen);
     graph.draw(info);
-    const POINT middle = transform.devicePoint(graph.nodes().first()->center());
-    return canvas.at(middle.x, middle.y);
+    keepPicture(canvas.bitmap, "picture-node");
+    constexpr QVPoint kAboveTheName{0, 18};
+    const POINT inside = transform.devicePoint(graph.nodes().first()->center() + kAboveTheName);
+    return canvas.at(inside.x, inside.y);
 }
 
 class ExtensionLibrary : public ::testing::Test {
@@ -106,7 +108,7 @@ TEST_F(ExtensionLibrary, RegistersItselfAndIsFoundAgainWhenAGraphFileNeedsIt) {
 
     const auto factory = makeRef<QVEFactory>();
     const Ref<QVEGraphManager> document = newPictureDocument(*factory);
-    ASSERT_EQ(middleOfFirstNode(*document->currentGraph()), kStampColor);
+    ASSERT_EQ(colorInFirstNode(*document->currentGraph()), kStampColor);
     const std::string first = saved(*document, "stamped.qvg");
     EXPECT_THAT(first, HasSubstr("comment: \"Quorvane.ExampleExtFactory\""));
     EXPECT_THAT(first, HasSubstr("filename: \"stamp.png\""));
@@ -116,7 +118,7 @@ TEST_F(ExtensionLibrary, RegistersItselfAndIsFoundAgainWhenAGraphFileNeedsIt) {
     const Ref<QVEGraphManager> reader = newReader(*otherFactory);
     ASSERT_EQ(reader->load(folder.file("stamped.qvg")), QVFileResult::Ok);
     EXPECT_EQ(editorPart(reader->currentGraph()->nodes().first())->nodeView()->descriptionString(), kPictureView);
-    EXPECT_EQ(middleOfFirstNode(*reader->currentGraph()), kStampColor);
+    EXPECT_EQ(colorInFirstNode(*reader->currentGraph()), kStampColor);
     EXPECT_EQ(saved(*reader, "again.qvg"), first);
 
     // Its tool, by name, places picture nodes where the user clicks; its command is made by name too.
@@ -164,7 +166,7 @@ TEST_F(ExtensionLibrary, PicturesTravelWithTheirGraphFileAndKeepTheirNamesWhenMi
 
     const Ref<QVEGraphManager> moved = newReader(*newFactory());
     ASSERT_EQ(moved->load(folder.file("moved/stamped.qvg")), QVFileResult::Ok);
-    EXPECT_EQ(middleOfFirstNode(*moved->currentGraph()), kStampColor);
+    EXPECT_EQ(colorInFirstNode(*moved->currentGraph()), kStampColor);
 
     fs::remove(folder.path() / "moved" / "stamp.png");
     for (const bool showErrors : {false, true}) {
@@ -190,7 +192,7 @@ std::string replaced(std::string text, std::string_view from, const std::string&
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
-TEST_F(ExtensionLibrary, AGraphFileRunsNoLibraryThatItNamesByPathOrFromTheWorkingFolder) {
+TEST_F(ExtensionLibrary, AFileRunsNoLibraryThatItNamesByPathOrFromTheWorkingFolder) {
     const fs::path trusted = copyOfLibrary("extensions");
     const std::string text = saved(*newPictureDocument(*newFactoryTrusting(trusted.parent_path())), "named.qvg");
     ASSERT_THAT(text, HasSubstr("comment: \"Quorvane.ExampleExtFactory\""));
@@ -226,6 +228,15 @@ TEST_F(ExtensionLibrary, AGraphFileRunsNoLibraryThatItNamesByPathOrFromTheWorkin
         }
         fs::current_path(workingFolder);
     }
+
+    // A model file names views in the same way.
+    const fs::path byPath = copyOfLibrary("model file");
+    const std::string model =
+        "// Graph\n// Node\n// name\nn\n// Editor Node\n\nshown\n" + byPath.string() + "#QVXPictureNodeView\n";
+    const Ref<QVEGraphManager> reader = newReader(*newFactoryTrusting(folder.path() / "none"));
+    ASSERT_EQ(reader->loadModelFile(folder.write("named.qvm", model)), QVFileResult::Ok);
+    EXPECT_EQ(editorPart(reader->currentGraph()->nodes().first())->nodeView()->descriptionString(), u"QVENodeView");
+    EXPECT_FALSE(isLoaded(byPath));
 }
 
 TEST_F(ExtensionLibrary, OneThatHandsOutNoFactoryIsLetGo) {

@@ -21,12 +21,17 @@ TEST(EdgeRouters, FindAWayThroughAFieldOfNodes) {
         for (int v = 2; v < countOf(field.nodes); ++v)
             others.push_back(field.nodes[v].box());
         const Terminal source{field.nodes[0].box(), Port{{7, -20}, Side::Top}};
-        const Terminal target{field.nodes[1].box()};
+        const Terminal target{field.nodes[1].box(),
+                              seed % 2 ? std::optional(Port{{-20, 5}, Side::Left}) : std::nullopt};
         for (const auto router : {routeOrthogonal, routePolyline}) {
             const Route route = router(source, target, surroundingsOf(others, {}));
             EXPECT_EQ(route.front(), source.anchor());
             EXPECT_LT(route[1].y, route[0].y);
             EXPECT_TRUE(target.box.grown(0.01).contains(route.back()));
+            if (target.port) {
+                EXPECT_EQ(route.back(), target.anchor());
+                EXPECT_LT(route[route.size() - 2].x, route.back().x);
+            }
             EXPECT_TRUE(router != routeOrthogonal || isOrthogonal(route));
             EXPECT_FALSE(enters(route, source.box));
             for (const Box& other : others)

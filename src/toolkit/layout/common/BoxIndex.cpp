@@ -44,6 +44,15 @@ void BoxIndex::add(const Box& box) {
         m_oversized.push_back(index);
 }
 
+void BoxIndex::replace(int index, const Box& box) {
+    const auto remove = [&](std::vector<int>& bucket) { std::erase(bucket, index); };
+    if (!visitBuckets(m_boxes[index], kMostCellsOfBox, remove))
+        remove(m_oversized);
+    m_boxes[index] = box;
+    if (!visitBuckets(box, kMostCellsOfBox, [&](std::vector<int>& bucket) { bucket.push_back(index); }))
+        m_oversized.push_back(index);
+}
+
 void BoxIndex::clear() {
     for (std::vector<int>& bucket : m_buckets)
         bucket.clear();

@@ -14,6 +14,8 @@ public:
 
     /// Adds a box under the next index, counted from 0.
     void add(const Box& box);
+    /// Gives the box under an index another place and size.
+    void replace(int index, const Box& box);
     void clear();
     const Box& operator[](int index) const { return m_boxes[index]; }
 

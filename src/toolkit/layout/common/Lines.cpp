@@ -45,4 +45,25 @@ std::vector<int> groupIntoLines(const std::vector<double>& coordinates, double t
     return lines;
 }
 
+namespace {
+
+/// The share of the way from the box's centre along `along` at which the line leaves the box.
+double exitShare(const Box& box, Point along) {
+    const double alongX = std::abs(along.x) > 0 ? box.width() / (2 * std::abs(along.x)) : 1;
+    const double alongY = std::abs(along.y) > 0 ? box.height() / (2 * std::abs(along.y)) : 1;
+    return std::min({alongX, alongY, 1.0});
+}
+
+} // namespace
+
+Segment visibleBetween(const Box& from, const Box& to) {
+    const Point start = from.center();
+    const Point along = to.center() - start;
+    double first = exitShare(from, along);
+    double last = 1 - exitShare(to, along);
+    if (first > last)
+        first = last = (first + last) / 2;
+    return {start + along * first, start + along * last};
+}
+
 } // namespace qv::layout

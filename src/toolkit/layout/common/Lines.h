@@ -17,4 +17,8 @@ void lineUp(std::vector<Slot>& slots, double low, double high);
 /// Numbers the lines, from 0 at the lowest, that the coordinates lie on; those within `tolerance` share a line.
 std::vector<int> groupIntoLines(const std::vector<double>& coordinates, double tolerance);
 
+/// The part of the line between the centres of two boxes that lies outside both: what shows of a straight edge. It
+/// shrinks to the point halfway between the borders where the boxes cover the whole line.
+Segment visibleBetween(const Box& from, const Box& to);
+
 } // namespace qv::layout

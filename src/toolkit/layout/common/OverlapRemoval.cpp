@@ -137,11 +137,12 @@ private:
 void removeOverlaps(std::vector<Box>& boxes, double gap, const std::vector<bool>& pinned) {
     if (boxes.size() < 2)
         return;
+    const std::vector<Box> original = boxes;
     for (Box& box : boxes)
         box = box.grown(gap / 2);
     OverlapRemoval(boxes, pinned).run();
-    for (Box& box : boxes)
-        box = box.grown(-gap / 2);
+    for (int i = 0; i < countOf(boxes); ++i) // Growing and shrinking again may round a pinned box's corners.
+        boxes[i] = i < countOf(pinned) && pinned[i] ? original[i] : boxes[i].grown(-gap / 2);
 }
 
 void separateNodes(Drawing& drawing, double gap, const std::vector<bool>& pinned) {

@@ -66,6 +66,8 @@ void Board::anneal(const std::vector<int>& movable, std::int64_t budget) {
     const std::int64_t plainRound = kStepsPerMove * (ends + countOf(movable));
     const std::int64_t crossingRound = plainRound + ends * countOf(m_drawing.edges);
     m_countsCrossings = crossingRound * kLeastRounds <= budget;
+    if (m_countsCrossings)
+        indexEdges();
     const int rounds = affordable(budget, m_countsCrossings ? crossingRound : plainRound, kLeastRounds, kMostRounds);
     for (int round = 1; round <= rounds; ++round) {
         const double progress = static_cast<double>(round) / rounds;
@@ -100,7 +102,8 @@ void Board::tryMove(int node, double temperature) {
         return;
     // What the move adds to a cost, found by making it on the points alone and taking it back.
     const Point target{static_cast<double>(to.x), static_cast<double>(to.y)};
-    const auto increase = [&](double (Board::*cost)(int) const) {
+    m_moving = {node, other};
+    const auto increase = [&](double (Board::*cost)(int)) {
         const auto total = [&] { return (this->*cost)(node) + (other == kNone ? 0 : (this->*cost)(other)); };
         const double before = total();
         Point spare = target;
@@ -117,10 +120,12 @@ void Board::tryMove(int node, double temperature) {
     if (worse <= allowed) {
         put(node, to);
         put(other, from);
+        if (m_countsCrossings)
+            reindexEdgesOf(node, other);
     }
 }
 
-double Board::shapeCost(int node) const {
+double Board::shapeCost(int node) {
     double cost = 0;
     for (const int e : m_incident[node]) {
         const Point apart = m_points[m_drawing.edges[e].other(node)] - m_points[node];
@@ -129,20 +134,58 @@ double Board::shapeCost(int node) const {
     return cost;
 }
 
+Segment Board::lineOf(const Edge& edge) const {
+    return {m_points[edge.source], m_points[edge.target]};
+}
+
+void Board::indexEdges() {
+    std::vector<Box> boxes;
+    for (const Edge& edge : m_drawing.edges)
+        boxes.push_back(lineOf(edge).bounds());
+    m_edgeIndex = BoxIndex(boxes);
+    for (const Box& box : boxes)
+        m_edgeIndex.add(box);
+}
+
+void Board::reindexEdgesOf(int node, int other) {
+    for (const int v : {node, other})
+        if (v != kNone)
+            for (const int e : m_incident[v])
+                m_edgeIndex.replace(e, lineOf(m_drawing.edges[e]).bounds());
+}
+
+bool Board::isMoving(const Edge& edge) const {
+    const auto moves = [&](int v) { return v != kNone && (edge.source == v || edge.target == v); };
+    return moves(m_moving.first) || moves(m_moving.second);
+}
+
 /// Takes the edges as straight lines. One that runs over a node meets that node's edges, and so counts as well.
-double Board::crossingCost(int node) const {
+///
+/// The index knows the edges of the nodes that are being moved at their former places, so those are tried directly.
+double Board::crossingCost(int node) {
+    const auto crossesOwn = [&](const Edge& edge, const Segment& own, const Edge& other) {
+        const Segment line = lineOf(other);
+        if (!own.meets(line))
+            return false;
+        const bool coversIt = own.sideOf(line.from) == 0 && own.sideOf(line.to) == 0 &&
+                              own.bounds().overlap(line.bounds()) != Size{} && own.bounds() != line.bounds();
+        return !edge.sharesNodeWith(other) || coversIt;
+    };
     int crossings = 0;
     for (const int e : m_incident[node]) {
         const Edge& edge = m_drawing.edges[e];
-        const Segment own{m_points[edge.source], m_points[edge.target]};
-        for (const Edge& other : m_drawing.edges) {
-            const Segment line{m_points[other.source], m_points[other.target]};
-            if (!own.meets(line))
+        const Segment own = lineOf(edge);
+        for (const int v : {m_moving.first, m_moving.second}) {
+            if (v == kNone)
                 continue;
-            const bool coversIt = own.sideOf(line.from) == 0 && own.sideOf(line.to) == 0 &&
-                                  own.bounds().overlap(line.bounds()) != Size{} && own.bounds() != line.bounds();
-            crossings += !edge.sharesNodeWith(other) || coversIt;
+            for (const int f : m_incident[v]) {
+                const Edge& other = m_drawing.edges[f];
+                const bool seenBefore = v == m_moving.second && other.other(v) == m_moving.first;
+                crossings += !seenBefore && crossesOwn(edge, own, other);
+            }
         }
+        for (const int f : m_edgeIndex.touching(own.bounds()))
+            crossings += !isMoving(m_drawing.edges[f]) && crossesOwn(edge, own, m_drawing.edges[f]);
     }
     return kCrossingPenalty * crossings;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/layout/common/BoxIndex.h"
 #include "toolkit/layout/common/Random.h"
 #include "toolkit/layout/routing/RoutingGrid.h"
 
@@ -28,8 +29,12 @@ private:
     void put(int node, GridPoint cell);
     GridPoint proposeCell(int node);
     void tryMove(int node, double temperature);
-    double shapeCost(int node) const;
-    double crossingCost(int node) const;
+    double shapeCost(int node);
+    double crossingCost(int node);
+    Segment lineOf(const Edge& edge) const;
+    void indexEdges();
+    void reindexEdgesOf(int node, int other);
+    bool isMoving(const Edge& edge) const;
 
     const Drawing& m_drawing;
     std::vector<std::vector<int>> m_incident;
@@ -37,6 +42,10 @@ private:
     std::unordered_map<std::uint64_t, int> m_occupants;
     std::vector<bool> m_movable;
     bool m_countsCrossings = false;
+    /// The edges as straight lines, while crossings count.
+    BoxIndex m_edgeIndex{{}};
+    /// The node that a move tries, and the one that it displaces or else kNone.
+    std::pair<int, int> m_moving{kNone, kNone};
     Random m_random;
 };
 

@@ -14,7 +14,7 @@ constexpr double kStartLength = 1.5;
 /// A drawing is squeezed until its grid has no more cells than this, which bounds the work of routing.
 constexpr double kMostCellsPerNode = 8;
 constexpr double kCellsAlwaysAllowed = 20'000;
-constexpr double kAnnealingSteps = 5e7;
+constexpr double kAnnealingSteps = 2e7;
 
 /// Shrinks the points' extent, if need be, to the number of cells allowed.
 void squeeze(std::vector<Point>& points) {

@@ -1,6 +1,9 @@
 #include "toolkit/layout/symmetric/Stress.h"
 
+#include "toolkit/layout/common/Indices.h"
+#include "toolkit/layout/common/Lines.h"
 #include "toolkit/layout/common/Random.h"
+#include "toolkit/layout/symmetric/PivotMds.h"
 #include "toolkit/layout/symmetric/StressTerms.h"
 
 #include <limits>
@@ -12,9 +15,12 @@ constexpr double kTermBudget = 3e5;
 constexpr double kDescentSteps = 6e6;
 constexpr int kLeastRounds = 25;
 constexpr int kMostRounds = 50;
-constexpr int kMostAttempts = 12;
+constexpr int kMostAttempts = 2;
 /// The last round moves the ends of an edge by this part of their error.
 constexpr double kFinalStep = 0.02;
+/// A descent from the scaled distances to pivots, which have the graph's shape, starts with steps this much smaller.
+constexpr double kStartStep = 0.1;
+constexpr int kPivots = 50;
 /// An incremental pass starts with steps this small, which leave the arrangement as it is.
 constexpr double kIncrementalStep = 0.3;
 
@@ -25,26 +31,44 @@ Point meanOf(const std::vector<Point>& points) {
     return sum / std::max(countOf(points), 1);
 }
 
-/// Turns the points so that they spread most along x.
-void layFlat(std::vector<Point>& points) {
-    const Point mean = meanOf(points);
-    Point doubledAxis;
-    for (const Point point : points) {
-        const Point p = point - mean;
-        doubledAxis += {p.x * p.x - p.y * p.y, 2 * p.x * p.y};
-    }
-    for (Point& point : points)
-        point = rotated(point - mean, -angleOf(doubledAxis) / 2);
+/// The box around the points turned by `angle` about the origin.
+Box turnedExtent(const std::vector<Point>& points, double angle) {
+    Box extent = Box::spanning(rotated(points.front(), angle), rotated(points.front(), angle));
+    for (const Point point : points)
+        extent = extent.united(Box::spanning(rotated(point, angle), rotated(point, angle)));
+    return extent;
 }
 
+/// Turns the points about their mean so that the box around them, with `margin` on each side, is smallest and wider
+/// than high.
+void layFlat(std::vector<Point>& points, double margin) {
+    constexpr int kAnglesTried = 90;
+    const Point mean = meanOf(points);
+    for (Point& point : points)
+        point -= mean;
+    const auto angleAt = [](int step) { return kFullTurn / 4 * step / kAnglesTried; };
+    const auto area = [&](int step) {
+        const Box extent = turnedExtent(points, angleAt(step));
+        return (extent.width() + margin) * (extent.height() + margin);
+    };
+    double angle = angleAt(indexOfLeast(kAnglesTried, area));
+    const Box extent = turnedExtent(points, angle);
+    angle += extent.height() > extent.width() ? kFullTurn / 4 : 0;
+    for (Point& point : points)
+        point = rotated(point, angle);
+}
+
+/// The crossings of the edges where they show, between their nodes.
 int countCrossings(const Drawing& drawing, const std::vector<Point>& points) {
-    int crossings = 0;
-    for (auto a = drawing.edges.begin(); a != drawing.edges.end(); ++a) {
-        const Segment segment{points[a->source], points[a->target]};
-        crossings += static_cast<int>(std::count_if(drawing.edges.begin(), a, [&](const Edge& b) {
-            return !a->sharesNodeWith(b) && segment.meets({points[b.source], points[b.target]});
-        }));
+    std::vector<Segment> lines;
+    for (const Edge& edge : drawing.edges) {
+        const auto box = [&](int v) { return Box::around(points[v], drawing.nodes[v].size); };
+        lines.push_back(visibleBetween(box(edge.source), box(edge.target)));
     }
+    int crossings = 0;
+    for (int a = 0; a < countOf(lines); ++a)
+        for (int b = 0; b < a; ++b)
+            crossings += !drawing.edges[a].sharesNodeWith(drawing.edges[b]) && lines[a].meets(lines[b]);
     return crossings;
 }
 
@@ -72,16 +96,17 @@ public:
         return points;
     }
 
-    /// The best of as many descents from random starts as the budget allows.
-    std::vector<Point> solve() {
+    /// The best of as many descents as the budget allows: from `start` unless that is empty, then from random starts.
+    std::vector<Point> solve(const std::vector<Point>& start) {
         const std::int64_t edgeCount = countOf(m_drawing.edges);
         const std::int64_t cost = static_cast<std::int64_t>(m_rounds) * countOf(m_terms) + edgeCount * edgeCount;
         const int attempts = affordable(m_budget, cost, 1, kMostAttempts);
         std::vector<Point> best;
         double bestFlaw = 0;
         for (int attempt = 0; attempt < attempts; ++attempt) {
-            std::vector<Point> points = randomStart();
-            descend(points, m_longest * m_longest);
+            const bool fromStart = attempt == 0 && !start.empty();
+            std::vector<Point> points = fromStart ? start : randomStart();
+            descend(points, (fromStart ? kStartStep : 1) * m_longest * m_longest);
             const double flaw = attempts > 1 ? flawOf(points) : 0;
             if (attempt == 0 || flaw < bestFlaw) {
                 best = std::move(points);
@@ -89,7 +114,7 @@ public:
             }
         }
         if (pins().empty())
-            layFlat(best);
+            layFlat(best, m_shortest);
         return best;
     }
 
@@ -155,7 +180,10 @@ std::vector<Point> minimizeStress(const Drawing& drawing, const std::vector<doub
     if (drawing.edges.empty())
         return drawing.centers();
     Descent descent(drawing, stressTerms(drawing, lengths, pass.budget(kTermBudget)), pinned, pass);
-    return pass.isIncremental() ? descent.refine() : descent.solve();
+    if (pass.isIncremental())
+        return descent.refine();
+    const bool hasPins = std::find(pinned.begin(), pinned.end(), true) != pinned.end();
+    return descent.solve(hasPins ? std::vector<Point>{} : pivotMds(drawing, lengths, kPivots));
 }
 
 } // namespace qv::layout

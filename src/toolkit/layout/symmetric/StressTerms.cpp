@@ -3,54 +3,15 @@
 #include "toolkit/layout/common/Indices.h"
 #include "toolkit/layout/common/Pass.h"
 #include "toolkit/layout/common/Random.h"
-
-#include <limits>
-#include <queue>
+#include "toolkit/layout/symmetric/ShortestPaths.h"
 
 namespace qv::layout {
 namespace {
 
-constexpr double kUnreachable = std::numeric_limits<double>::infinity();
 constexpr int kLeastPivots = 25;
 constexpr int kMostPivots = 100;
 /// In the sparse model a node also keeps its distance from this many others of each neighbour's neighbours.
 constexpr int kSiblingsPerNeighbor = 3;
-
-struct Neighbor {
-    int node;
-    double distance;
-};
-using Neighbors = std::vector<std::vector<Neighbor>>;
-
-Neighbors neighborsOf(const Drawing& drawing, const std::vector<double>& lengths) {
-    Neighbors neighbors(drawing.nodes.size());
-    for (int e = 0; e < countOf(drawing.edges); ++e) {
-        neighbors[drawing.edges[e].source].push_back({drawing.edges[e].target, lengths[e]});
-        neighbors[drawing.edges[e].target].push_back({drawing.edges[e].source, lengths[e]});
-    }
-    return neighbors;
-}
-
-std::vector<double> distancesFrom(const Neighbors& neighbors, int start) {
-    std::vector<double> distances(neighbors.size(), kUnreachable);
-    using Entry = std::pair<double, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
-    distances[start] = 0;
-    queue.emplace(0, start);
-    while (!queue.empty()) {
-        const auto [distance, v] = queue.top();
-        queue.pop();
-        if (distance > distances[v])
-            continue;
-        for (const Neighbor& neighbor : neighbors[v]) {
-            if (distance + neighbor.distance < distances[neighbor.node]) {
-                distances[neighbor.node] = distance + neighbor.distance;
-                queue.emplace(distances[neighbor.node], neighbor.node);
-            }
-        }
-    }
-    return distances;
-}
 
 /// A term whose ends are moved as if by `countA` and `countB` nodes at that distance.
 StressTerm termOf(int a, int b, double distance, double countA = 1, double countB = 1) {

@@ -1,5 +1,6 @@
 #include "toolkit/layout/symmetric/SymmetricLayout.h"
 
+#include "toolkit/layout/common/BoxIndex.h"
 #include "toolkit/layout/common/OverlapRemoval.h"
 #include "toolkit/layout/routing/SimpleRoutes.h"
 #include "toolkit/layout/symmetric/Stress.h"
@@ -9,12 +10,57 @@ namespace qv::layout {
 namespace {
 
 /// How much of an edge shows between its nodes when it asks for no length.
-constexpr double kVisibleLength = 50;
+constexpr double kVisibleLength = 40;
 constexpr double kLeastGap = 0.75 * kNodeGap;
 
 double lengthOf(const Edge& edge, const Drawing& drawing) {
     const auto radius = [&](int v) { return std::max(drawing.nodes[v].size.width, drawing.nodes[v].size.height) / 2; };
     return edge.desiredLength > 0 ? edge.desiredLength : radius(edge.source) + kVisibleLength + radius(edge.target);
+}
+
+/// Overlaps that pushing nodes apart may end; where there are more, the whole drawing grows first.
+constexpr double kOverlapsPerNodeLeft = 1;
+constexpr double kLargestGrowth = 16;
+constexpr int kGrowthSteps = 12;
+
+std::vector<Point> scaled(const std::vector<Point>& points, Point center, double factor) {
+    std::vector<Point> result;
+    result.reserve(points.size());
+    for (const Point point : points)
+        result.push_back(center + (point - center) * factor);
+    return result;
+}
+
+int countOverlaps(const Drawing& drawing, const std::vector<Point>& points, double gap) {
+    std::vector<Box> boxes;
+    for (int v = 0; v < countOf(points); ++v)
+        boxes.push_back(Box::around(points[v], drawing.nodes[v].size).grown(gap / 2));
+    BoxIndex index(boxes);
+    int overlaps = 0;
+    for (const Box& box : boxes) {
+        for (const int other : index.touching(box))
+            overlaps += box.overlaps(index[other]);
+        index.add(box);
+    }
+    return overlaps;
+}
+
+/// Spreads a crowded drawing evenly about its middle, as little as makes the overlaps few: a hub whose leaves
+/// all want one distance from it stays in their middle, where pushing the nodes apart one by one would shove it aside.
+std::vector<Point> makeRoom(const Drawing& drawing, std::vector<Point> points, double gap) {
+    const int allowed = static_cast<int>(kOverlapsPerNodeLeft * countOf(points));
+    if (countOverlaps(drawing, points, gap) <= allowed)
+        return points;
+    Point center;
+    for (const Point point : points)
+        center += point / countOf(points);
+    double low = 1;
+    double high = kLargestGrowth;
+    for (int step = 0; step < kGrowthSteps; ++step) {
+        const double middle = std::sqrt(low * high);
+        (countOverlaps(drawing, scaled(points, center, middle), gap) <= allowed ? high : low) = middle;
+    }
+    return scaled(points, center, high);
 }
 
 } // namespace
@@ -29,7 +75,10 @@ void layOutSymmetric(Drawing& drawing, Pass pass) {
     for (const Node& node : drawing.nodes)
         pinned.push_back(node.pinned);
 
-    const std::vector<Point> points = minimizeStress(drawing, lengths, pinned, pass);
+    std::vector<Point> points = minimizeStress(drawing, lengths, pinned, pass);
+    const bool free = std::find(pinned.begin(), pinned.end(), true) == pinned.end();
+    if (free && !pass.isIncremental())
+        points = makeRoom(drawing, std::move(points), kLeastGap);
     for (int v = 0; v < countOf(points); ++v)
         drawing.nodes[v].center = points[v];
     separateNodes(drawing, kLeastGap, pinned);

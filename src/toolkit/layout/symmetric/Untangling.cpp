@@ -1,18 +1,20 @@
 #include "toolkit/layout/symmetric/Untangling.h"
 
+#include "toolkit/layout/common/BoxIndex.h"
+#include "toolkit/layout/common/Lines.h"
 #include "toolkit/layout/common/Random.h"
 #include "toolkit/layout/symmetric/StressTerms.h"
 
 namespace qv::layout {
 namespace {
 
-constexpr double kUntanglingSteps = 3e7;
-constexpr int kLeastRounds = 60;
-constexpr int kMostRounds = 400;
+constexpr double kUntanglingSteps = 6e6;
+constexpr int kLeastRounds = 40;
+constexpr int kMostRounds = 100;
 /// Costs, against the mean squared relative error of a node's distances.
-constexpr double kCrossingCost = 0.1;
-constexpr double kCoveredNodeCost = 0.005;
-constexpr double kFirstTemperature = 0.04;
+constexpr double kCrossingCost = 0.05;
+constexpr double kCoveredNodeCost = 0.03;
+constexpr double kFirstTemperature = 0.01;
 /// The part of the rounds over which the temperature falls to nothing.
 constexpr double kCoolingShare = 0.8;
 constexpr int kPlacesTried = 3;
@@ -23,7 +25,14 @@ constexpr double kEdgeEmphasis = 2;
 class Untangling {
 public:
     Untangling(Drawing& drawing, const std::vector<double>& lengths, double gap)
-        : m_drawing(drawing), m_incident(drawing.incidentEdges()), m_distances(drawing.nodes.size()), m_gap(gap) {
+        : m_drawing(drawing), m_incident(drawing.incidentEdges()), m_distances(drawing.nodes.size()), m_gap(gap),
+          m_nodeIndex(nodeBoxes()), m_edgeIndex(edgeBoxes()) {
+        for (const Box& box : nodeBoxes())
+            m_nodeIndex.add(box);
+        for (const Box& box : edgeBoxes())
+            m_edgeIndex.add(box);
+        for (const Edge& edge : drawing.edges)
+            m_visible.push_back(visibleLineOf(edge));
         const std::vector<StressTerm> terms = allStressTerms(drawing, lengths);
         const double scale = scaleOf(terms);
         for (const StressTerm& term : terms)
@@ -49,8 +58,35 @@ private:
         double weight;
     };
 
+    std::vector<Box> nodeBoxes() const {
+        std::vector<Box> boxes;
+        for (const Node& node : m_drawing.nodes)
+            boxes.push_back(node.box());
+        return boxes;
+    }
+
+    std::vector<Box> edgeBoxes() const {
+        std::vector<Box> boxes;
+        for (const Edge& edge : m_drawing.edges)
+            boxes.push_back(lineOf(edge).bounds());
+        return boxes;
+    }
+
+    /// Tells the indices that a node has moved. Until then they know its former place and that of its edges, which
+    /// the queries about the node itself disregard.
+    void settle(int v) {
+        m_nodeIndex.replace(v, m_drawing.nodes[v].box());
+        for (const int e : m_incident[v]) {
+            m_edgeIndex.replace(e, lineOf(m_drawing.edges[e]).bounds());
+            m_visible[e] = visibleLineOf(m_drawing.edges[e]);
+        }
+    }
+
     Point centerOf(int v) const { return m_drawing.nodes[v].center; }
     Segment lineOf(const Edge& edge) const { return {centerOf(edge.source), centerOf(edge.target)}; }
+    Segment visibleLineOf(const Edge& edge) const {
+        return visibleBetween(m_drawing.nodes[edge.source].box(), m_drawing.nodes[edge.target].box());
+    }
 
     void wish(int a, int b, double distance, double weight) {
         m_distances[a].push_back({b, distance, weight});
@@ -72,13 +108,16 @@ private:
         const Point former = center;
         const double leeway = tangles > 0 ? -temperature * std::log(1 - m_random.fraction()) : 0;
         const double limit = tangles + stressAt(v) + leeway;
-        for (int attempt = 0; attempt < kPlacesTried; ++attempt) {
+        // An untangled node may only settle into less stress, which the descent has mostly found already.
+        for (int attempt = 0; attempt < (tangles > 0 ? kPlacesTried : 1); ++attempt) {
             const double reach = m_random.fraction() * kLongestNudge;
             center = former + polar(reach, m_random.fraction() * kFullTurn);
             if (collides(v))
                 continue;
-            if (const double stress = stressAt(v); stress < limit && stress + tanglesAt(v) < limit)
+            if (const double stress = stressAt(v); stress < limit && stress + tanglesAt(v) < limit) {
+                settle(v);
                 return tangles > 0;
+            }
         }
         center = former;
         return tangles > 0;
@@ -93,28 +132,37 @@ private:
         return stress / countOf(m_distances[v]);
     }
 
-    bool collides(int v) const {
+    bool collides(int v) {
         const Box room = m_drawing.nodes[v].box().grown(m_gap);
-        return std::any_of(m_drawing.nodes.begin(), m_drawing.nodes.end(),
-                           [&](const Node& node) { return &node != &m_drawing.nodes[v] && room.overlaps(node.box()); });
+        const std::vector<int>& near = m_nodeIndex.touching(room);
+        return std::any_of(near.begin(), near.end(),
+                           [&](int w) { return w != v && room.overlaps(m_drawing.nodes[w].box()); });
     }
 
     bool covers(const Edge& edge, int v) const {
         return edge.source != v && edge.target != v && lineOf(edge).enters(m_drawing.nodes[v].box());
     }
 
-    double tanglesAt(int v) const {
+    /// The crossings of the node's edges, and the nodes that they run over or whose edges run over it.
+    double tanglesAt(int v) {
+        Box star = m_drawing.nodes[v].box();
+        m_ownLines.clear();
+        for (const int e : m_incident[v]) {
+            star = star.united(lineOf(m_drawing.edges[e]).bounds());
+            m_ownLines.push_back(visibleLineOf(m_drawing.edges[e]));
+        }
         int crossings = 0;
         int covered = 0;
-        for (const Edge& edge : m_drawing.edges)
-            covered += covers(edge, v);
-        for (const int e : m_incident[v]) {
-            const Edge& own = m_drawing.edges[e];
-            for (const Edge& other : m_drawing.edges)
-                crossings += lineOf(own).meets(lineOf(other)) && !own.sharesNodeWith(other);
-            for (int w = 0; w < countOf(m_drawing.nodes); ++w)
-                covered += covers(own, w);
+        for (const int f : m_edgeIndex.touching(star)) {
+            const Edge& other = m_drawing.edges[f];
+            covered += covers(other, v);
+            for (int i = 0; i < countOf(m_incident[v]); ++i)
+                crossings +=
+                    !m_drawing.edges[m_incident[v][i]].sharesNodeWith(other) && m_ownLines[i].meets(m_visible[f]);
         }
+        for (const int w : m_nodeIndex.touching(star))
+            for (const int e : m_incident[v])
+                covered += covers(m_drawing.edges[e], w);
         return kCrossingCost * crossings + kCoveredNodeCost * covered;
     }
 
@@ -122,6 +170,11 @@ private:
     std::vector<std::vector<int>> m_incident;
     std::vector<std::vector<Distance>> m_distances;
     double m_gap;
+    BoxIndex m_nodeIndex;
+    BoxIndex m_edgeIndex;
+    /// What shows of each edge, where the indices have it.
+    std::vector<Segment> m_visible;
+    std::vector<Segment> m_ownLines;
     Random m_random;
 };
 

@@ -1,0 +1,59 @@
+// Times the commands that work on a whole selection: "edit_bench N" builds a row of N selected nodes, each joined to the
+// next, and prints one "case milliseconds" line for each command. Their cost is to follow the size of the selection.
+
+#include "commands/QVECopyCmd.h"
+#include "commands/QVEDeleteObjectsCmd.h"
+#include "commands/QVEDuplicateCmd.h"
+#include "commands/QVEPasteCmd.h"
+#include "model/QVEFactory.h"
+#include "model/QVEGraphManager.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace qv;
+
+template <class Work>
+void timed(const char* name, Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    std::printf("%s %.1f\n", name, elapsed.count());
+}
+
+void buildSelectedRow(QVEGraph& graph, int count) {
+    QVENode* previous = nullptr;
+    for (int i = 0; i < count; ++i) {
+        QVENode* const node = graph.newNode({i * 100, 0}, {60, 40});
+        if (previous)
+            graph.newEdge(previous, node)->selected(true);
+        node->selected(true);
+        previous = node;
+    }
+}
+
+void run(QVEGraphManager& manager, QVECommand* command) {
+    manager.execute(command);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int count = argc == 2 ? std::atoi(argv[1]) : 0;
+    if (count < 1) {
+        std::fputs("usage: edit_bench NODES\n", stderr);
+        return EXIT_FAILURE;
+    }
+    const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    QVEGraph& graph = *manager->currentGraph();
+    timed("build", [&] { buildSelectedRow(graph, count); });
+    timed("duplicate", [&] { run(*manager, makeRef<QVEDuplicateCmd>(&graph).get()); });
+    const Ref<QVCutCopyPasteControl> control = makeRef<QVCutCopyPasteControl>();
+    timed("copy", [&] { run(*manager, makeRef<QVECopyCmd>(&graph, control.get()).get()); });
+    timed("paste", [&] { run(*manager, makeRef<QVEPasteCmd>(QVPoint{0, -1000}, &graph, control.get()).get()); });
+    timed("delete", [&] { run(*manager, makeRef<QVEDeleteObjectsCmd>(&graph).get()); });
+    std::printf("left %d\n", graph.nodes().count());
+}

@@ -1,0 +1,59 @@
+#include "commands/QVEDeleteChildGraphCmd.h"
+
+#include "model/objects/QVEGraph.h"
+#include "platform/Desktop.h"
+
+namespace qv {
+
+void QVEDeleteChildGraphCmd::init(QVEGraphObject* graphObject) {
+    QVEGraph* const graph = graphObject ? graphObject->associatedGraph() : nullptr;
+    m_pChildGraph = graph;
+    if (!graph)
+        return;
+    m_pMember = graphObject;
+    const auto* const node = dynamic_cast<const QVENode*>(graphObject);
+    m_childGraphShown = node && node->childGraph() == graph;
+    const QVEGraphManager* const manager = graph->graphManager();
+    m_mainDisplayGraphPresent = manager && manager->mainDisplayGraph();
+}
+
+QVRect QVEDeleteChildGraphCmd::nestedEdgesArea(const QVENode& node) {
+    QVDEdgeDList withinOneGraph;
+    QVDEdgeDList betweenGraphs;
+    node.collectIntergraphEdges(withinOneGraph, betweenGraphs);
+    QVRect area;
+    for (const QVDEdgeDList* list : {&withinOneGraph, &betweenGraphs})
+        for (const QVDEdge* edge : *list)
+            area = area.united(editorPart(edge)->boundsWithLabels());
+    return area;
+}
+
+QVEEventPtr QVEDeleteChildGraphCmd::closeMember() {
+    auto* const node = dynamic_cast<QVENode*>(m_pMember.get());
+    const QVRect edges = node ? nestedEdgesArea(*node) : QVRect{};
+    if (!node || !m_childGraphShown || node->childGraph() != m_pChildGraph.get())
+        return redraw(m_pMember->viewBounds().united(edges));
+    const QVRect before = node->bounds(QVENodeParts::all());
+    node->collapse();
+    if (m_mainDisplayGraphPresent)
+        return redrawAll();
+    return redraw(node->bounds(QVENodeParts::all()).united(before).united(edges));
+}
+
+QVEEventPtr QVEDeleteChildGraphCmd::doIt() {
+    const Ref<QVEGraph> graph = m_pChildGraph;
+    const Ref<QVEGraphObject> member = m_pMember;
+    // A second run finds the graph gone already.
+    if (!graph || !member || member->associatedGraph() != graph.get())
+        return nullptr;
+    const WaitCursor wait;
+    QVEEventPtr event = closeMember();
+    if (auto* const node = dynamic_cast<QVENode*>(member.get()))
+        node->prepareNestedChange();
+    member->associatedGraph(nullptr);
+    if (const Ref<QVEGraphManager> manager = graph->graphManager())
+        manager->removeGraph(graph);
+    return event;
+}
+
+} // namespace qv

@@ -1,0 +1,62 @@
+#include "commands/controls/QVECarriedObjects.h"
+
+#include "display/QVEDrawInfo.h"
+#include "model/objects/EditorObjects.h"
+
+namespace qv {
+namespace {
+
+template <class Members>
+void setVisible(const Members& members, bool on) {
+    for (auto* member : members) {
+        if (QVEObject* const object = editorPart(member))
+            object->visible(on);
+    }
+}
+
+} // namespace
+
+void QVECarriedObjects::collect(const QVMoveControl& control, bool withEdgeLabels) {
+    const QVObjectLists& given = control.objects();
+    QVObjectLists lists;
+    lists.nodes.append(given.nodes);
+    lists.graphLabels.append(given.graphLabels);
+    lists.edges.append(given.edges);
+    lists.edges.append(control.stretchedEdges());
+    lists.edgeLabels.append(given.edgeLabels);
+    lists.nodeLabels.append(given.nodeLabels);
+    if (withEdgeLabels) {
+        for (const QVDEdge* edge : lists.edges)
+            lists.edgeLabels.append(edge->labels());
+    }
+    for (const QVDNode* node : given.nodes)
+        lists.nodeLabels.append(node->labels());
+    m_lists = std::move(lists);
+}
+
+void QVECarriedObjects::visible(bool on) const {
+    setVisible(m_lists.nodes, on);
+    setVisible(m_lists.edges, on);
+    setVisible(m_lists.graphLabels, on);
+    setVisible(m_lists.edgeLabels, on);
+    setVisible(m_lists.nodeLabels, on);
+}
+
+void QVECarriedObjects::draw(QVDGraph* graph, QVEDrawInfo& drawInfo, QVRect& area) {
+    area = {};
+    QVEGraph* const editorGraph = editorPart(graph);
+    if (!editorGraph)
+        return;
+    const bool drewInvisible = drawInfo.drawInvisible();
+    drawInfo.drawInvisible(true);
+    area = editorGraph->drawObjects(drawInfo, {&m_lists.nodes, &m_lists.edges, &m_lists.graphLabels,
+                                               &m_lists.nodeLabels, &m_lists.edgeLabels, nullptr});
+    drawInfo.drawInvisible(drewInvisible);
+}
+
+void QVECarriedObjects::draw(const QVMoveControl& control, QVEDrawInfo& drawInfo, QVRect& area) {
+    const QVDGraphManager* const manager = control.graphManager();
+    draw(manager ? manager->currentGraph() : nullptr, drawInfo, area);
+}
+
+} // namespace qv

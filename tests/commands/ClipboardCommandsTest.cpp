@@ -1,0 +1,231 @@
+#include "commands/CommandFixture.h"
+#include "commands/QVECopyCmd.h"
+#include "commands/QVECutCmd.h"
+#include "commands/QVEDuplicateCmd.h"
+#include "commands/QVEPasteCmd.h"
+
+namespace qv {
+namespace {
+
+class ClipboardTest : public CommandTest {
+protected:
+    /// Copies the nodes into the control, and answers how many nodes the graph has.
+    LONG copyNodes(std::initializer_list<QVENode*> nodes) {
+        QVDNodeDList list;
+        for (QVENode* node : nodes)
+            list.add(node);
+        run(*makeRef<QVECopyCmd>(graph, control.get(), &list));
+        return graph->nodes().count();
+    }
+
+    Ref<QVCutCopyPasteControl> control = makeRef<QVCutCopyPasteControl>();
+};
+
+TEST_F(ClipboardTest, CopyTakesTheNestedSelectionAndChangesNothing) {
+    inner->selected(true);
+    right->selected(true);
+    const LONG nodes = graph->nodes().count();
+    const auto copy = makeRef<QVECopyCmd>(graph, control.get());
+    run(*copy);
+    EXPECT_EQ(copy->objects().nodes.count(), 2);
+    EXPECT_TRUE(control->hasContents());
+    EXPECT_TRUE(notifications.seen.empty());
+    EXPECT_TRUE(redraws.areas.empty());
+    EXPECT_EQ(graph->nodes().count(), nodes);
+    // Each run empties the control first.
+    QVObjectLists pasted;
+    run(*copy);
+    control->paste(graph, {500, 500}, false, pasted);
+    EXPECT_EQ(pasted.nodes.count(), 2);
+}
+
+TEST_F(ClipboardTest, CopyAndCutEmptyTheControlEvenWithNothingToCopy) {
+    copyNodes({right});
+    const QVDNodeDList none;
+    run(*makeRef<QVECopyCmd>(graph, control.get(), &none));
+    EXPECT_FALSE(control->hasContents());
+    copyNodes({right});
+    run(*makeRef<QVECutCmd>(graph, control.get(), &none));
+    EXPECT_FALSE(control->hasContents());
+}
+
+TEST_F(ClipboardTest, CutTakesTheObjectsAwayAndRedrawsTheirArea) {
+    QVDNodeDList nodes;
+    nodes.add(right);
+    const QVRect area = right->bounds(QVENodeParts::all());
+    auto cut = makeRef<QVECutCmd>(graph, control.get(), &nodes);
+    run(*cut);
+    EXPECT_FALSE(right->ownerGraph());
+    EXPECT_TRUE(graph->edges().isEmpty());
+    EXPECT_TRUE(redrawnArea().contains(area));
+    EXPECT_TRUE(notifications.seen.empty());
+
+    // The copy outlives its source, and pastes again and again.
+    cut.reset();
+    for (int i = 0; i < 2; ++i) {
+        run(*makeRef<QVEPasteCmd>(QVPoint{300, 300 * i}, graph, control.get(), false));
+        EXPECT_EQ(graph->nodes().last()->center(), (QVPoint{300, 300 * i}));
+    }
+
+    QVGraphLabelDList labels;
+    labels.add(graphLabel);
+    redraws.areas.clear();
+    run(*makeRef<QVECutCmd>(graph, control.get(), nullptr, nullptr, nullptr, nullptr, &labels));
+    EXPECT_TRUE(redrewAll());
+}
+
+TEST_F(ClipboardTest, PasteSelectsThenAnnouncesWhatItPasted) {
+    QVDNodeDList nodes;
+    nodes.add(right);
+    QVEdgeLabelDList edgeLabels;
+    edgeLabels.add(edgeLabel);
+    QVGraphLabelDList graphLabels;
+    graphLabels.add(graphLabel);
+    run(*makeRef<QVECopyCmd>(graph, control.get(), &nodes, nullptr, &edgeLabels, nullptr, &graphLabels));
+
+    const struct {
+        bool select;
+        std::set<QVENotifyCode> vetoes;
+        Codes codes;
+        bool selected;
+    } cases[] = {
+        {true, {}, {kBeforeSelect, kAfterSelect, kAfterPaste}, true},
+        {false, {}, {kAfterPaste}, false},
+        {true, {kBeforeSelect}, {kBeforeSelect, kAfterPaste}, false},
+    };
+    for (const auto& [select, vetoes, codes, selected] : cases) {
+        notifications.clear();
+        notifications.vetoes = vetoes;
+        redraws.areas.clear();
+        const auto paste = makeRef<QVEPasteCmd>(QVPoint{0, 400}, graph, control.get(), select);
+        run(*paste);
+        EXPECT_EQ(notifications.codes(), codes);
+        const QVObjectLists& pasted = paste->pasted();
+        ASSERT_EQ(pasted.nodes.count(), 1);
+        EXPECT_EQ(editorPart(pasted.nodes.first())->isSelected(), selected);
+        const SeenNotification& announced = notifications.seen.back();
+        EXPECT_EQ(announced.object, graph);
+        // Loose labels pasted into a graph become graph labels.
+        ASSERT_EQ(pasted.graphLabels.count(), 2);
+        EXPECT_EQ(announced.labels, NotificationRecorder::objectsOf(pasted.graphLabels));
+        EXPECT_EQ(announced.nodes, NotificationRecorder::objectsOf(pasted.nodes));
+        EXPECT_TRUE(redrawnArea().contains(pasted.nodes.first()->bounds()));
+        manager->deselectAll();
+    }
+}
+
+TEST_F(ClipboardTest, PasteIntoANodeRedrawsAllAndLabelsGoOntoTheTarget) {
+    copyNodes({right});
+    run(*makeRef<QVEPasteCmd>(QVPoint{0, -120}, holder, control.get(), false));
+    EXPECT_TRUE(redrewAll());
+    EXPECT_EQ(child->nodes().count(), 2);
+
+    QVNodeLabelDList labels;
+    labels.add(nodeLabel);
+    run(*makeRef<QVECopyCmd>(graph, control.get(), nullptr, nullptr, nullptr, &labels));
+    for (QVEGraphObject* target : std::initializer_list<QVEGraphObject*>{right, edge}) {
+        const auto paste = makeRef<QVEPasteCmd>(QVPoint{}, target, control.get(), false);
+        run(*paste);
+        const QVLabel* const label = paste->pasted().labels().first();
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->owner(), &target->drawingObject());
+    }
+}
+
+TEST_F(ClipboardTest, PasteWithNothingToPasteOrNowhereToGoDoesNothing) {
+    const Ref<QVENode> loose = editorPart(factory->newNode().get());
+    copyNodes({right});
+    const std::vector<Ref<QVECommand>> commands = {
+        makeRef<QVEPasteCmd>(),
+        makeRef<QVEPasteCmd>(QVPoint{}, graph, makeRef<QVCutCopyPasteControl>().get()),
+        makeRef<QVEPasteCmd>(QVPoint{}, loose.get(), control.get()),
+        makeRef<QVEPasteCmd>(QVPoint{}, nullptr, control.get()),
+    };
+    const LONG nodes = graph->nodes().count();
+    for (const Ref<QVECommand>& command : commands)
+        run(*command);
+    EXPECT_EQ(graph->nodes().count(), nodes);
+    EXPECT_TRUE(notifications.seen.empty());
+    EXPECT_TRUE(redraws.areas.empty());
+}
+
+TEST_F(ClipboardTest, PastingThatMadeNothingStillSelectsButDoesNotAnnounce) {
+    copyNodes({right});
+    // A graph takes no labels of nodes, and an edge no nodes.
+    run(*makeRef<QVEPasteCmd>(QVPoint{}, edge, control.get()));
+    EXPECT_EQ(notifications.codes(), (Codes{kBeforeSelect, kAfterSelect}));
+}
+
+TEST_F(ClipboardTest, ThePasteToolsFormOnlySelectsAndAnnounces) {
+    QVObjectLists pasted;
+    pasted.nodes.add(right);
+    const auto paste = makeRef<QVEPasteCmd>(pasted, graph, graph, true);
+    const LONG nodes = graph->nodes().count();
+    run(*paste);
+    run(*paste);
+    EXPECT_EQ(graph->nodes().count(), nodes);
+    EXPECT_EQ(notifications.codes(),
+              (Codes{kBeforeSelect, kAfterSelect, kAfterPaste, kBeforeSelect, kAfterSelect, kAfterPaste}));
+    EXPECT_TRUE(right->isSelected());
+}
+
+TEST_F(ClipboardTest, DuplicateSelectsTheCopiesInsteadOfTheSelection) {
+    right->selected(true);
+    edgeLabel->selected(true);
+    nodeLabel->selected(true);
+    copyNodes({left});
+    auto duplicate = makeRef<QVEDuplicateCmd>(graph);
+    const LONG nodes = graph->nodes().count();
+    run(*duplicate);
+    EXPECT_EQ(notifications.codes(), (Codes{kBeforeSelect, kAfterSelect}));
+    ASSERT_EQ(graph->nodes().count(), nodes + 1);
+    const QVDNode* const copy = duplicate->newNodeList()->first();
+    EXPECT_TRUE(editorPart(copy)->isSelected());
+    EXPECT_FALSE(right->isSelected());
+    EXPECT_EQ(copy->size(), right->size());
+    // The edge label is copied on its own edge; the node label comes along with its node... which is not copied.
+    EXPECT_EQ(duplicate->newEdgeLabelList()->count(), 1);
+    EXPECT_EQ(duplicate->newNodeLabelList()->count(), 1);
+    EXPECT_EQ(
+        notifications.seen.front().labels,
+        (std::vector<const QVObject*>{duplicate->newEdgeLabelList()->first(), duplicate->newNodeLabelList()->first()}));
+    EXPECT_TRUE(redrawnArea().contains(copy->bounds()));
+    EXPECT_TRUE(redrawnArea().contains(right->bounds()));
+    // The host's control keeps its contents.
+    QVObjectLists pasted;
+    control->paste(graph, {}, false, pasted);
+    EXPECT_EQ(pasted.nodes.count(), 1);
+
+    // The result lists outlive the command.
+    const Ref<QVDNodeDList> kept = duplicate->newNodeList();
+    duplicate.reset();
+    EXPECT_EQ(kept->first(), copy);
+}
+
+TEST_F(ClipboardTest, DuplicateWithoutSelectingKeepsTheSelectionAndSaysNothing) {
+    const struct {
+        bool select;
+        std::set<QVENotifyCode> vetoes;
+        Codes codes;
+        bool copySelected;
+        bool originalSelected;
+    } cases[] = {
+        {false, {}, {}, false, true},
+        {true, {kBeforeSelect}, {kBeforeSelect}, false, false},
+    };
+    for (const auto& [select, vetoes, codes, copySelected, originalSelected] : cases) {
+        right->selected(true);
+        notifications.clear();
+        notifications.vetoes = vetoes;
+        QVDNodeDList nodes;
+        nodes.add(right);
+        const auto duplicate = makeRef<QVEDuplicateCmd>(graph, &nodes, nullptr, nullptr, nullptr, nullptr, select);
+        run(*duplicate);
+        EXPECT_EQ(notifications.codes(), codes);
+        EXPECT_EQ(editorPart(duplicate->newNodeList()->first())->isSelected(), copySelected);
+        EXPECT_EQ(right->isSelected(), originalSelected);
+    }
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,198 @@
+#include "commands/CommandFixture.h"
+#include "commands/QVEAddLabelCmd.h"
+#include "commands/QVEAddNodeCmd.h"
+#include "commands/QVEChangeObjectNameCmd.h"
+#include "commands/QVEClearAllCmd.h"
+#include "model/extensions/QVEInternalExtFactory.h"
+#include "platform/ClassName.h"
+
+namespace qv {
+namespace {
+
+using CreationTest = CommandTest;
+
+TEST_F(CreationTest, AddNodeAnnouncesAfterSelectingAndAVetoOnlyForgets) {
+    const struct {
+        bool select;
+        std::set<QVENotifyCode> vetoes;
+        Codes codes;
+        bool selected;
+        bool remembered;
+    } cases[] = {
+        {false, {}, {kAdded}, false, true},
+        {true, {}, {kBeforeSelect, kAfterSelect, kAdded}, true, true},
+        {false, {kAdded}, {kAdded}, false, false},
+        {true, {kBeforeSelect}, {kBeforeSelect, kAdded}, false, true},
+    };
+    for (const auto& [select, vetoes, codes, selected, remembered] : cases) {
+        notifications.clear();
+        notifications.vetoes = vetoes;
+        const LONG before = graph->nodes().count();
+        const auto command = makeRef<QVEAddNodeCmd>(QVPoint{300, 200}, graph, select);
+        EXPECT_EQ(command->createdNode(), nullptr);
+        run(*command);
+        EXPECT_EQ(notifications.codes(), codes);
+        ASSERT_EQ(graph->nodes().count(), before + 1);
+        const QVENode* const made = editorPart(graph->nodes().last());
+        EXPECT_EQ(made->box(), QVRect::around({300, 200}, {40, 40}));
+        EXPECT_EQ(made->isSelected(), selected);
+        EXPECT_EQ(command->createdNode(), remembered ? made : nullptr);
+        EXPECT_EQ(notifications.objectsWith(kAdded), std::vector<const QVEObject*>{made});
+        made->isSelected() ? manager->deselectAll() : void();
+    }
+}
+
+TEST_F(CreationTest, AddNodeMakesOneNodeHoweverOftenItRuns) {
+    const auto command = makeRef<QVEAddNodeCmd>();
+    command->init({0, 300}, graph, false);
+    const LONG before = graph->nodes().count();
+    run(*command);
+    run(*command);
+    EXPECT_EQ(graph->nodes().count(), before + 1);
+    EXPECT_EQ(notifications.codes(), (Codes{kAdded, kAdded}));
+    EXPECT_EQ(redraws.areas, (std::vector<std::optional<QVRect>>(2, command->createdNode()->bounds())));
+    // A new init makes the next run add another.
+    command->init({0, 400}, graph, false);
+    run(*command);
+    EXPECT_EQ(graph->nodes().count(), before + 2);
+}
+
+TEST_F(CreationTest, AddNodeInsideANestedGraphRedrawsTheNodeAroundIt) {
+    run(*makeRef<QVEAddNodeCmd>(QVPoint{20, -120}, child, false));
+    EXPECT_EQ(redrawnArea(), holder->bounds(QVENodeParts::all()));
+}
+
+TEST_F(CreationTest, AddNodeAnnouncesANodeThatIsThereAlready) {
+    const LONG before = graph->nodes().count();
+    const auto command = makeRef<QVEAddNodeCmd>(graph, right, false);
+    run(*command);
+    EXPECT_EQ(graph->nodes().count(), before);
+    EXPECT_EQ(notifications.objectsWith(kAdded), std::vector<const QVEObject*>{right});
+    EXPECT_EQ(redrawnArea(), right->bounds());
+}
+
+TEST_F(CreationTest, AddLabelMakesTheOwnersKindAndRedrawsWhatItMayMove) {
+    const struct {
+        QVEObject* owner;
+        QVObjectKind kind;
+        bool redrawsAll;
+    } cases[] = {
+        {graph, QVObjectKind::GraphLabel, true},
+        {left, QVObjectKind::NodeLabel, false},
+        {edge, QVObjectKind::EdgeLabel, false},
+        {inner, QVObjectKind::NodeLabel, true},
+    };
+    for (const auto& [owner, kind, redrawsAll] : cases) {
+        notifications.clear();
+        redraws.areas.clear();
+        const auto command = makeRef<QVEAddLabelCmd>(owner, u"new", false);
+        run(*command);
+        const QVELabel* const label = command->createdLabel();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->drawingLabel().kind(), kind);
+        EXPECT_EQ(label->drawingLabel().owner(), &owner->drawingObject());
+        EXPECT_EQ(label->name(), u"new");
+        EXPECT_EQ(notifications.objectsWith(kAdded), std::vector<const QVEObject*>{label});
+        EXPECT_EQ(redrewAll(), redrawsAll);
+        if (!redrawsAll) {
+            EXPECT_EQ(redrawnArea(), label->viewBounds());
+        }
+    }
+}
+
+TEST_F(CreationTest, AddLabelSelectsFirstMakesOneEachRunAndForgetsOnAVeto) {
+    const auto command = makeRef<QVEAddLabelCmd>();
+    command->owner(right);
+    command->init(right, u"Untitled", true);
+    run(*command);
+    EXPECT_EQ(notifications.codes(), (Codes{kBeforeSelect, kAfterSelect, kAdded}));
+    EXPECT_TRUE(command->createdLabel()->isSelected());
+    const QVELabel* const first = command->createdLabel();
+    notifications.vetoes = {kAdded};
+    run(*command);
+    EXPECT_EQ(right->labels().count(), 2);
+    EXPECT_EQ(command->createdLabel(), nullptr);
+    EXPECT_EQ(editorPart(right->labels().first()), first);
+
+    // Given only an owner, it makes an untitled label.
+    const auto bare = makeRef<QVEAddLabelCmd>();
+    bare->owner(graph);
+    notifications.vetoes.clear();
+    run(*bare);
+    EXPECT_EQ(bare->createdLabel()->name(), u"Untitled");
+}
+
+TEST_F(CreationTest, ClearAllEmptiesTheHiddenPartsTooWithoutAWord) {
+    QVDNodeDList hidden;
+    hidden.add(right);
+    graph->hide(&hidden, nullptr);
+    ASSERT_TRUE(graph->hideGraph());
+    const LONG graphs = manager->graphs().count();
+    const NotificationLog everything(*manager);
+    run(*makeRef<QVEClearAllCmd>(graph));
+    EXPECT_TRUE(graph->isEmpty());
+    EXPECT_EQ(graph->hideGraph() ? graph->hideGraph()->nodes().count() : 0, 0);
+    // The nested graph goes too.
+    EXPECT_EQ(manager->graphs().count(), graphs - 1);
+    // Not even the removals are announced; only the graph tells that it has changed.
+    EXPECT_EQ(everything.codesOtherThan(QVENotifyCode::GraphUpdated), Codes{});
+    EXPECT_TRUE(redrewAll());
+    redraws.areas.clear();
+    run(*makeRef<QVEClearAllCmd>(graph));
+    EXPECT_TRUE(redrewAll());
+}
+
+TEST_F(CreationTest, RenamingRedrawsWhereTheObjectWasAndIs) {
+    const QVRect before = left->bounds(QVENodeParts::all());
+    run(*makeRef<QVEChangeObjectNameCmd>(left, u"a much longer name than before"));
+    EXPECT_EQ(left->name(), u"a much longer name than before");
+    EXPECT_EQ(redrawnArea(), before.united(left->bounds(QVENodeParts::all())));
+
+    redraws.areas.clear();
+    const QVRect labelBefore = nodeLabel->viewBounds();
+    run(*makeRef<QVEChangeObjectNameCmd>(nodeLabel, u"x"));
+    EXPECT_EQ(nodeLabel->name(), u"x");
+    EXPECT_EQ(redrawnArea(), labelBefore.united(nodeLabel->viewBounds()));
+
+    redraws.areas.clear();
+    run(*makeRef<QVEChangeObjectNameCmd>(graphLabel, u"title"));
+    EXPECT_TRUE(redrewAll());
+    EXPECT_TRUE(notifications.seen.empty());
+}
+
+TEST_F(CreationTest, CommandsWithoutTheirObjectsDoNothing) {
+    const Ref<QVEGraph> loose = editorPart(factory->newGraph().get());
+    const std::vector<Ref<QVECommand>> commands = {
+        makeRef<QVEAddNodeCmd>(),
+        makeRef<QVEAddNodeCmd>(QVPoint{}, nullptr, true),
+        makeRef<QVEAddNodeCmd>(loose.get(), nullptr, true),
+        makeRef<QVEAddLabelCmd>(),
+        makeRef<QVEAddLabelCmd>(nullptr, u"x", true),
+        makeRef<QVEClearAllCmd>(),
+        makeRef<QVEChangeObjectNameCmd>(),
+    };
+    const LONG nodes = graph->nodes().count();
+    for (const Ref<QVECommand>& command : commands)
+        run(*command);
+    EXPECT_EQ(graph->nodes().count(), nodes);
+    EXPECT_TRUE(loose->isEmpty());
+    EXPECT_TRUE(notifications.seen.empty());
+    EXPECT_TRUE(redraws.areas.empty());
+}
+
+TEST(CommandNames, MakeEveryEditButRenamingByEitherName) {
+    for (const StringView name : {u"QVEAddNodeCmd", u"qvaddlabelcmd", u"QVClearAllCmd", u"QVECOPYCMD", u"QVCutCmd",
+                                  u"QVEDeleteObjectsCmd", u"QVDuplicateCmd", u"QVEMoveCmd", u"QVMoveSelectedCmd",
+                                  u"QVEPasteCmd", u"QVResizeCmd", u"QVESnapToGridCmd"}) {
+        const Ref<QVECommand> command = QVEInternalExtFactory::instance().createCommand(name);
+        ASSERT_TRUE(command) << toUtf8(name);
+        EXPECT_TRUE(
+            equalsIgnoringCase(plainClassName(typeid(*command)).substr(3), name.substr(name[2] == u'E' ? 3 : 2)))
+            << toUtf8(name);
+    }
+    EXPECT_FALSE(QVEInternalExtFactory::instance().createCommand(u"QVEChangeObjectNameCmd"));
+    EXPECT_FALSE(QVEInternalExtFactory::instance().createCommand(u"QVEAddNode"));
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,181 @@
+#include "commands/CommandFixture.h"
+#include "commands/QVEAddChildGraphCmd.h"
+#include "commands/QVECollapseCmd.h"
+#include "commands/QVEDeleteChildGraphCmd.h"
+#include "commands/QVEExpandCmd.h"
+
+namespace qv {
+namespace {
+
+/// Hears which graphs leave the manager.
+struct GraphChanges : QVEGraphManagerView {
+    explicit GraphChanges(QVEGraphManager& manager) { manager.attachReceiver(this); }
+    void receive(QVECommandEvent* event) override {
+        if (const auto* change = dynamic_cast<QVEChangeGraphEvent*>(event);
+            change && change->code() == QVEChangeGraphCode::Removed)
+            removed.push_back(change->graph());
+    }
+    std::vector<const QVEGraph*> removed;
+};
+
+class NestingCommandTest : public CommandTest {
+protected:
+    /// A node inside `child` that shows a graph of its own, with one node in it.
+    void nestDeeper() {
+        deep = child->newNode({0, -120}, {60, 40});
+        QVEGraph* const graph = deep->createAssociatedGraph(QVLayoutStyle::None);
+        graph->newNode({0, -120}, {10, 10});
+        deep->expand(graph);
+        ASSERT_TRUE(deep->isExpanded());
+    }
+
+    QVENode* deep = nullptr;
+};
+
+TEST_F(NestingCommandTest, ChildGraphsAreAddedOnceAndQuietly) {
+    const auto command = makeRef<QVEAddChildGraphCmd>(edge, QVLayoutStyle::Tree);
+    const Outcome seen = run(*command);
+    ASSERT_TRUE(command->createdGraph());
+    EXPECT_EQ(edge->associatedGraph(), command->createdGraph());
+    EXPECT_EQ(command->createdGraph()->layoutStyle(), QVLayoutStyle::Tree);
+    EXPECT_TRUE(seen.codes.empty());
+    EXPECT_EQ(seen.area, edge->viewBounds());
+    // The member has one now.
+    EXPECT_EQ(run(*command).redraws, 1);
+    EXPECT_EQ(command->createdGraph(), nullptr);
+    EXPECT_EQ(run(*makeRef<QVEAddChildGraphCmd>()).redraws, 0);
+}
+
+TEST_F(NestingCommandTest, DeletingAShownChildGraphCollapsesItsNodeFirst) {
+    const GraphChanges changes(*manager);
+    {
+        // Initialised but never run: the graph stays where it is.
+        const auto idle = makeRef<QVEDeleteChildGraphCmd>(holder);
+    }
+    ASSERT_EQ(holder->associatedGraph(), child);
+    ASSERT_TRUE(manager->graphs().contains(child));
+
+    const Ref<QVEGraph> kept = child;
+    const QVRect expanded = holder->bounds(QVENodeParts::all());
+    const auto command = makeRef<QVEDeleteChildGraphCmd>(holder);
+    const Outcome seen = run(*command);
+    EXPECT_EQ(seen.codes, Codes{Code::AfterCollapse});
+    EXPECT_FALSE(holder->isExpanded());
+    EXPECT_EQ(holder->associatedGraph(), nullptr);
+    EXPECT_FALSE(manager->graphs().contains(child));
+    EXPECT_EQ(changes.removed, std::vector<const QVEGraph*>{child});
+    EXPECT_TRUE(seen.area.contains(expanded));
+    // The command holds the graph; a second run finds nothing to do.
+    EXPECT_EQ(inner->ownerGraph(), child);
+    EXPECT_EQ(run(*command).redraws, 0);
+}
+
+TEST_F(NestingCommandTest, DeletingTheChildGraphOfAnEdgeRedrawsTheEdge) {
+    QVEGraph* const graph = edge->createAssociatedGraph(QVLayoutStyle::None);
+    ASSERT_TRUE(graph);
+    const Outcome seen = run(*makeRef<QVEDeleteChildGraphCmd>(edge));
+    EXPECT_TRUE(seen.codes.empty());
+    EXPECT_EQ(seen.area, edge->viewBounds());
+    EXPECT_EQ(edge->associatedGraph(), nullptr);
+    EXPECT_EQ(run(*makeRef<QVEDeleteChildGraphCmd>(edge)).redraws, 0);
+}
+
+TEST_F(NestingCommandTest, CollapseAndExpandNotifyThroughTheNodeAndTheSelection) {
+    const struct {
+        const char* title;
+        std::function<Ref<QVECommand>()> make;
+        Codes codes;
+        bool wholeGraph;
+        bool expandedAfter;
+    } cases[] = {
+        {"collapse node", [&] { return makeRef<QVECollapseCmd>(holder); }, {Code::AfterCollapse}, false, false},
+        {"expand node", [&] { return makeRef<QVEExpandCmd>(holder); }, {}, false, true},
+        {"collapse node, laying out",
+         [&] { return makeRef<QVECollapseCmd>(holder, true); },
+         {Code::AfterCollapse},
+         true,
+         false},
+        {"expand node, laying out", [&] { return makeRef<QVEExpandCmd>(holder, true); }, {}, true, true},
+        {"collapse all",
+         [&] { return makeRef<QVECollapseCmd>(graph, false, false, false, true); },
+         {Code::AfterCollapse, Code::BeforeSelect, Code::AfterSelect},
+         true,
+         false},
+        {"expand all",
+         [&] { return makeRef<QVEExpandCmd>(graph, false, false, false, true); },
+         {Code::BeforeSelect, Code::AfterSelect},
+         true,
+         true},
+        {"collapse selected",
+         [&] { return makeRef<QVECollapseCmd>(graph, true, false, false, true); },
+         {Code::AfterCollapse},
+         true,
+         false},
+        {"expand selected", [&] { return makeRef<QVEExpandCmd>(graph, true, false, false, true); }, {}, true, true},
+    };
+    for (const auto& c : cases) {
+        manager->deselectAll();
+        holder->selected(std::string_view(c.title).ends_with("selected"));
+        const Ref<QVECommand> command = c.make();
+        const Outcome seen = run(*command);
+        EXPECT_EQ(seen.codes, c.codes) << c.title;
+        EXPECT_EQ(seen.redraws, 1) << c.title;
+        EXPECT_EQ(seen.wholeGraph, c.wholeGraph) << c.title;
+        EXPECT_EQ(holder->isExpanded(), c.expandedAfter) << c.title;
+        EXPECT_EQ(holder->associatedGraph(), child) << c.title;
+        // There is nothing left to do.
+        EXPECT_EQ(run(*c.make()).codes, Codes{}) << c.title;
+    }
+}
+
+TEST_F(NestingCommandTest, TheNodeFormTakesItsStateAtInit) {
+    holder->collapse();
+    const auto command = makeRef<QVECollapseCmd>(holder);
+    holder->expand(child);
+    EXPECT_EQ(run(*command).redraws, 0);
+    EXPECT_TRUE(holder->isExpanded());
+}
+
+TEST_F(NestingCommandTest, OnlyRecursiveFormsDescend) {
+    nestDeeper();
+    run(*makeRef<QVECollapseCmd>(graph, false, false, false, true));
+    EXPECT_FALSE(holder->isExpanded());
+    EXPECT_TRUE(deep->isExpanded());
+    run(*makeRef<QVEExpandCmd>(graph, false, false, false, true));
+    run(*makeRef<QVECollapseCmd>(graph, false, true, false, true));
+    EXPECT_FALSE(holder->isExpanded());
+    EXPECT_FALSE(deep->isExpanded());
+    run(*makeRef<QVEExpandCmd>(graph, false, false, false, true));
+    EXPECT_TRUE(holder->isExpanded());
+    EXPECT_FALSE(deep->isExpanded());
+    run(*makeRef<QVEExpandCmd>(graph, false, true, false, true));
+    EXPECT_TRUE(deep->isExpanded());
+}
+
+TEST_F(NestingCommandTest, FoldersExpandOnlyWithUnassociatedGraphs) {
+    const Ref<QVENode> folder = editorPart(graph->fold(QVDNodeDList{left, right}));
+    ASSERT_TRUE(folder && !folder->isExpanded());
+    run(*makeRef<QVEExpandCmd>(graph, false, false, false, false));
+    EXPECT_FALSE(folder->isExpanded());
+    run(*makeRef<QVEExpandCmd>(graph, false, false, false, true));
+    EXPECT_TRUE(folder->isExpanded());
+    run(*makeRef<QVECollapseCmd>(folder.get()));
+    EXPECT_FALSE(folder->isExpanded());
+}
+
+TEST_F(NestingCommandTest, MissingObjectsDoNothing) {
+    const Ref<QVENode> ownerless = editorPart(factory->newNode().get());
+    for (const Ref<QVECommand>& command : std::vector<Ref<QVECommand>>{
+             makeRef<QVECollapseCmd>(), makeRef<QVEExpandCmd>(), makeRef<QVEDeleteChildGraphCmd>(),
+             makeRef<QVECollapseCmd>(static_cast<QVENode*>(nullptr)), makeRef<QVEExpandCmd>(ownerless.get()),
+             makeRef<QVEExpandCmd>(static_cast<QVEGraph*>(nullptr), false, true, false, true),
+             makeRef<QVEDeleteChildGraphCmd>(left)}) {
+        const Outcome seen = run(*command);
+        EXPECT_TRUE(seen.codes.empty());
+        EXPECT_EQ(seen.redraws, 0);
+    }
+    EXPECT_TRUE(desktop.cursorsShown.empty());
+}
+
+} // namespace
+} // namespace qv

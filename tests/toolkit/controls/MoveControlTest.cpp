@@ -1,0 +1,118 @@
+#include "model/objects/ModelFixture.h"
+#include "toolkit/controls/Lists.h"
+#include "toolkit/controls/QVMoveControl.h"
+
+namespace qv {
+namespace {
+
+class MoveControlTest : public ModelTest {
+protected:
+    QVDNodeDList nodes{left};
+    QVMoveControl control{manager.get(), &nodes};
+};
+
+TEST_F(MoveControlTest, ADragShowsTheObjectsAtTheOffsetAndChangesNoModel) {
+    const QVRect box = left->box(QVSpace::Local);
+    ASSERT_TRUE(control.onStart({0, 0}));
+    ASSERT_TRUE(control.onDrag({0, 50}));
+
+    EXPECT_EQ(left->box(QVSpace::Local), box);
+    EXPECT_EQ(left->box(), box.translated({0, 50}));
+    EXPECT_EQ(control.offset(), (QVPoint{0, 50}));
+    paint();
+    EXPECT_EQ(colorAt(left->center()), kNodeGray);
+    EXPECT_NE(colorAt(left->center(QVSpace::Local) - QVPoint{0, 15}), kNodeGray);
+
+    EXPECT_TRUE(control.onCancel());
+    EXPECT_EQ(left->box(), box);
+}
+
+TEST_F(MoveControlTest, EndsWithOrWithoutADragAndCancelsNothingAfterwards) {
+    const QVPoint center = left->center();
+    ASSERT_TRUE(control.onStart({5, 5}));
+    ASSERT_TRUE(control.onEnd({35, -5}));
+    EXPECT_EQ(left->center(), center + QVPoint(30, -10));
+
+    EXPECT_FALSE(control.onCancel());
+    EXPECT_FALSE(control.onEnd({100, 100}));
+    EXPECT_EQ(left->center(), center + QVPoint(30, -10));
+}
+
+TEST_F(MoveControlTest, ACancelLeavesEverythingWhereItWas) {
+    const QVPoint center = left->center();
+    const QVRect labelBox = nodeLabel->textRect();
+    ASSERT_TRUE(control.onStart({}));
+    control.dragBy({40, 40});
+    control.dragBy({-10, 0});
+    EXPECT_EQ(control.currentPoint(), (QVPoint{30, 40}));
+    EXPECT_TRUE(control.onCancel());
+    EXPECT_FALSE(control.onCancel());
+    EXPECT_EQ(left->center(), center);
+    EXPECT_EQ(nodeLabel->textRect(), labelBox);
+    EXPECT_FALSE(control.onDrag({1, 1}));
+}
+
+TEST_F(MoveControlTest, SplitsTheEdgesIntoCarriedAndStretched) {
+    const QVEEdge* loop = graph->newEdge(left, left);
+    const QVEEdge* between = graph->newEdge(holder, right);
+    ASSERT_TRUE(control.onStart({}));
+    EXPECT_THAT(members(control.objects().edges), testing::ElementsAre(loop));
+    EXPECT_THAT(members(control.stretchedEdges()), testing::ElementsAre(edge));
+    EXPECT_FALSE(control.stretchedEdges().contains(between));
+    // A start under way is not started again.
+    EXPECT_FALSE(control.onStart({}));
+}
+
+TEST_F(MoveControlTest, CarriesLabelsWithoutTheirOwners) {
+    const QVEdgeLabelDList edgeLabels{edgeLabel};
+    const QVNodeLabelDList nodeLabels{nodeLabel};
+    QVMoveControl labels(manager.get(), nullptr, &edgeLabels, &nodeLabels);
+    const QVPoint edgeLabelAt = edgeLabel->center();
+    const QVPoint nodeLabelAt = nodeLabel->center();
+    const QVPoint nodeAt = left->center();
+    ASSERT_TRUE(labels.onStart({}));
+    ASSERT_TRUE(labels.onEnd({-15, 25}));
+    EXPECT_EQ(edgeLabel->center(), edgeLabelAt + QVPoint(-15, 25));
+    EXPECT_EQ(nodeLabel->center(), nodeLabelAt + QVPoint(-15, 25));
+    EXPECT_EQ(left->center(), nodeAt);
+
+    // A label that goes along with its node moves once.
+    const QVDNodeDList both{left};
+    QVMoveControl withOwner(manager.get(), &both, nullptr, &nodeLabels);
+    ASSERT_TRUE(withOwner.onStart({}));
+    ASSERT_TRUE(withOwner.onEnd({10, 0}));
+    EXPECT_EQ(nodeLabel->center(), nodeLabelAt + QVPoint(-5, 25));
+}
+
+TEST_F(MoveControlTest, CarriesABendOrASegmentOfARoute) {
+    // A straight segment gets a bend in its middle.
+    QVPEdge* const piece = edge->sourceEdge();
+    const QVPoint middle{(piece->sourcePoint().x + piece->targetPoint().x) / 2,
+                         (piece->sourcePoint().y + piece->targetPoint().y) / 2};
+    QVMoveControl segment(piece);
+    ASSERT_TRUE(segment.onStart({}));
+    EXPECT_THAT(members(segment.objects().edges), testing::ElementsAre(edge));
+    segment.onDrag({0, 30});
+    EXPECT_EQ(edge->numberOfBends(), 0) << "only the appearance follows";
+    ASSERT_TRUE(segment.onEnd({0, 30}));
+    ASSERT_EQ(edge->numberOfBends(), 1);
+    EXPECT_EQ(edge->bends()[0], middle + QVPoint(0, 30));
+
+    QVMoveControl bend(edge->bend(0));
+    ASSERT_TRUE(bend.onStart({}));
+    bend.onDrag({10, 10});
+    EXPECT_EQ(edge->bends()[0], middle + QVPoint(0, 30));
+    ASSERT_TRUE(bend.onEnd({10, 10}));
+    EXPECT_EQ(edge->bends()[0], middle + QVPoint(10, 40));
+}
+
+TEST_F(MoveControlTest, RefusesToStartWithNothingToCarry) {
+    QVMoveControl empty(manager.get(), nullptr);
+    EXPECT_FALSE(empty.onStart({}));
+    const Ref<QVENode> gone = left;
+    graph->removeNode(left);
+    EXPECT_FALSE(control.onStart({}));
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,165 @@
+#include "Drawings.h"
+
+#include "toolkit/layout/common/BoxIndex.h"
+#include "toolkit/layout/common/Lines.h"
+#include "toolkit/layout/common/OverlapRemoval.h"
+#include "toolkit/layout/symmetric/PivotMds.h"
+#include "toolkit/layout/symmetric/ShortestPaths.h"
+#include "toolkit/layout/symmetric/Stress.h"
+#include "toolkit/layout/symmetric/Untangling.h"
+
+namespace qv::layout {
+namespace {
+
+constexpr double kLength = 80;
+
+Drawing gridOf(int side) {
+    Drawing drawing = drawingOf(side * side, {});
+    for (int v = 0; v < side * side; ++v) {
+        if (v % side + 1 < side)
+            drawing.edges.push_back({v, v + 1});
+        if (v + side < side * side)
+            drawing.edges.push_back({v, v + side});
+    }
+    return drawing;
+}
+
+/// The mean squared relative error of the distances between all pairs, at the scale that suits the points best.
+double stressOf(const Drawing& drawing, const std::vector<Point>& points) {
+    const Neighbors neighbors = neighborsOf(drawing, std::vector(drawing.edges.size(), 1.0));
+    double sum = 0;
+    double squares = 0;
+    int count = 0;
+    for (int a = 0; a < countOf(points); ++a) {
+        const std::vector<double> distances = distancesFrom(neighbors, a);
+        for (int b = 0; b < a; ++b) {
+            const double ratio = length(points[a] - points[b]) / distances[b];
+            sum += ratio;
+            squares += ratio * ratio;
+            ++count;
+        }
+    }
+    return 1 - sum * sum / (count * squares);
+}
+
+std::vector<Point> scattered(int count, std::uint64_t seed) {
+    Random random(seed);
+    std::vector<Point> points;
+    for (int v = 0; v < count; ++v)
+        points.push_back(random.point() * 1000);
+    return points;
+}
+
+TEST(StressLayout, PivotScalingUnfoldsAGridAndDescentRefinesIt) {
+    const Drawing grid = gridOf(7);
+    const std::vector<double> lengths(grid.edges.size(), kLength);
+    const double scatteredStress = stressOf(grid, scattered(49, 1));
+    const std::vector<Point> start = pivotMds(grid, lengths, 10);
+    const std::vector<Point> refined = minimizeStress(grid, lengths, {}, {});
+    EXPECT_LT(stressOf(grid, start), scatteredStress / 5);
+    EXPECT_LT(stressOf(grid, refined), stressOf(grid, start) + 1e-3);
+    EXPECT_LT(stressOf(grid, refined), 0.025);
+    std::vector<double> drawn;
+    for (const Edge& edge : grid.edges)
+        drawn.push_back(length(refined[edge.source] - refined[edge.target]));
+    const auto [shortest, longest] = std::minmax_element(drawn.begin(), drawn.end());
+    EXPECT_LT(*longest, 1.25 * *shortest); // Even, though longer than asked: the grid's diagonals pull it apart.
+}
+
+TEST(StressLayout, UntanglingUncrossesABowTie) {
+    // A square drawn with two of its sides crossed: 0 (0, 0), 1 (200, 200), 2 (200, 0), 3 (0, 200).
+    Drawing drawing = drawingOf(4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}});
+    const Point corners[] = {{0, 0}, {200, 200}, {200, 0}, {0, 200}};
+    for (int v = 0; v < 4; ++v)
+        drawing.nodes[v].center = corners[v];
+    untangle(drawing, std::vector(4, 200.0), kNodeGap, {});
+    const auto side = [&](int e) {
+        return visibleBetween(drawing.nodes[drawing.edges[e].source].box(),
+                              drawing.nodes[drawing.edges[e].target].box());
+    };
+    EXPECT_FALSE(side(0).meets(side(2)));
+    EXPECT_FALSE(side(1).meets(side(3)));
+    expectNoOverlaps(drawing);
+}
+
+TEST(StressLayout, KeepsAHubInTheMiddleOfItsCrowdedLeaves) {
+    Drawing star = drawingOf(301, {});
+    for (int v = 1; v < 301; ++v)
+        star.edges.push_back({0, v});
+    layOut(star, Style::Symmetric);
+    const Box bounds = star.bounds();
+    EXPECT_LT(length(star.nodes[0].center - bounds.center()), 0.1 * bounds.width());
+    expectNoOverlaps(star);
+}
+
+TEST(SymmetricAndOrthogonalLayouts, GiveTheSameDrawingEveryTime) {
+    Random random(11);
+    const Drawing original = randomDrawing(random, 24, 10);
+    for (const Style style : {Style::Symmetric, Style::Orthogonal}) {
+        Drawing first = original;
+        Drawing second = original;
+        layOut(first, style);
+        layOut(second, style);
+        EXPECT_EQ(first.centers(), second.centers());
+        for (int e = 0; e < countOf(first.edges); ++e)
+            EXPECT_EQ(first.edges[e].route, second.edges[e].route);
+    }
+}
+
+TEST(OverlapRemoval, LeavesNoOverlapsAmongCrowdedBoxesAndKeepsThePinnedOnes) {
+    Random random(5);
+    std::vector<Box> boxes;
+    std::vector<bool> pinned;
+    for (int i = 0; i < 300; ++i) {
+        boxes.push_back(Box::around(random.point() * 300, {5.0 + random.below(80), 5.0 + random.below(60)}));
+        pinned.push_back(i % 50 == 0);
+    }
+    boxes[50] = boxes[0]; // Two pinned boxes on one spot may stay so; nothing else may.
+    std::vector<Box> separated = boxes;
+    removeOverlaps(separated, kNodeGap, pinned);
+    for (int i = 0; i < countOf(boxes); ++i) {
+        if (pinned[i]) {
+            EXPECT_EQ(separated[i], boxes[i]);
+        }
+        for (int j = 0; j < i; ++j)
+            EXPECT_TRUE((pinned[i] && pinned[j]) || !separated[i].grown(kNodeGap / 2 - 0.01).overlaps(separated[j]))
+                << i << " and " << j;
+    }
+}
+
+TEST(Lines, VisiblePartOfALineBetweenTwoBoxes) {
+    struct Case {
+        Box from;
+        Box to;
+        Segment visible;
+    };
+    const Case cases[] = {
+        {Box::around({0, 0}, {40, 40}), Box::around({100, 0}, {40, 40}), {{20, 0}, {80, 0}}},
+        {Box::around({0, 0}, {40, 20}), Box::around({100, 100}, {40, 40}), {{10, 10}, {80, 80}}},
+        {Box::around({0, 0}, {40, 40}), Box::around({10, 0}, {40, 40}), {{5, 0}, {5, 0}}},
+    };
+    for (const Case& c : cases) {
+        const Segment visible = visibleBetween(c.from, c.to);
+        EXPECT_NEAR(length(visible.from - c.visible.from), 0, 1e-9);
+        EXPECT_NEAR(length(visible.to - c.visible.to), 0, 1e-9);
+    }
+}
+
+TEST(BoxIndex, FindsAReplacedBoxAtItsNewPlaceOnly) {
+    const std::vector<Box> boxes{Box::around({0, 0}, {10, 10}), Box::around({100, 0}, {10, 10}),
+                                 Box::around({0, 10'000}, {4'000, 10})};
+    BoxIndex index(boxes);
+    for (const Box& box : boxes)
+        index.add(box);
+    index.replace(0, Box::around({500, 500}, {10, 10}));
+    index.replace(2, Box::around({500, 500}, {10, 4'000}));
+    EXPECT_TRUE(index.touching(Box::around({0, 0}, {2, 2})).empty());
+    EXPECT_EQ(index.touching(Box::around({0, 10'000}, {2, 2})).size(), 0U);
+    std::vector<int> found = index.touching(Box::around({500, 500}, {2, 2}));
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector{0, 2}));
+    EXPECT_EQ(index.touching(Box::around({100, 0}, {2, 2})), std::vector{1});
+}
+
+} // namespace
+} // namespace qv::layout
