@@ -1,6 +1,7 @@
 #include "platform/Dib.h"
 
 #include "platform/Bytes.h"
+#include "platform/DrawingTools.h"
 
 #include <array>
 #include <cstring>

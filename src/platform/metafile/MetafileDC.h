@@ -13,7 +13,7 @@ namespace qv {
 /// It cannot be read back, so what inverts pixels draws nothing on it.
 class MetafileDC final : public CDC {
 public:
-    /// The picture covers `bounds`. Its description is the two strings, each ended by a NUL, with one more after.
+    /// The picture covers `bounds`. Its description is the two strings, each ended by a NUL; none when both are empty.
     MetafileDC(const RECT& bounds, StringView application, StringView title);
 
     void polyline(std::span<const POINT> points) override;
