@@ -15,9 +15,9 @@ constexpr int kMaximumSide = 1 << 15;
 
 /// Index order of the first 16 entries of every palette.
 constexpr std::array<COLORREF, 16> kStandardColors = {
-    RGB(0, 0, 0),     RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(128, 128, 0), RGB(0, 0, 128),   RGB(128, 0, 128),
-    RGB(0, 128, 128), RGB(192, 192, 192), RGB(128, 128, 128), RGB(255, 0, 0), RGB(0, 255, 0), RGB(255, 255, 0),
-    RGB(0, 0, 255),   RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255)};
+    RGB(0, 0, 0),     RGB(128, 0, 0),     RGB(0, 128, 0),     RGB(128, 128, 0),  RGB(0, 0, 128), RGB(128, 0, 128),
+    RGB(0, 128, 128), RGB(192, 192, 192), RGB(128, 128, 128), RGB(255, 0, 0),    RGB(0, 255, 0), RGB(255, 255, 0),
+    RGB(0, 0, 255),   RGB(255, 0, 255),   RGB(0, 255, 255),   RGB(255, 255, 255)};
 
 std::vector<COLORREF> defaultPalette(int bitsPerPixel) {
     if (bitsPerPixel == 1)
@@ -28,8 +28,8 @@ std::vector<COLORREF> defaultPalette(int bitsPerPixel) {
     for (int blue = 0; blue < 6; ++blue) {
         for (int green = 0; green < 6; ++green) {
             for (int red = 0; red < 6; ++red)
-                palette.push_back(RGB(static_cast<BYTE>(red * 51), static_cast<BYTE>(green * 51),
-                                      static_cast<BYTE>(blue * 51)));
+                palette.push_back(
+                    RGB(static_cast<BYTE>(red * 51), static_cast<BYTE>(green * 51), static_cast<BYTE>(blue * 51)));
         }
     }
     for (int grey = 1; grey <= 24; ++grey) {
@@ -105,8 +105,9 @@ void packRow(const CBitmap::Pixel* pixels, int width, int bitsPerPixel, bool fiv
             break;
         }
         case 16: {
-            const WORD value = fiveSixFive ? WORD(redOf(color) >> 3 << 11 | greenOf(color) >> 2 << 5 | blueOf(color) >> 3)
-                                           : WORD(redOf(color) >> 3 << 10 | greenOf(color) >> 3 << 5 | blueOf(color) >> 3);
+            const WORD value = fiveSixFive
+                                   ? WORD(redOf(color) >> 3 << 11 | greenOf(color) >> 2 << 5 | blueOf(color) >> 3)
+                                   : WORD(redOf(color) >> 3 << 10 | greenOf(color) >> 3 << 5 | blueOf(color) >> 3);
             std::memcpy(&row[2 * x], &value, 2);
             break;
         }

@@ -36,12 +36,10 @@ RECT boundsOf(std::span<const POINT> points) {
 }
 
 std::string penDefinition(const CPen& pen) {
-    DWORD style = pen.style == PenStyle::Null  ? emf::PS_NULL
-                  : pen.style == PenStyle::Dot ? emf::PS_DOT
-                                               : emf::PS_SOLID;
+    DWORD style = pen.style == PenStyle::Null ? emf::PS_NULL : pen.style == PenStyle::Dot ? emf::PS_DOT : emf::PS_SOLID;
     if (pen.isWide()) {
         style |= emf::PS_GEOMETRIC;
-        style |= pen.cap == PenCap::Flat ? emf::PS_ENDCAP_FLAT
+        style |= pen.cap == PenCap::Flat     ? emf::PS_ENDCAP_FLAT
                  : pen.cap == PenCap::Square ? emf::PS_ENDCAP_SQUARE
                                              : emf::PS_ENDCAP_ROUND;
         style |= pen.join == PenJoin::Bevel ? emf::PS_JOIN_BEVEL : emf::PS_JOIN_ROUND;

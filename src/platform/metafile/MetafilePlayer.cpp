@@ -43,7 +43,9 @@ CPen penFrom(DWORD style, DWORD width, COLORREF color) {
     if (style & emf::PS_GEOMETRIC) {
         pen.width = static_cast<int>(std::min<DWORD>(width, 1 << 15));
         const DWORD cap = style & emf::PS_ENDCAP_MASK;
-        pen.cap = cap == emf::PS_ENDCAP_FLAT ? PenCap::Flat : cap == emf::PS_ENDCAP_SQUARE ? PenCap::Square : PenCap::Round;
+        pen.cap = cap == emf::PS_ENDCAP_FLAT     ? PenCap::Flat
+                  : cap == emf::PS_ENDCAP_SQUARE ? PenCap::Square
+                                                 : PenCap::Round;
         pen.join = (style & emf::PS_JOIN_MASK) == emf::PS_JOIN_ROUND ? PenJoin::Round : PenJoin::Bevel;
     }
     return pen;
@@ -87,12 +89,12 @@ private:
         case emf::EMR_SETTEXTCOLOR: m_dc.textColor(m_record.get<DWORD>(8) & 0xFFFFFF); break;
         case emf::EMR_SETTEXTALIGN: m_textAlign = m_record.get<DWORD>(8); break;
         case emf::EMR_CREATEPEN:
-            define(m_record.get<DWORD>(8), penFrom(m_record.get<DWORD>(12), m_record.get<DWORD>(16),
-                                                   m_record.get<DWORD>(24)));
+            define(m_record.get<DWORD>(8),
+                   penFrom(m_record.get<DWORD>(12), m_record.get<DWORD>(16), m_record.get<DWORD>(24)));
             break;
         case emf::EMR_EXTCREATEPEN:
-            define(m_record.get<DWORD>(8), penFrom(m_record.get<DWORD>(28), m_record.get<DWORD>(32),
-                                                   m_record.get<DWORD>(40)));
+            define(m_record.get<DWORD>(8),
+                   penFrom(m_record.get<DWORD>(28), m_record.get<DWORD>(32), m_record.get<DWORD>(40)));
             break;
         case emf::EMR_CREATEBRUSHINDIRECT: {
             const bool isNull = m_record.get<DWORD>(12) == emf::BS_NULL;
@@ -111,7 +113,9 @@ private:
         }
     }
 
-    LONG mapX(LONG x) const { return roundToLong(m_target.left + (static_cast<double>(x) - m_bounds.left) * m_scale.x); }
+    LONG mapX(LONG x) const {
+        return roundToLong(m_target.left + (static_cast<double>(x) - m_bounds.left) * m_scale.x);
+    }
     LONG mapY(LONG y) const { return roundToLong(m_target.top + (static_cast<double>(y) - m_bounds.top) * m_scale.y); }
     POINT map(POINT point) const { return {mapX(point.x), mapY(point.y)}; }
     RECT map(const RECT& rect) const {
@@ -175,7 +179,8 @@ private:
         font.faceName(face);
         // Each height that is not 0 stays so, since 0 asks for the default.
         if (font.lfHeight != 0)
-            font.lfHeight = font.lfHeight < 0 ? std::min(-1, scaled(font.lfHeight)) : std::max(1, scaled(font.lfHeight));
+            font.lfHeight =
+                font.lfHeight < 0 ? std::min(-1, scaled(font.lfHeight)) : std::max(1, scaled(font.lfHeight));
         font.lfWidth = scaled(font.lfWidth);
         return font;
     }
@@ -270,8 +275,8 @@ private:
         const CBitmap bitmap = bitmapAt(48);
         if (bitmap.isEmpty())
             return;
-        const RECT source = sourceRect(bitmap, m_record.get<LONG>(32), m_record.get<LONG>(36),
-                                       m_record.get<LONG>(40), m_record.get<LONG>(44));
+        const RECT source = sourceRect(bitmap, m_record.get<LONG>(32), m_record.get<LONG>(36), m_record.get<LONG>(40),
+                                       m_record.get<LONG>(44));
         const LONG left = m_record.get<LONG>(24);
         const LONG top = m_record.get<LONG>(28);
         const RECT target{left, top, saturatedSum(left, m_record.get<LONG>(72)),
@@ -284,8 +289,8 @@ private:
         const CBitmap bitmap = bitmapAt(84);
         if (bitmap.isEmpty())
             return;
-        const RECT source = sourceRect(bitmap, m_record.get<LONG>(44), m_record.get<LONG>(48),
-                                       m_record.get<LONG>(100), m_record.get<LONG>(104));
+        const RECT source = sourceRect(bitmap, m_record.get<LONG>(44), m_record.get<LONG>(48), m_record.get<LONG>(100),
+                                       m_record.get<LONG>(104));
         const LONG left = m_record.get<LONG>(24);
         const LONG top = m_record.get<LONG>(28);
         const RECT target{left, top, saturatedSum(left, m_record.get<LONG>(32)),
