@@ -246,11 +246,11 @@ private:
         POINT origin = map(reference);
         const DWORD horizontal = m_textAlign & TA_HORIZONTAL_MASK;
         if (horizontal == TA_CENTER)
-            origin.x -= m_dc.font().textExtent(line).cx / 2;
+            origin.x = saturatedDifference(origin.x, m_dc.font().textExtent(line).cx / 2);
         else if (horizontal == TA_RIGHT)
-            origin.x -= m_dc.font().textExtent(line).cx;
+            origin.x = saturatedDifference(origin.x, m_dc.font().textExtent(line).cx);
         if ((m_textAlign & TA_BASELINE) == TA_BASELINE)
-            origin.y -= m_dc.font().ascent();
+            origin.y = saturatedDifference(origin.y, m_dc.font().ascent());
         m_dc.textOut(origin, line);
     }
 
