@@ -198,13 +198,16 @@ void buildAreas(const QVEGraph& graph, const QVTransform& transform, const QVEDr
 String newMapName() {
     std::random_device source;
     std::uniform_int_distribution<unsigned> byte(0, 255);
-    unsigned bytes[16];
-    for (unsigned& value : bytes)
-        value = byte(source);
-    char text[40];
-    std::snprintf(text, sizeof text, "%.2X%.2X%.2X%.2X-%.2X%.2X-%.2X%.2X-%.2X%.2X-%.2X%.2X%.2X%.2X%.2X%.2X", bytes[0],
-                  bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
-                  bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+    const auto next = [&] { return byte(source); };
+    const unsigned long data1 = static_cast<unsigned long>(next()) << 24 | next() << 16 | next() << 8 | next();
+    const unsigned data2 = next() << 8 | next();
+    const unsigned data3 = next() << 8 | next();
+    unsigned data4[8];
+    for (unsigned& value : data4)
+        value = next();
+    char text[100]; // as much as the format could make of any numbers
+    std::snprintf(text, sizeof text, "%.8lX-%.4X-%.4X-%.2X%.2X-%.2X%.2X%.2X%.2X%.2X%.2X", data1, data2, data3, data4[0],
+                  data4[1], data4[2], data4[3], data4[4], data4[5], data4[6], data4[7]);
     return fromUtf8(text);
 }
 

@@ -268,6 +268,17 @@ TEST_F(Export, MetafilesPlayBackAsTheBitmapShowsTheGraph) {
     keepPicture(bitmap, "export-bitmap");
     keepPicture(played.bitmap, "export-metafile-played");
     EXPECT_EQ(difference(bitmap, played.bitmap), RECT{});
+
+    // Without a background what lies below shows through.
+    constexpr COLORREF green = RGB(0, 255, 0);
+    for (const bool noBackground : {false, true}) {
+        ASSERT_EQ(display.saveAsEnhMetafile(folder.file("clear.emf"), 0, 0, false, noBackground, nullptr, u""),
+                  QVEExportResult::Written);
+        played.dc.fillSolidRect(played.bitmap.rect(), green);
+        CEnhMetaFile::fromBytes(folder.read("clear.emf"))->play(played.dc, played.bitmap.rect());
+        EXPECT_EQ(played.at(size.width() / 2, 2), noBackground ? green : whiteColor);
+        EXPECT_EQ(played.at(leftCentre().x - 15, leftCentre().y - 15), kRed);
+    }
 }
 
 TEST_F(Export, CopiesToTheClipboardAsBitmapOrMetafile) {
