@@ -40,8 +40,8 @@ bool encode(jpeg_compress_struct& info, const Dib& dib, int quality, unsigned ch
     info.in_color_space = JCS_EXT_BGR;
     jpeg_set_defaults(&info);
     jpeg_set_colorspace(&info, JCS_YCbCr);
-    info.comp_info[0].h_samp_factor = 2;
-    info.comp_info[0].v_samp_factor = 2;
+    info.comp_info[0].h_samp_factor = 4;
+    info.comp_info[0].v_samp_factor = 1;
     for (const int chroma : {1, 2})
         info.comp_info[chroma].h_samp_factor = info.comp_info[chroma].v_samp_factor = 1;
     jpeg_set_quality(&info, quality, TRUE);

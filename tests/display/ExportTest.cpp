@@ -145,7 +145,7 @@ TEST_F(Export, JpegFilesKeepEveryCharacterOfTheirNameAndAreReadByQt) {
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), extentSize());
     EXPECT_TRUE(isRed(image.pixel(leftCentre().x, leftCentre().y)));
-    EXPECT_EQ(samplingOf(folder.read(name)), "22 11 11 ");
+    EXPECT_EQ(samplingOf(folder.read(name)), "41 11 11 ");
 
     // Quality is kept between 0 and 100.
     const auto bytesAt = [&](short quality) {
