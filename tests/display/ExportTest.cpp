@@ -208,8 +208,10 @@ TEST_F(Export, ImageMapLinksObjectsOnTopFirstAndEscapesTheirTexts) {
     right.url(u"mailto:someone@example.com");
     right.shape(QVShape::ellipse().get());
     right.size({40, 20});
-    const std::vector<QVPoint> route{{-100, 0}, {0, 100}, {100, 50}};
+    // Two bends in one place: a segment of no length has no area.
+    const std::vector<QVPoint> route{{-100, 0}, {0, 100}, {0, 100}, {100, 50}};
     edge.setRoute(route);
+    ASSERT_EQ(edge.points().size(), 4u);
     edge.toolTipText(u"Edge");
     graph.url(u"http://example.com");
 
