@@ -1,9 +1,12 @@
+#include "model/objects/QVENode.h"
 #include "platform/metafile/CEnhMetaFile.h"
 #include "qvedit/Actions.h"
 #include "qvedit/MainWindow.h"
 #include "qvedit/Sample.h"
+#include "support/ScriptedClipboard.h"
 #include "support/TemporaryFolder.h"
 
+#include <QAction>
 #include <QImage>
 #include <QString>
 #include <gmock/gmock.h>
@@ -56,6 +59,30 @@ TEST_F(ExportActions, SayWhyTheyCannotWrite) {
     EXPECT_THAT(problem.toStdString(), HasSubstr("sample.bmp could not be written"));
     EXPECT_FALSE(exportTo("missing/page.html"));
     EXPECT_THAT(problem.toStdString(), HasSubstr("page.html could not be written"));
+}
+
+TEST_F(ExportActions, CopyTheDiagramOrItsSelectionFromTheEditMenu) {
+    const auto find = [&](const QString& text) -> QAction* {
+        for (QAction* action : window.findChildren<QAction*>()) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
+    };
+    const auto trigger = [&](const QString& text) {
+        QAction* action = find(text);
+        if (action)
+            action->trigger();
+        return action != nullptr;
+    };
+    EXPECT_TRUE(find("&Export..."));
+    ScriptedClipboard clipboard;
+    ASSERT_TRUE(trigger("Copy as &Metafile"));
+    EXPECT_TRUE(clipboard.metafile);
+    window.manager().select(editorPart(*window.graph().nodes().begin()), true);
+    ASSERT_TRUE(trigger("Copy as &Bitmap"));
+    ASSERT_TRUE(clipboard.bitmap);
+    EXPECT_LT(clipboard.bitmap->width(), window.graph().bounds().width());
 }
 
 } // namespace
