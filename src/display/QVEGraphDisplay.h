@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace qv {
 
@@ -275,8 +276,10 @@ private:
     QVRect graphExtent() const;
     std::optional<QVRect> exportRect(QVEGraph& graph, const QVRect* worldRect, bool selectionOnly) const;
     void drawExport(QVEGraph& graph, CDC& dc, const QVTransform& transform, QVEDrawTarget target, bool selectionOnly);
-    std::optional<Dib> exportDib(QVEGraph& graph, int width, int height, const QVRect& rect, bool selectionOnly,
-                                 int bitsPerPixel, DibCompression compression, QVTransform* transform);
+    /// The picture of a file export, or why there is none.
+    std::variant<Dib, QVEExportResult> exportDib(QVEGraph* graph, int width, int height, bool selectionOnly,
+                                                 const QVRect* worldRect, double zoom, int bitsPerPixel,
+                                                 DibCompression compression, QVTransform* transform);
     HENHMETAFILE exportMetafile(QVEGraph& graph, SIZE size, const QVRect& rect, bool selectionOnly, bool noBackground,
                                 StringView description);
     void showPages(QVDTuple center, double zoom);

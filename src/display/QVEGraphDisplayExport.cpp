@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 namespace qv {
 namespace {
@@ -141,50 +142,46 @@ std::optional<QVRect> QVEGraphDisplay::exportRect(QVEGraph& graph, const QVRect*
     return selectionOnly ? graph.selectionBounds({}, QVDepth::Nested).inflated(1) : graph.bounds();
 }
 
-std::optional<Dib> QVEGraphDisplay::exportDib(QVEGraph& graph, int width, int height, const QVRect& rect,
-                                              bool selectionOnly, int bitsPerPixel, DibCompression compression,
-                                              QVTransform* transform) {
+std::variant<Dib, QVEExportResult> QVEGraphDisplay::exportDib(QVEGraph* graph, int width, int height,
+                                                              bool selectionOnly, const QVRect* worldRect, double zoom,
+                                                              int bitsPerPixel, DibCompression compression,
+                                                              QVTransform* transform) {
+    const Ref<QVEGraph> shown = graph ? graph : m_pGraph.get();
+    if (!shown)
+        return QVEExportResult::NoPicture;
+    const std::optional<QVRect> rect = exportRect(*shown, worldRect, selectionOnly);
+    if (!rect)
+        return QVEExportResult::NothingSelected;
+    if (width == 0 || height == 0)
+        exportSize(*rect, width, height, zoom);
     CBitmap bitmap;
-    renderToBitmap(bitmap, width, height, &rect, selectionOnly, transform, &graph);
-    return makeDib(bitmap, bitsPerPixel, compression);
+    renderToBitmap(bitmap, width, height, &*rect, selectionOnly, transform, shown.get());
+    std::optional<Dib> dib = makeDib(bitmap, bitsPerPixel, compression);
+    if (!dib)
+        return QVEExportResult::NoPicture;
+    return std::move(*dib);
 }
 
 QVEExportResult QVEGraphDisplay::saveAsBitmap(StringView fileName, int width, int height, bool selectionOnly,
                                               const QVRect* worldRect, short bitsPerPixel, DibCompression compression,
                                               QVEGraph* graph, double zoom) {
     const WaitCursor wait;
-    const Ref<QVEGraph> shown = graph ? graph : m_pGraph.get();
-    if (!shown)
-        return QVEExportResult::NoPicture;
-    const std::optional<QVRect> rect = exportRect(*shown, worldRect, selectionOnly);
-    if (!rect)
-        return QVEExportResult::NothingSelected;
-    if (width == 0 || height == 0)
-        exportSize(*rect, width, height, zoom);
-    const std::optional<Dib> dib =
-        exportDib(*shown, width, height, *rect, selectionOnly, bitsPerPixel, compression, nullptr);
-    if (!dib)
-        return QVEExportResult::NoPicture;
-    return writeFile(fileName, bitmapFile(*dib)) ? QVEExportResult::Written : QVEExportResult::NotWritten;
+    const auto dib =
+        exportDib(graph, width, height, selectionOnly, worldRect, zoom, bitsPerPixel, compression, nullptr);
+    if (const auto* failure = std::get_if<QVEExportResult>(&dib))
+        return *failure;
+    return writeFile(fileName, bitmapFile(std::get<Dib>(dib))) ? QVEExportResult::Written : QVEExportResult::NotWritten;
 }
 
 QVEExportResult QVEGraphDisplay::saveAsJPEG(StringView fileName, int width, int height, bool selectionOnly,
                                             const QVRect* worldRect, short quality, QVTransform* transform,
                                             QVEGraph* graph, double zoom) {
     const WaitCursor wait;
-    const Ref<QVEGraph> shown = graph ? graph : m_pGraph.get();
-    if (!shown)
-        return QVEExportResult::NoPicture;
-    const std::optional<QVRect> rect = exportRect(*shown, worldRect, selectionOnly);
-    if (!rect)
-        return QVEExportResult::NothingSelected;
-    if (width == 0 || height == 0)
-        exportSize(*rect, width, height, zoom);
-    const std::optional<Dib> dib =
-        exportDib(*shown, width, height, *rect, selectionOnly, 24, DibCompression::Rgb, transform);
-    if (!dib)
-        return QVEExportResult::NoPicture;
-    const std::optional<std::string> file = jpegFile(*dib, std::clamp<int>(quality, 0, 100));
+    const auto dib =
+        exportDib(graph, width, height, selectionOnly, worldRect, zoom, 24, DibCompression::Rgb, transform);
+    if (const auto* failure = std::get_if<QVEExportResult>(&dib))
+        return *failure;
+    const std::optional<std::string> file = jpegFile(std::get<Dib>(dib), std::clamp<int>(quality, 0, 100));
     return file && writeFile(fileName, *file) ? QVEExportResult::Written : QVEExportResult::NotWritten;
 }
 
