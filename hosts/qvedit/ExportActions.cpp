@@ -101,11 +101,14 @@ void insertBeforeLastSeparator(QMenu& menu, QAction* action) {
 }
 
 void exportWithDialog(MainWindow& window) {
-    QString path = QFileDialog::getSaveFileName(&window, QObject::tr("Export"), {}, QObject::tr(kExportFilter));
+    QString filter;
+    QString path =
+        QFileDialog::getSaveFileName(&window, QObject::tr("Export"), {}, QObject::tr(kExportFilter), &filter);
     if (path.isEmpty())
         return;
+    // Without an ending, the first of the chosen filter's: "Bitmap (*.bmp)" gives ".bmp".
     if (QFileInfo(path).suffix().isEmpty())
-        path += ".bmp";
+        path += filter.mid(filter.indexOf("*.") + 1).section(' ', 0, 0).remove(')');
     QString problem;
     if (!exportPicture(window, path, 0, problem))
         QMessageBox::warning(&window, QObject::tr("Quorvane"), problem);
