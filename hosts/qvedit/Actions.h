@@ -16,5 +16,10 @@ void addEditActions(MainWindow& window);
 void addViewActions(MainWindow& window);
 void addToolActions(MainWindow& window);
 void addLayoutActions(MainWindow& window);
+/// Export in the File menu, Copy as Bitmap and Copy as Metafile in the Edit menu.
+void addExportActions(MainWindow& window);
+/// Writes a picture of the shown graph, in the form that the file's ending names: .bmp, .jpg, .emf or .html (with a
+/// JPEG file of the same name beside it). A zoom of 0 is the window's. False, with the reason, when it cannot.
+bool exportPicture(MainWindow& window, const QString& path, double zoom, QString& problem);
 
 } // namespace qv

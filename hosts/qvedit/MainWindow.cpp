@@ -18,6 +18,7 @@ MainWindow::MainWindow()
     addViewActions(*this);
     addToolActions(*this);
     addLayoutActions(*this);
+    addExportActions(*this);
     addStatusFields();
     resize(1100, 750);
     m_pGraphWidget->setFocus();

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <iostream>
 
@@ -17,7 +18,10 @@ int main(int argc, char** argv) {
     QCommandLineParser arguments;
     arguments.setApplicationDescription("Shows and edits diagrams.");
     arguments.addHelpOption();
-    arguments.addOption({"export", "Write a picture of the diagram, and open no window.", "OUT"});
+    arguments.addOption({"export",
+                         "Write a picture of the diagram, and open no window. The ending of OUT names the form: .bmp, "
+                         ".jpg, .emf, .html (with a JPEG file beside it) or .png.",
+                         "OUT"});
     arguments.addPositionalArgument("file", "A graph file or model file to open instead of the sample.");
     arguments.process(application);
 
@@ -36,8 +40,18 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     window.show();
 
-    if (window.graphWidget().viewport()->grab().save(arguments.value("export")))
+    const QString out = arguments.value("export");
+    if (QFileInfo(out).suffix().compare("png", Qt::CaseInsensitive) == 0) {
+        // What the window shows, as it shows it.
+        if (window.graphWidget().viewport()->grab().save(out))
+            return EXIT_SUCCESS;
+        std::cerr << "qvedit: cannot write " << qPrintable(out) << '\n';
+        return EXIT_FAILURE;
+    }
+    // The whole diagram at its own size.
+    QString problem;
+    if (qv::exportPicture(window, out, 1, problem))
         return EXIT_SUCCESS;
-    std::cerr << "qvedit: cannot write " << qPrintable(arguments.value("export")) << '\n';
+    std::cerr << "qvedit: " << qPrintable(problem) << '\n';
     return EXIT_FAILURE;
 }

@@ -5,10 +5,13 @@
 #include "model/events/QVEGraphManagerView.h"
 #include "model/events/QVEInputEvents.h"
 #include "platform/CWnd.h"
+#include "platform/Dib.h"
+#include "platform/metafile/CEnhMetaFile.h"
 #include "toolkit/util/QVTransform.h"
 
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace qv {
 
@@ -31,11 +34,29 @@ class QVEToolManager;
 class QVEToolTipCtrl;
 struct QVEHitOptions;
 enum class QVEBlinkState;
+enum class QVEDrawTarget : LONG;
 
 /// What a display posts to its notify window.
 enum class QVEDisplayMessage : UINT {
     MousePosition = 2023, ///< With the pointer's x and y in the shown graph's coordinates.
     ZoomChanged = 2024,   ///< With the zoom in percent when the window gets the focus, else with 0.
+};
+
+/// How a file export ended.
+enum class QVEExportResult : LONG {
+    Written = 0,
+    /// No picture could be made: there is no graph, or the size is out of reach.
+    NoPicture = 1,
+    NotWritten = 2,
+    NothingSelected = 3,
+};
+
+/// How a copy to the clipboard ended.
+enum class QVEClipboardResult : LONG {
+    /// With selectionOnly and nothing selected, without a graph, or when another program holds the clipboard.
+    NotCopied = 0,
+    Copied = 1,
+    MetafileFailed = 2,
 };
 
 /// The timers that a display runs on its host window.
@@ -168,6 +189,41 @@ public:
     void blinkSelection();
     void invalidateSelectionRect(const QVRect& worldRect);
 
+    // Export. Each draws the graph, or with `selectionOnly` its background, grid and selected objects, through a
+    // transform of its own: the window's scroll position does not count. A null rectangle stands for the selection's
+    // bounds with `selectionOnly`, else for the graph's extent; a zoom of 0 for the display's; a null graph for the
+    // shown one. A width or height of 0 has the size follow from the rectangle and the zoom (`exportSize`).
+
+    /// Makes the bitmap a picture of the given size, of the rectangle stretched over it or, without one, of the graph
+    /// fitted into it. `transform`, if given, receives the mapping used. Without a graph the bitmap stays empty.
+    void renderToBitmap(CBitmap& bitmap, int width, int height, const QVRect* worldRect, bool selectionOnly,
+                        QVTransform* transform = nullptr, QVEGraph* graph = nullptr);
+    /// The picture's size at the zoom, kept within 10 × 10 and 1920 × 1440 pixels.
+    void exportSize(const QVRect& worldRect, int& width, int& height, double zoom = 0) const;
+
+    /// `bitsPerPixel` 1, 4, 8, 16, 24 or 32, or 0 for the bitmap's own; `compression` as the bitmap format allows.
+    QVEExportResult saveAsBitmap(StringView fileName, int width, int height, bool selectionOnly,
+                                 const QVRect* worldRect, short bitsPerPixel, DibCompression compression,
+                                 QVEGraph* graph = nullptr, double zoom = 0);
+    /// `quality` from 0 to 100.
+    QVEExportResult saveAsJPEG(StringView fileName, int width, int height, bool selectionOnly, const QVRect* worldRect,
+                               short quality, QVTransform* transform = nullptr, QVEGraph* graph = nullptr,
+                               double zoom = 0);
+    /// Writes the JPEG file and sets `html` to the text of an image element for it, with a map whose areas link the
+    /// objects that have a URL or a tooltip text. The three attribute texts go into the elements as they stand.
+    QVEExportResult saveImageMap(StringView fileName, String& html, int width, int height, bool selectionOnly,
+                                 const QVRect* worldRect, short quality, StringView imageAttributes,
+                                 StringView mapAttributes, StringView areaAttributes, bool completeUrl,
+                                 QVEGraph* graph = nullptr, double zoom = 0);
+    /// The description follows the library's name, cut to 197 characters. With `noBackground` the graph's background
+    /// is neither erased nor filled.
+    QVEExportResult saveAsEnhMetafile(StringView fileName, int width, int height, bool selectionOnly, bool noBackground,
+                                      const QVRect* worldRect, StringView description, QVEGraph* graph = nullptr,
+                                      double zoom = 0);
+    /// Puts a picture of the shown graph on the clipboard, as a bitmap or as a metafile.
+    QVEClipboardResult copyToClipboard(int width, int height, bool selectionOnly, const QVRect* worldRect,
+                                       bool asMetafile, bool noBackground);
+
     // Tooltips.
 
     /// Shows the tooltip texts of objects. Made on first use.
@@ -218,6 +274,14 @@ private:
     void invalidateWindow(const RECT& rect, bool updateNow);
 
     QVRect graphExtent() const;
+    std::optional<QVRect> exportRect(QVEGraph& graph, const QVRect* worldRect, bool selectionOnly) const;
+    void drawExport(QVEGraph& graph, CDC& dc, const QVTransform& transform, QVEDrawTarget target, bool selectionOnly);
+    /// The picture of a file export, or why there is none.
+    std::variant<Dib, QVEExportResult> exportDib(QVEGraph* graph, int width, int height, bool selectionOnly,
+                                                 const QVRect* worldRect, double zoom, int bitsPerPixel,
+                                                 DibCompression compression, QVTransform* transform);
+    HENHMETAFILE exportMetafile(QVEGraph& graph, SIZE size, const QVRect& rect, bool selectionOnly, bool noBackground,
+                                StringView description);
     void showPages(QVDTuple center, double zoom);
     bool takeFitChange();
 

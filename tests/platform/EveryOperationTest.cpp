@@ -1,6 +1,7 @@
 // One picture that uses every drawing operation, for a person to look at and as a guard against unnoticed change.
 
 #include "platform/TextEngine.h"
+#include "platform/metafile/MetafileDC.h"
 #include "support/Canvas.h"
 #include "support/Printers.h"
 
@@ -277,6 +278,24 @@ TEST(EveryOperation, PictureWithoutGlyphsIsUnchanged) {
     drawEverything(canvas.dc);
     keepPicture(canvas.bitmap, "every-operation-without-glyphs");
     EXPECT_EQ(fingerprint(canvas.bitmap), 0x910FC20631B68A03u) << std::hex << fingerprint(canvas.bitmap);
+}
+
+// A metafile records the same operations, so playing it draws the same pixels; only what inverts pixels is missing.
+TEST(EveryOperation, MetafilePlaysBackTheSamePicture) {
+    Canvas whole(pictureSize.cx, pictureSize.cy);
+    drawEverything(whole.dc);
+
+    MetafileDC recorder({0, 0, pictureSize.cx, pictureSize.cy}, u"Tests", u"Every operation");
+    drawEverything(recorder);
+    const HENHMETAFILE metafile = recorder.close();
+    ASSERT_TRUE(metafile);
+    Canvas played(pictureSize.cx, pictureSize.cy);
+    metafile->play(played.dc, played.bitmap.rect());
+    keepPicture(played.bitmap, "every-operation-played");
+
+    const RECT dragRectangles{140, 265, 240, 330};
+    const RECT differing = difference(whole.bitmap, played.bitmap);
+    EXPECT_EQ(differing.united(dragRectangles), dragRectangles);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/Desktop.h"
 #include "platform/Files.h"
 #include "platform/ModuleInstance.h"
+#include "platform/RasterDC.h"
 #include "res/StringTable.h"
 
 namespace qv {
@@ -27,7 +28,7 @@ QVEPictureHolder::QVEPictureHolder(QVEPictureKey& key, QVEResourceManager& manag
         loadFromFile(key.fileName(), key.reportErrors());
     else if (key.pictureDisp())
         loadFromPictureDisp(key.pictureDisp());
-    else
+    else if (!key.hMetaFile()) // which is played as it stands
         m_pPicture = key.hIcon() ? createPicture(key.hIcon()) : createPicture(key.hBitmap());
 }
 
@@ -62,8 +63,18 @@ SIZE QVEPictureHolder::size() const {
 void QVEPictureHolder::draw(QVEDrawInfo& drawInfo, const RECT& deviceRect) const {
     const COLORREF color = pictureKey().transparentColor();
     const bool isOpaque = color == QVEPictureKey::kNoTransparentColor;
-    if (m_pPicture)
+    if (m_pPicture) {
         m_pPicture->render(drawInfo.dc(), deviceRect, isOpaque ? std::nullopt : std::optional(color));
+    } else if (const HENHMETAFILE& metafile = pictureKey().hMetaFile(); metafile && isOpaque) {
+        metafile->play(drawInfo.dc(), deviceRect);
+    } else if (metafile) {
+        // The visible part is drawn into a picture of its own first, so that the transparent colour can be left out.
+        const RECT visible = deviceRect.normalized().intersected(drawInfo.dc().clipRect());
+        CBitmap picture(visible.width(), visible.height());
+        RasterDC dc(picture, visible.topLeft());
+        metafile->play(dc, deviceRect.normalized());
+        drawInfo.dc().drawBitmap(picture, picture.rect(), visible, color);
+    }
 }
 
 void QVEPictureHolder::markUsed() {

@@ -54,6 +54,9 @@ QVEPictureKey::QVEPictureKey(QVEFactory* factory, StringView fileName, COLORREF 
 QVEPictureKey::QVEPictureKey(QVEFactory* factory, IPictureDisp* picture, COLORREF transparentColor)
     : QVEResourceKey(factory), m_source(ComPtr<IPictureDisp>(picture)), m_transparentColor(transparentColor) {}
 
+QVEPictureKey::QVEPictureKey(QVEFactory* factory, HENHMETAFILE metafile, COLORREF transparentColor)
+    : QVEResourceKey(factory), m_source(std::move(metafile)), m_transparentColor(transparentColor) {}
+
 QVEPictureKey::QVEPictureKey(QVEFactory* factory, HICON icon, COLORREF transparentColor)
     : QVEResourceKey(factory), m_source(std::move(icon)), m_transparentColor(transparentColor) {}
 
@@ -64,8 +67,8 @@ std::uint32_t QVEPictureKey::hash() const {
     // Of these terms, those for the other kinds of source are 0.
     const String name = fileName();
     return m_transparentColor + static_cast<std::uint32_t>(sourceOr<LONG>(0)) +
-           std::accumulate(name.begin(), name.end(), std::uint32_t{0}) + hashOf(pictureDisp()) + hashOf(hIcon().get()) +
-           hashOf(hBitmap().get());
+           std::accumulate(name.begin(), name.end(), std::uint32_t{0}) + hashOf(pictureDisp()) +
+           hashOf(hMetaFile().get()) + hashOf(hIcon().get()) + hashOf(hBitmap().get());
 }
 
 bool QVEPictureKey::equals(const QVEResourceKey& other) const {

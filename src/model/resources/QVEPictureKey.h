@@ -2,6 +2,7 @@
 
 #include "model/resources/QVEResourceKey.h"
 #include "platform/Picture.h"
+#include "platform/metafile/CEnhMetaFile.h"
 
 #include <variant>
 
@@ -21,6 +22,8 @@ public:
     QVEPictureKey(QVEFactory* factory, StringView fileName, COLORREF transparentColor = kNoTransparentColor,
                   bool reportErrors = true);
     QVEPictureKey(QVEFactory* factory, IPictureDisp* picture, COLORREF transparentColor = kNoTransparentColor);
+    /// The metafile is drawn as it stands, at any size.
+    QVEPictureKey(QVEFactory* factory, HENHMETAFILE metafile, COLORREF transparentColor = kNoTransparentColor);
     QVEPictureKey(QVEFactory* factory, HICON icon, COLORREF transparentColor = kNoTransparentColor);
     QVEPictureKey(QVEFactory* factory, HBITMAP bitmap, COLORREF transparentColor = kNoTransparentColor);
 
@@ -28,6 +31,7 @@ public:
     LONG resourceID() const { return sourceOr<LONG>(-1); }
     String fileName() const { return sourceOr<String>({}); }
     IPictureDisp* pictureDisp() const { return sourceOr<ComPtr<IPictureDisp>>({}); }
+    HENHMETAFILE hMetaFile() const { return sourceOr<HENHMETAFILE>({}); }
     HICON hIcon() const { return sourceOr<HICON>({}); }
     HBITMAP hBitmap() const { return sourceOr<HBITMAP>({}); }
     bool isResource() const { return std::holds_alternative<LONG>(m_source); }
@@ -48,11 +52,12 @@ public:
     bool readAttribute(const QVOMLAttribute& attribute, QVOMLFile& file) override;
 
 protected:
+    void hMetaFile(HENHMETAFILE metafile) { m_source = std::move(metafile); }
     void hIcon(HICON icon) { m_source = std::move(icon); }
     void hBitmap(HBITMAP bitmap) { m_source = std::move(bitmap); }
 
 private:
-    using Source = std::variant<std::monostate, LONG, String, ComPtr<IPictureDisp>, HICON, HBITMAP>;
+    using Source = std::variant<std::monostate, LONG, String, ComPtr<IPictureDisp>, HENHMETAFILE, HICON, HBITMAP>;
 
     template <class T>
     T sourceOr(T fallback) const {

@@ -1,5 +1,6 @@
 #include "platform/qt/QtPlatform.h"
 
+#include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtImageDecoder.h"
 #include "platform/qt/QtTextEngine.h"
@@ -14,6 +15,7 @@ struct QtServices {
     QtTextEngine textEngine;
     QtImageDecoder imageDecoder;
     QtDesktop desktop;
+    QtClipboard clipboard;
 };
 
 std::unique_ptr<QtServices> pServices;

@@ -6,6 +6,7 @@
 #include "model/resources/QVEPictureManager.h"
 #include "platform/Desktop.h"
 #include "platform/ModuleInstance.h"
+#include "platform/metafile/MetafileDC.h"
 #include "support/Canvas.h"
 #include "support/TemporaryFolder.h"
 #include "support/WarningLog.h"
@@ -152,6 +153,33 @@ TEST_F(Pictures, ThatCannotBeLoadedAreReportedAsAskedAndDrawNothing) {
     EXPECT_THAT(warnings.messages[0], HasSubstr("lost.png"));
     EXPECT_THAT(warnings.messages[1], HasSubstr("bad.png"));
     EXPECT_THAT(warnings.messages[2], HasSubstr("78"));
+}
+
+/// The picture of `pictureBytes` drawn as records, at half its size.
+HENHMETAFILE metafilePicture() {
+    MetafileDC dc({0, 0, 5, 5}, u"Tests", u"Square");
+    dc.fillSolidRect({0, 0, 5, 5}, kRed);
+    dc.fillSolidRect({1, 1, 4, 4}, kBlue);
+    return dc.close();
+}
+
+TEST_F(Pictures, OfMetafilesArePlayedAtTheSizeAskedForAndStayUnsaved) {
+    const HENHMETAFILE metafile = metafilePicture();
+    const auto key = makeRef<QVEPictureKey>(factory.get(), metafile);
+    EXPECT_EQ(key->hMetaFile(), metafile);
+    EXPECT_FALSE(key->isFile() || key->isResource());
+    EXPECT_FALSE(key->equals(*makeRef<QVEPictureKey>(factory.get(), metafilePicture())));
+
+    const Ref<QVEPictureHolder> holder = acquire(*key);
+    EXPECT_FALSE(holder->isLoaded());
+    EXPECT_EQ(holder->size(), (SIZE{40, 40}));
+    const CBitmap opaque = drawn(*holder);
+    EXPECT_EQ(countPixels(opaque, kRed), 100 - 36);
+    EXPECT_EQ(countPixels(opaque, kBlue), 36);
+
+    const CBitmap seeThrough = drawn(*acquire(*makeRef<QVEPictureKey>(factory.get(), metafile, kBlue)));
+    EXPECT_EQ(countPixels(seeThrough, kRed), 100 - 36);
+    EXPECT_EQ(countPixels(seeThrough, whiteColor), 36);
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+// Device-independent bitmaps: the block of a header, a colour table and pixel bits that bitmap files, metafiles and
+// image encoders exchange.
+
+#include "platform/CBitmap.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+/// How the pixel bits of a device-independent bitmap are stored.
+enum class DibCompression : DWORD {
+    Rgb = 0,       ///< Plain rows.
+    Rle8 = 1,      ///< Runs of 8-bit colour indexes.
+    Rle4 = 2,      ///< Runs of 4-bit colour indexes.
+    BitFields = 3, ///< 16 or 32 bits, with three masks in place of the colour table.
+};
+
+/// A device-independent bitmap in one block: a 40-byte header, the colour table (or masks) and the bits, rows from
+/// the bottom up, each padded to 4 bytes.
+struct Dib {
+    static constexpr DWORD kHeaderSize = 40;
+
+    std::string block;
+
+    /// Bytes between the header and the bits.
+    DWORD colorTableSize() const;
+    int width() const;
+    /// Positive: the rows run from the bottom up.
+    int height() const;
+    int bitsPerPixel() const;
+    DibCompression compression() const;
+    std::string_view bits() const;
+};
+
+/// The picture with 1, 4, 8, 16, 24 or 32 bits per pixel, or 0 for the bitmap's own 32. Colour indexes refer to the
+/// default palette: black and white, the 16 standard colours, or those, a 6×6×6 colour cube and 24 greys. RLE8 needs
+/// 8 bits, RLE4 4 bits, bit fields 16 or 32. Nothing for a combination that does not exist or an empty bitmap.
+std::optional<Dib> makeDib(const CBitmap& bitmap, int bitsPerPixel, DibCompression compression);
+
+/// The contents of a bitmap file that holds the bitmap: the 14-byte file header, then the block.
+std::string bitmapFile(const Dib& dib);
+
+/// The picture of a block of header, colour table and bits with 24 or 32 bits per pixel and no compression; empty
+/// for anything else, and for a block that is too short for what its header says.
+CBitmap decodeDib(std::string_view header, std::string_view bits);
+
+} // namespace qv

@@ -1,0 +1,89 @@
+#include "model/objects/QVENode.h"
+#include "platform/metafile/CEnhMetaFile.h"
+#include "qvedit/Actions.h"
+#include "qvedit/MainWindow.h"
+#include "qvedit/Sample.h"
+#include "support/ScriptedClipboard.h"
+#include "support/TemporaryFolder.h"
+
+#include <QAction>
+#include <QImage>
+#include <QString>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+struct ExportActions : testing::Test {
+    ExportActions() { window.showDocument(*newSampleDocument(window.factory())); }
+
+    bool exportTo(std::string_view name) {
+        problem.clear();
+        return exportPicture(window, QString::fromStdString((folder.path() / name).string()), 1, problem);
+    }
+    QImage image(std::string_view name) const {
+        return QImage(QString::fromStdString((folder.path() / name).string()));
+    }
+
+    TemporaryFolder folder;
+    MainWindow window;
+    QString problem;
+};
+
+TEST_F(ExportActions, WriteTheFormThatTheEndingNames) {
+    for (const char* name : {"sample.bmp", "sample.JPG", "photo.jpeg"}) {
+        ASSERT_TRUE(exportTo(name)) << name << ": " << problem.toStdString();
+        EXPECT_FALSE(image(name).isNull()) << name;
+    }
+    EXPECT_EQ(image("sample.bmp").size(), image("sample.JPG").size());
+
+    ASSERT_TRUE(exportTo("sample.emf")) << problem.toStdString();
+    const HENHMETAFILE metafile = CEnhMetaFile::fromBytes(folder.read("sample.emf"));
+    ASSERT_TRUE(metafile);
+    EXPECT_EQ(metafile->description(), String(u"Quorvane Software\0sample.emf\0", 29));
+
+    ASSERT_TRUE(exportTo("page.html")) << problem.toStdString();
+    EXPECT_THAT(folder.read("page.html"), StartsWith("<!DOCTYPE html>"));
+    EXPECT_THAT(folder.read("page.html"), HasSubstr("src=\"page.jpg\""));
+    EXPECT_FALSE(image("page.jpg").isNull());
+}
+
+TEST_F(ExportActions, SayWhyTheyCannotWrite) {
+    EXPECT_FALSE(exportTo("sample.tiff"));
+    EXPECT_THAT(problem.toStdString(), HasSubstr(".bmp, .jpg, .emf or .html"));
+    EXPECT_FALSE(exportTo("missing/sample.bmp"));
+    EXPECT_THAT(problem.toStdString(), HasSubstr("sample.bmp could not be written"));
+    EXPECT_FALSE(exportTo("missing/page.html"));
+    EXPECT_THAT(problem.toStdString(), HasSubstr("page.html could not be written"));
+}
+
+TEST_F(ExportActions, CopyTheDiagramOrItsSelectionFromTheEditMenu) {
+    const auto find = [&](const QString& text) -> QAction* {
+        for (QAction* action : window.findChildren<QAction*>()) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
+    };
+    const auto trigger = [&](const QString& text) {
+        QAction* action = find(text);
+        if (action)
+            action->trigger();
+        return action != nullptr;
+    };
+    EXPECT_TRUE(find("&Export..."));
+    ScriptedClipboard clipboard;
+    ASSERT_TRUE(trigger("Copy as &Metafile"));
+    EXPECT_TRUE(clipboard.metafile);
+    window.manager().select(editorPart(*window.graph().nodes().begin()), true);
+    ASSERT_TRUE(trigger("Copy as &Bitmap"));
+    ASSERT_TRUE(clipboard.bitmap);
+    EXPECT_LT(clipboard.bitmap->width(), window.graph().bounds().width());
+}
+
+} // namespace
+} // namespace qv
