@@ -9,14 +9,18 @@
 
 namespace qv {
 
-/// Hands a left press to the tool that the object under it offers, as the select tool does.
+/// Hands a left press to the tool that the object under it offers, as the select tool does, or to the one offered.
 struct ViewClickTool : QVETool {
     void onLButtonDown(const QVEMouseEvent& event) override {
         QVEGraphObject* const object = pGraphDisplay()->objectAt(event.logicalPoint());
-        Ref<QVETool> tool;
-        if (object && object->onLButtonDown(event, tool))
+        Ref<QVETool> tool = std::exchange(offered, nullptr);
+        if (tool || (object && object->onLButtonDown(event, tool)))
             startTool(tool.get(), event);
     }
+    void onLButtonUp(const QVEMouseEvent&) override { ++releases; }
+
+    Ref<QVETool> offered;
+    int releases = 0;
 };
 
 /// The small diagram in a window, a user, and a record of the notifications. Space is free around (0, 80).
@@ -34,7 +38,7 @@ protected:
         tools.setCurrentTool(tool);
         notifications.clear();
     }
-    void useClickTool() { use(makeRef<ViewClickTool>().get()); }
+    void useClickTool() { use(clickTool.get()); }
 
     /// The nodes of the graph and of the one nested in it, temporary ones included.
     LONG nodeCount() const { return graph->nodes().count() + child->nodes().count(); }
@@ -72,6 +76,7 @@ protected:
     }
 
     QVEToolManager& tools = host.tools();
+    Ref<ViewClickTool> clickTool = makeRef<ViewClickTool>();
     QVEDrawingLayerInfo& displayLayers = *display->drawingLayerInfo();
 };
 
