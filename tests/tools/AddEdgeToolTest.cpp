@@ -1,5 +1,9 @@
+#include "model/extensions/QVEInternalExtFactory.h"
+#include "res/CursorId.h"
 #include "tools/BuildingToolsFixture.h"
 #include "tools/QVEAddEdgeTool.h"
+#include "tools/QVEAddNodeTool.h"
+#include "tools/QVEPasteTool.h"
 
 namespace qv {
 namespace {
@@ -181,6 +185,30 @@ TEST_F(AddEdgeTool, ShowsConnectorsWhileInstalledOnlyIfTheyWereHidden) {
         EXPECT_TRUE(displayLayers.showConnectors());
         tools.setCurrentTool(makeRef<QVETool>().get());
         EXPECT_EQ(displayLayers.showConnectors(), shownBefore);
+    }
+}
+
+TEST(BuildingTools, TheBuiltInFactoryMakesThemByEitherName) {
+    QVEInternalExtFactory& factory = QVEInternalExtFactory::instance();
+    for (const StringView name : {u"QVEAddEdgeTool", u"qvaddedgetool"}) {
+        const Ref<QVEAddEdgeTool> made = refCast<QVEAddEdgeTool>(factory.createTool(name));
+        ASSERT_TRUE(made);
+        EXPECT_TRUE(made->createBends());
+        EXPECT_FALSE(made->alwaysShowConnectors() || made->alwaysShowPorts());
+        EXPECT_EQ(made->cursorID(), AddEdgeCursor);
+    }
+    for (const StringView name : {u"QVEAddNodeTool", u"QVAddNodeTool"}) {
+        const Ref<QVEAddNodeTool> made = refCast<QVEAddNodeTool>(factory.createTool(name));
+        ASSERT_TRUE(made);
+        EXPECT_FALSE(made->createDefaultConnectors());
+        EXPECT_EQ(made->defaultNodeName(), u"");
+        EXPECT_EQ(made->mouseDownCursorID(), AddNodeDownCursor);
+    }
+    for (const StringView name : {u"QVEPasteTool", u"QVPasteTool"}) {
+        const Ref<QVEPasteTool> made = refCast<QVEPasteTool>(factory.createTool(name));
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->cutCopyPasteControl(), nullptr);
+        EXPECT_EQ(made->cursorID(), PasteCursor);
     }
 }
 
