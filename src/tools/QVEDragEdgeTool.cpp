@@ -74,6 +74,10 @@ void QVEDragEdgeTool::startDrag() {
         QVPEdge* segment = m_pEdge->segmentAt(press);
         if (!segment)
             segment = m_pEdge->sourceEdge();
+        if (!segment) {
+            returnToParent();
+            return;
+        }
         if (m_pEdge->routingStyle() == QVRoutingStyle::Orthogonal) {
             m_pMoveControl = makeRef<QVEMoveControl>(segment);
         } else {
@@ -81,6 +85,10 @@ void QVEDragEdgeTool::startDrag() {
             if (QVEGraphManager* const edgeManager = m_pEdge->graphManager())
                 edgeManager->execute(addBend.get(), false);
             m_pAddedBend = addBend->createdBend();
+            if (!m_pAddedBend) {
+                returnToParent();
+                return;
+            }
             m_pMoveControl = makeRef<QVEMoveControl>(m_pAddedBend.get());
         }
     }

@@ -4,6 +4,7 @@
 #include "tools/QVEAddEdgeTool.h"
 #include "tools/QVEAddNodeTool.h"
 #include "tools/QVEPasteTool.h"
+#include "views/QVENodeView.h"
 
 namespace qv {
 namespace {
@@ -123,6 +124,23 @@ TEST_F(AddEdgeTool, StartsAtAConnectorAndLeavesItsNodeOnlyToAnotherTarget) {
     ASSERT_TRUE(newEdge());
     EXPECT_EQ(newEdge()->connector(QVEdgeEnd::Source), connector);
     EXPECT_EQ(newEdge()->bends().size(), 1U);
+}
+
+/// Offers the top side's second port wherever it is asked.
+struct PortedNodeView : QVENodeView {
+    using QVENodeView::QVENodeView;
+    QVEAttachment attachmentPoint(const QVPoint&) const override { return {2, static_cast<LONG>(QVPortStyle::Top)}; }
+};
+
+TEST_F(AddEdgeTool, TakesThePortsThatTheNodesOfferWhereTheLayoutUsesThem) {
+    graph->layoutStyle(QVLayoutStyle::Hierarchical);
+    displayLayers.showPorts(true);
+    far->view(makeRef<PortedNodeView>(factory.get()).get());
+    host.drag(right->center(), far->center());
+    ASSERT_TRUE(newEdge());
+    const QVHEdgeTailor& tailor = newEdge()->options<QVHEdgeTailor>();
+    EXPECT_EQ(tailor.port(QVEdgeEnd::Target), (QVPort{QVPortStyle::Top, 2}));
+    EXPECT_EQ(tailor.port(QVEdgeEnd::Source), QVPort{});
 }
 
 TEST_F(AddEdgeTool, JoinsNodesOfNestedGraphs) {
