@@ -186,6 +186,13 @@ TEST_F(ReconnectEdgeTool, DraggingAnEndToANodeReconnectsItThere) {
     EXPECT_EQ(host.stalePixels(), RECT{});
 }
 
+TEST_F(ReconnectEdgeTool, ReconnectsIntoANestedGraph) {
+    host.drag(kNearTarget, inner->center());
+    EXPECT_EQ(line->targetNode(), inner);
+    EXPECT_EQ(leftovers(), 0);
+    EXPECT_EQ(findInconsistency(*manager), "");
+}
+
 TEST_F(ReconnectEdgeTool, ADropOnAConnectorAttachesTheEndToIt) {
     displayLayers.showConnectors(true);
     QVEConnector* const target = far->newConnector({500, 1000});
