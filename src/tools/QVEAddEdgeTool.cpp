@@ -47,12 +47,8 @@ void QVEAddEdgeTool::onLButtonDown(const QVEMouseEvent& event) {
         m_selectOnFinish = !isShiftKeyDown(event.keyFlags) && !isControlKeyDown(event.keyFlags);
         m_startPoint = point;
         m_pSourceNode = display->nodeAt(point, QVDepth::Nested);
-        if (m_pSourceNode) {
-            if (startEdge(point))
-                m_state = State::Pressed;
-            else
-                m_pSourceNode = nullptr;
-        }
+        if (m_pSourceNode && !startEdge(point))
+            m_pSourceNode = nullptr;
         break;
     case State::Pressed:
         // A second press before the pointer left the source abandons the edge.
@@ -140,6 +136,7 @@ bool QVEAddEdgeTool::startEdge(QVPoint point) {
     QVEDrawingLayerInfo* const layers = display->drawingLayerInfo();
     m_pSourceConnector = m_pSourceNode->connectorAt(point, layers);
     m_pControl = makeRef<QVConnectEdgeControl>();
+    m_state = State::Pressed;
     startAutoScroll();
     {
         const PlainDefaultNodeView plainLooseEnd(manager->factory());
@@ -154,6 +151,9 @@ bool QVEAddEdgeTool::startEdge(QVPoint point) {
         m_pFeedbackEdge->name(m_defaultEdgeName);
         m_pFeedbackEdge->toolTipText(m_defaultToolTipText);
         manager->select(m_pFeedbackEdge.get(), true);
+        // A host that heard of the selection may have cancelled the edge.
+        if (m_state == State::Idle)
+            return false;
         hideLooseNode(m_pControl->looseNode());
         // From now on only the feedback shows the edge.
         m_pFeedbackEdge->visible(false);
@@ -175,8 +175,7 @@ void QVEAddEdgeTool::finishEdge(QVPoint point, QVENode* target) {
     const Ref<QVENode> targetNode = target;
     if (!targetNode)
         return;
-    QVEGraphDisplay* const display = pGraphDisplay();
-    QVEGraphManager* const manager = display ? display->graphManager() : nullptr;
+    QVEGraphManager* const manager = graphManager();
     if (!m_pFeedbackEdge || !manager || !m_pFeedbackEdge->isOwned())
         return resetEdge();
     // A loop without a bend is refused where bends can be made.
@@ -190,34 +189,58 @@ void QVEAddEdgeTool::finishEdge(QVPoint point, QVENode* target) {
     QVRect deselected{-20, 20, 20, -20};
     if (m_selectOnFinish)
         manager->deselectAll(deselected);
-    QVDGraph* const graph = m_pSourceNode->ownerGraph();
-    if (graph && !graph->isInvalid() && graph->linkQuery(m_pSourceNode.get(), targetNode.get(), true))
-        manager->invalidateRect(targetNode->bounds({.edges = true, .edgeLabels = true}));
-
-    const QVEDrawingLayerInfo* const layers = display->drawingLayerInfo();
-    const Ref<QVEConnector> connector = targetNode->connectorAt(point, layers);
-    const bool connected = connector ? m_pControl->onEnd(connector.get()) : m_pControl->onEnd(point, targetNode.get());
-    if (!connected) {
+    // A host that heard of the deselection may have ended the gesture.
+    if (m_state == State::Idle)
+        return;
+    redrawJoinedTarget(*manager, *targetNode);
+    if (!connectTo(point, *targetNode)) {
         // The control has taken the edge away again.
         m_pFeedbackEdge = nullptr;
         if (!deselected.isEmpty())
             manager->invalidateRect(deselected);
         return resetEdge();
     }
-    if (!connector && layers && layers->showPorts())
-        attachToPort(*targetNode, point, QVEdgeEnd::Target);
-
-    Ref<QVEAddEdgeCmd> command = makeRef<QVEAddEdgeCmd>(m_pFeedbackEdge.get(), false);
-    if (m_selectOnFinish) {
-        manager->select(m_pFeedbackEdge.get(), true);
-        if (!deselected.isEmpty())
-            manager->invalidateRect(deselected);
-    }
-    manager->execute(command.detach(), true);
+    announce(*manager, deselected);
     resetEdge();
 }
 
+void QVEAddEdgeTool::redrawJoinedTarget(QVEGraphManager& manager, const QVENode& target) const {
+    const QVDGraph* const graph = m_pSourceNode->ownerGraph();
+    if (graph && !graph->isInvalid() && graph->linkQuery(m_pSourceNode.get(), &target, true))
+        manager.invalidateRect(target.bounds({.edges = true, .edgeLabels = true}));
+}
+
+bool QVEAddEdgeTool::connectTo(QVPoint point, QVENode& target) {
+    const QVEGraphDisplay* const display = pGraphDisplay();
+    const QVEDrawingLayerInfo* const layers = display ? display->drawingLayerInfo() : nullptr;
+    const Ref<QVEConnector> connector = target.connectorAt(point, layers);
+    if (connector)
+        return m_pControl->onEnd(connector.get());
+    if (!m_pControl->onEnd(point, &target))
+        return false;
+    if (layers && layers->showPorts())
+        attachToPort(target, point, QVEdgeEnd::Target);
+    return true;
+}
+
+void QVEAddEdgeTool::announce(QVEGraphManager& manager, const QVRect& deselected) {
+    Ref<QVEAddEdgeCmd> command = makeRef<QVEAddEdgeCmd>(m_pFeedbackEdge.get(), false);
+    if (m_selectOnFinish) {
+        manager.select(m_pFeedbackEdge.get(), true);
+        if (!deselected.isEmpty())
+            manager.invalidateRect(deselected);
+    }
+    if (m_state != State::Idle && m_pFeedbackEdge->isOwned())
+        manager.execute(command.detach(), true);
+}
+
+QVEGraphManager* QVEAddEdgeTool::graphManager() const {
+    const QVEGraphDisplay* const display = pGraphDisplay();
+    return display ? display->graphManager() : nullptr;
+}
+
 void QVEAddEdgeTool::resetEdge() {
+    clearFeedback();
     edgeDragFlags(false);
     m_pSourceNode = nullptr;
     m_pSourceConnector = nullptr;

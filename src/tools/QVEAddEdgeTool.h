@@ -56,10 +56,18 @@ public:
 private:
     enum class State { Idle = 0, Pressed = 1, Drawing = 2 };
 
+    /// Whether the edge is under way: false when the host refuses or cancels it.
     bool startEdge(QVPoint point);
     /// Whether there is no target at the point, over this node.
     bool ignoreTarget(QVPoint point, const QVENode* node);
     void finishEdge(QVPoint point, QVENode* target);
+    /// Where the two nodes were joined before, the target's edges are drawn anew.
+    void redrawJoinedTarget(QVEGraphManager& manager, const QVENode& target) const;
+    /// False when the control has given up the edge.
+    bool connectTo(QVPoint point, QVENode& target);
+    /// Selects the edge, if it is to be, and runs the command that announces it.
+    void announce(QVEGraphManager& manager, const QVRect& deselected);
+    QVEGraphManager* graphManager() const;
     void resetEdge();
     void endInteraction();
     /// Follows the pointer's world point.

@@ -31,7 +31,8 @@ void QVEAddNodeTool::onLButtonDown(const QVEMouseEvent& event) {
     QVEGraphManager* const manager = display ? display->graphManager() : nullptr;
     const QVPoint point = event.logicalPoint();
     QVEGraph* const graph = display ? display->graphAt(point) : nullptr;
-    if (!graph || !manager)
+    // One node at a time: a second press before the release places nothing.
+    if (!graph || !manager || m_pNode)
         return;
     const Ref<QVENode> node = graph->newNode(point, kNodeSize);
     if (!node)
@@ -78,6 +79,9 @@ void QVEAddNodeTool::onLButtonUp(const QVEMouseEvent& event) {
         QVRect deselected{-20, 20, 20, -20};
         if (m_replaceSelection)
             manager->deselectAll(deselected);
+        // A host that heard of the deselection may have cancelled the placing.
+        if (!m_pNode)
+            return;
         const Ref<QVEGraph> graph = node->logicalOwnerGraph();
         QVDNodeDList nodes;
         nodes.add(node.get());

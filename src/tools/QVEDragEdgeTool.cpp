@@ -36,7 +36,8 @@ QVEGraphManager* QVEDragEdgeTool::graphManager() const {
 
 void QVEDragEdgeTool::onLButtonDown(const QVEMouseEvent& event) {
     QVEGraphManager* const manager = graphManager();
-    if (!m_pEdge || !manager)
+    // A second press during the drag changes nothing.
+    if (!m_pEdge || !manager || m_mode == QVEEdgePress::Dragging)
         return;
     m_pressPoint = event.point;
     m_mode = pressEdge(*manager, *m_pEdge, event.keyFlags);
@@ -120,7 +121,11 @@ void QVEDragEdgeTool::onLButtonUp(const QVEMouseEvent& event) {
     notification.edgeList().add(m_pEdge.get());
     notification.dx(end.x - press.x);
     notification.dy(end.y - press.y);
-    if (manager->notify(notification)) {
+    const bool allowed = manager->notify(notification);
+    // A host that heard of it may have cancelled the drag.
+    if (m_mode != QVEEdgePress::Dragging)
+        return;
+    if (allowed) {
         clearFeedback();
         m_pMoveControl->onEnd(end);
         redrawArea();

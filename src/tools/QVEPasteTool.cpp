@@ -120,6 +120,9 @@ void QVEPasteTool::onLButtonUp(const QVEMouseEvent& event) {
         return;
     if (!isShiftKeyDown(event.keyFlags) && !isControlKeyDown(event.keyFlags))
         manager->deselectAll();
+    // A host that heard of the deselection may have cancelled the paste.
+    if (!m_pPasted || m_pasteDone)
+        return;
     QVEObject* const target = m_pTargetObject ? m_pTargetObject.get() : m_pTargetGraph.get();
     manager->execute(makeRef<QVEPasteCmd>(*m_pPasted, target, m_pPressGraph.get(), true).detach(), true);
     stopAutoScroll();

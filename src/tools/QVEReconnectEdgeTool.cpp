@@ -149,38 +149,41 @@ void QVEReconnectEdgeTool::finish(QVENode* target, const QVEMouseEvent& event) {
         return returnAndNavigate();
     releaseEdge(*manager, *m_pEdge, m_mode);
     if (m_mode == QVEEdgePress::Dragging) {
-        if (node) {
-            const QVPoint point = event.logicalPoint();
-            const Ref<QVEConnector> connector = node->connectorAt(point, display->drawingLayerInfo());
-            QVENotifyCmd notification(QVENotifyCode::EndReconnect);
-            notification.object(m_pEdge.get());
-            notification.nodeList().add(node.get());
-            if (connector)
-                notification.connectorList().add(connector.get());
-            notification.value2(static_cast<LONG>(m_end));
-            if (manager->notify(notification)) {
-                const bool connected =
-                    connector ? m_pControl->onEnd(connector.get()) : m_pControl->onEnd(point, node.get());
-                restoreEdge();
-                clearFeedback();
-                if (connected) {
-                    stopAutoScroll();
-                    QVENotifyCmd changed(QVENotifyCode::GeometryChanged);
-                    changed.edgeList().add(m_pEdge.get());
-                    manager->notify(changed);
-                } else {
-                    cancelAutoScroll();
-                }
-            } else {
-                abandonDrag();
-            }
-        } else {
+        if (node)
+            reconnectTo(*node, event.logicalPoint(), *manager);
+        else
             abandonDrag();
-        }
         manager->invalidateRect(m_touchedArea);
         m_mode = QVEEdgePress::None;
     }
     returnAndNavigate();
+}
+
+void QVEReconnectEdgeTool::reconnectTo(QVENode& node, QVPoint point, QVEGraphManager& manager) {
+    const QVEGraphDisplay* const display = pGraphDisplay();
+    const Ref<QVEConnector> connector = node.connectorAt(point, display ? display->drawingLayerInfo() : nullptr);
+    QVENotifyCmd notification(QVENotifyCode::EndReconnect);
+    notification.object(m_pEdge.get());
+    notification.nodeList().add(&node);
+    if (connector)
+        notification.connectorList().add(connector.get());
+    notification.value2(static_cast<LONG>(m_end));
+    const bool allowed = manager.notify(notification);
+    // A host that heard of it may have cancelled the drag.
+    if (m_mode != QVEEdgePress::Dragging)
+        return;
+    if (!allowed)
+        return abandonDrag();
+
+    const bool connected = connector ? m_pControl->onEnd(connector.get()) : m_pControl->onEnd(point, &node);
+    restoreEdge();
+    clearFeedback();
+    if (!connected)
+        return cancelAutoScroll();
+    stopAutoScroll();
+    QVENotifyCmd changed(QVENotifyCode::GeometryChanged);
+    changed.edgeList().add(m_pEdge.get());
+    manager.notify(changed);
 }
 
 void QVEReconnectEdgeTool::abandonDrag() {

@@ -40,6 +40,8 @@ private:
     /// False when the host refuses, or the control cannot take the end.
     bool startDrag();
     void finish(QVENode* node, const QVEMouseEvent& event);
+    /// Asks the host, and joins the end to the node or to its connector at the point.
+    void reconnectTo(QVENode& node, QVPoint point, QVEGraphManager& manager);
     void abandonDrag();
     void restoreEdge();
     /// Selects the edge, and the labels that were selected, without a notification.

@@ -19,7 +19,12 @@ protected:
         copied.nodes.add(left);
         copied.nodes.add(right);
         control->copy(manager.get(), copied);
-        notifications.vetoIf = [this](const SeenNotification&) { return chance(8); };
+        // Now and then the host also ends the gesture from its handler.
+        notifications.vetoIf = [this](const SeenNotification&) {
+            if (chance(40))
+                tools.cancel();
+            return chance(8);
+        };
     }
 
     bool chance(int oneIn) { return std::uniform_int_distribution<int>(1, oneIn)(random) == 1; }
@@ -89,12 +94,16 @@ protected:
     Ref<QVEPasteTool> paste = makeRef<QVEPasteTool>(true);
 };
 
-TEST_F(BuildingToolsAtRandom, LeaveNothingHiddenHeldOrInconsistent) {
+TEST_F(BuildingToolsAtRandom, LeaveNothingHiddenHeldStaleOrInconsistent) {
     for (const unsigned seed : {1U, 2U, 3U, 4U}) {
         random.seed(seed);
         for (int i = 0; i < 1500; ++i) {
             step();
             ASSERT_EQ(findInconsistency(*manager), "") << "seed " << seed << " step " << i;
+            // Between gestures the window shows the graph as it is.
+            if (!tools.isFeedbackDrawn() && !tools.hasCapture()) {
+                ASSERT_EQ(host.stalePixels(), RECT{}) << "seed " << seed << " step " << i;
+            }
         }
         host.window.setFocus();
         host.release();

@@ -96,6 +96,15 @@ TEST_F(AddNodeTool, ACancelTakesTheNodeAwayAndScrollsBack) {
     EXPECT_EQ(host.stalePixels(), RECT{});
 }
 
+TEST_F(AddNodeTool, ASecondPressBeforeTheReleasePlacesNothing) {
+    host.pressAt(kFree);
+    host.pressAt({-140, 100});
+    host.release();
+    EXPECT_EQ(nodeCount(), 5);
+    EXPECT_EQ(newest()->center(), (QVPoint{-140, 100}));
+    EXPECT_EQ(host.stalePixels(), RECT{});
+}
+
 TEST_F(AddNodeTool, PlacesIntoTheInnermostGraph) {
     host.click({-15, -135});
     EXPECT_EQ(child->nodes().count(), 2);
