@@ -9,6 +9,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "tools/QVEAddEdgeTool.h"
 #include "tools/QVEAddNodeTool.h"
+#include "tools/QVEDragEdgeTool.h"
 #include "tools/QVEToolManager.h"
 
 #include "Timing.h"
@@ -97,4 +98,8 @@ int main(int argc, char** argv) {
     hand.timeDrag("add_edge_step", center, gap);
     tools.setCurrentTool(makeRef<QVEAddNodeTool>().get());
     hand.timeDrag("add_node_step", gap, gap + QVPoint{10, 0});
+    // The edge from the middle node to its right neighbour, bent where it is pressed.
+    const QVPoint onEdge = center + QVPoint{kPitch / 2, 0};
+    tools.setCurrentTool(makeRef<QVEDragEdgeTool>(display.edgeAt(onEdge)).get());
+    hand.timeDrag("drag_edge_step", onEdge, gap);
 }
