@@ -96,6 +96,20 @@ TEST_F(AddNodeTool, ACancelTakesTheNodeAwayAndScrollsBack) {
     EXPECT_EQ(host.stalePixels(), RECT{});
 }
 
+TEST_F(AddNodeTool, LosingTheFocusOrAVetoedSelectionStillEndsWell) {
+    host.pressAt(kFree);
+    desktop.clearFocus();
+    EXPECT_EQ(nodeCount(), 4);
+    host.release();
+    host.window.setFocus();
+
+    notifications.vetoes = {kBeforeSelect};
+    host.click(kFree);
+    EXPECT_EQ(nodeCount(), 5);
+    EXPECT_FALSE(newest()->isSelected());
+    EXPECT_EQ(leftovers(), 0);
+}
+
 TEST_F(AddNodeTool, ASecondPressBeforeTheReleasePlacesNothing) {
     host.pressAt(kFree);
     host.pressAt({-140, 100});
@@ -198,6 +212,14 @@ TEST_F(PasteTool, ACancelTakesEveryPastedObjectAwayAndScrollsBack) {
     EXPECT_TRUE(tools.defaultTool()->isCurrent());
     EXPECT_EQ(leftovers(), 0);
     EXPECT_EQ(host.stalePixels(), RECT{});
+}
+
+TEST_F(PasteTool, LosingTheFocusTakesThePasteAway) {
+    host.pressAt(kFree);
+    desktop.clearFocus();
+    EXPECT_EQ(graph->nodes().count(), 3);
+    host.release();
+    EXPECT_EQ(leftovers(), 0);
 }
 
 TEST_F(PasteTool, ARefusedPlacePastesNothing) {
