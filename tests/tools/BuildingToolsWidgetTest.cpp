@@ -2,13 +2,13 @@
 #include "model/QVEGraphManager.h"
 #include "model/objects/EditorObjects.h"
 #include "platform/qt/QVEGraphWidget.h"
+#include "tools/BuildingToolsFixture.h"
 #include "tools/QVEAddEdgeTool.h"
 #include "tools/QVEAddNodeTool.h"
 #include "tools/QVEToolManager.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <gtest/gtest.h>
 
 namespace qv {
 namespace {
@@ -63,6 +63,15 @@ TEST_F(BuildingToolsInTheWidget, PlaceTwoNodesAndJoinThem) {
     EXPECT_EQ(edge.sourceNode()->center(), (QVPoint{-100, 0}));
     EXPECT_EQ(edge.targetNode()->center(), (QVPoint{100, 50}));
     EXPECT_FALSE(tools.hasCapture());
+
+    // Bend the edge, and take its end to a third node.
+    QVENode* const third = graph.newNode({100, -100});
+    tools.setCurrentTool(makeRef<ViewClickTool>().get());
+    drag({0, 25}, {0, 100});
+    EXPECT_EQ(edge.bends().size(), 1U);
+    drag({78, 61}, third->center());
+    EXPECT_EQ(edge.targetNode(), third);
+    EXPECT_EQ(graph.nodes().count(), 3);
 }
 
 } // namespace
