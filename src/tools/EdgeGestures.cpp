@@ -5,12 +5,13 @@
 #include "model/QVEGraphManager.h"
 #include "model/objects/EditorObjects.h"
 #include "tools/QVETool.h"
+#include "tools/ToolGeometry.h"
 #include "views/QVENodeView.h"
 
 namespace qv {
 
 void selectAlone(QVEGraphManager& manager, QVEGraphObject& object) {
-    QVRect area{-20, 20, 20, -20};
+    QVRect area = kUnmeasuredArea;
     manager.deselectAll(area);
     manager.select(&object, true);
     if (!area.isEmpty())

@@ -9,6 +9,7 @@
 #include "res/CursorId.h"
 #include "toolkit/controls/QVConnectEdgeControl.h"
 #include "tools/QVEToolManager.h"
+#include "tools/ToolGeometry.h"
 
 namespace qv {
 namespace {
@@ -186,7 +187,7 @@ void QVEAddEdgeTool::finishEdge(QVPoint point, QVENode* target) {
 
     clearFeedback();
     m_pFeedbackEdge->visible(true);
-    QVRect deselected{-20, 20, 20, -20};
+    QVRect deselected = kUnmeasuredArea;
     if (m_selectOnFinish)
         manager->deselectAll(deselected);
     // A host that heard of the deselection may have ended the gesture.

@@ -7,7 +7,7 @@
 #include "model/QVEGraphManager.h"
 #include "model/objects/EditorObjects.h"
 #include "res/CursorId.h"
-#include "tools/PointerRounding.h"
+#include "tools/ToolGeometry.h"
 
 namespace qv {
 
@@ -76,7 +76,7 @@ void QVEAddNodeTool::onLButtonUp(const QVEMouseEvent& event) {
         return;
     // A node that the host has taken away in the meantime is forgotten.
     if (manager && node->isOwned()) {
-        QVRect deselected{-20, 20, 20, -20};
+        QVRect deselected = kUnmeasuredArea;
         if (m_replaceSelection)
             manager->deselectAll(deselected);
         // A host that heard of the deselection may have cancelled the placing.

@@ -6,12 +6,15 @@
 #include "model/QVEGraphManager.h"
 #include "model/commands/QVENotifyCmd.h"
 #include "model/objects/EditorObjects.h"
-#include "tools/PointerRounding.h"
+#include "tools/ToolGeometry.h"
 
 #include <cmath>
 
 namespace qv {
 namespace {
+
+/// Room around the dragged part, in world units, for its handles.
+constexpr LONG kRedrawMargin = 5;
 
 double distance(POINT a, POINT b) {
     return std::hypot(double(a.x) - b.x, double(a.y) - b.y);
@@ -95,7 +98,7 @@ void QVEDragEdgeTool::startDrag() {
     }
     m_pMoveControl->onStart(press);
     m_startBounds = m_pMoveControl->currentBounds();
-    const QVRect stale = m_startBounds.inflated(5);
+    const QVRect stale = m_startBounds.inflated(kRedrawMargin);
     hideFeedback(&stale, true);
     m_mode = QVEEdgePress::Dragging;
     startAutoScroll();
@@ -157,8 +160,10 @@ void QVEDragEdgeTool::redrawArea() const {
     QVEGraphManager* const manager = graphManager();
     if (!m_pMoveControl || !manager)
         return;
-    const QVRect area =
-        m_pMoveControl->currentBounds().united(m_startBounds).united(m_pMoveControl->startBounds()).inflated(5);
+    const QVRect area = m_pMoveControl->currentBounds()
+                            .united(m_startBounds)
+                            .united(m_pMoveControl->startBounds())
+                            .inflated(kRedrawMargin);
     manager->invalidateRect(area);
 }
 

@@ -2,6 +2,7 @@
 
 #include "tools/EdgeGestures.h"
 #include "tools/QVETool.h"
+#include "tools/ToolGeometry.h"
 
 namespace qv {
 
@@ -44,7 +45,7 @@ private:
     /// The bend that this drag inserted.
     Ref<QVPNode> m_pAddedBend;
     Ref<QVEMoveControl> m_pMoveControl;
-    QVRect m_startBounds{-20, 20, 20, -20};
+    QVRect m_startBounds = kUnmeasuredArea;
     POINT m_pressPoint{};
     double m_dragTolerance = kDragTolerance;
 };

@@ -10,7 +10,7 @@
 #include "res/CursorId.h"
 #include "toolkit/controls/QVCutCopyPasteControl.h"
 #include "toolkit/controls/Removal.h"
-#include "tools/PointerRounding.h"
+#include "tools/ToolGeometry.h"
 
 namespace qv {
 

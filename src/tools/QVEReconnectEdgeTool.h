@@ -3,6 +3,7 @@
 #include "toolkit/graph/QVGraphTypes.h"
 #include "tools/EdgeGestures.h"
 #include "tools/QVETool.h"
+#include "tools/ToolGeometry.h"
 
 namespace qv {
 
@@ -58,7 +59,7 @@ private:
     LayerSwitches m_layers;
     double m_dragTolerance = kDragTolerance;
     bool m_bendOnEmpty = false;
-    QVRect m_touchedArea{-20, 20, 20, -20};
+    QVRect m_touchedArea = kUnmeasuredArea;
     Ref<QVConnectEdgeControl> m_pControl;
     /// The edge's labels that were selected when the drag started.
     QVEdgeLabelDList m_selectedLabels;

@@ -1,4 +1,4 @@
-#include "tools/PointerRounding.h"
+#include "tools/ToolGeometry.h"
 
 #include "display/QVEGraphDisplay.h"
 

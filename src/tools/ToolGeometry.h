@@ -1,10 +1,14 @@
 #pragma once
 
-// How tools turn the pointer's world position into whole world coordinates.
+// The world geometry that tools share: whole coordinates of the pointer, and redraw areas.
 
 #include "model/events/QVEInputEvents.h"
+#include "toolkit/util/QVRect.h"
 
 namespace qv {
+
+/// Where a redraw area starts before anything has been measured. It counts as not empty.
+inline constexpr QVRect kUnmeasuredArea{-20, 20, 20, -20};
 
 /// While dragging: toward zero.
 inline QVPoint truncatedPoint(const QVEPointerEvent& event) {
