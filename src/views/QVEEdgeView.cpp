@@ -5,6 +5,8 @@
 #include "model/objects/QVEEdge.h"
 #include "platform/Desktop.h"
 #include "res/CursorId.h"
+#include "tools/QVEDragEdgeTool.h"
+#include "tools/QVEReconnectEdgeTool.h"
 #include "views/ViewSupport.h"
 
 namespace qv {
@@ -132,7 +134,13 @@ std::optional<QVEdgeEnd> QVEEdgeView::reconnectableEndAt(const QVPoint& point) c
     return atSource ? QVEdgeEnd::Source : QVEdgeEnd::Target;
 }
 
-bool QVEEdgeView::onLButtonDown(const QVEMouseEvent&, Ref<QVETool>& tool) {
+bool QVEEdgeView::onLButtonDown(const QVEMouseEvent& event, Ref<QVETool>& tool) {
+    if (!m_pOwner)
+        return false;
+    if (const std::optional<QVEdgeEnd> end = reconnectableEndAt(event.logicalPoint()))
+        tool = makeRef<QVEReconnectEdgeTool>(m_pOwner, *end, true, false, false);
+    if (!tool && !disableDragEdge())
+        tool = makeRef<QVEDragEdgeTool>(m_pOwner);
     return tool.get() != nullptr;
 }
 

@@ -32,8 +32,11 @@
 #include "model/resources/QVEFontManager.h"
 #include "model/resources/QVEPictureManager.h"
 #include "platform/ClassName.h"
+#include "tools/QVEAddEdgeTool.h"
+#include "tools/QVEAddNodeTool.h"
 #include "tools/QVEMouseZoomTool.h"
 #include "tools/QVEPanningTool.h"
+#include "tools/QVEPasteTool.h"
 #include "tools/QVETool.h"
 
 #include <vector>
@@ -60,10 +63,8 @@ Row<QVECommand> command() {
 
 const std::vector<Row<QVETool>>& tools() {
     static const std::vector<Row<QVETool>> rows = {
-        tool<QVEMouseZoomTool>(),
-        tool<QVEPanningTool>(),
-        tool<QVETool>(),
-        tool<QVETool>(u"QVENoTool"),
+        tool<QVEAddEdgeTool>(), tool<QVEAddNodeTool>(), tool<QVEPasteTool>(),        tool<QVEMouseZoomTool>(),
+        tool<QVEPanningTool>(), tool<QVETool>(),        tool<QVETool>(u"QVENoTool"),
     };
     return rows;
 }
