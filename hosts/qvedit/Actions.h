@@ -2,6 +2,7 @@
 
 // The window's menus, one topic to a source file.
 
+class QMenu;
 class QString;
 
 namespace qv {
@@ -16,5 +17,10 @@ void addEditActions(MainWindow& window);
 void addViewActions(MainWindow& window);
 void addToolActions(MainWindow& window);
 void addLayoutActions(MainWindow& window);
+/// Print, Print Preview and Print Options, into the File menu.
+void addPrintActions(MainWindow& window, QMenu& menu);
+/// Prints the shown graph into a PDF file, as the print options say, without a printer; false, with a message on the
+/// error stream, when it cannot.
+bool printToPdf(MainWindow& window, const QString& path);
 
 } // namespace qv

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <iostream>
 
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
 
     if (!files.isEmpty() && !qv::openDocument(window, files[0]))
         return EXIT_FAILURE;
+    const QString out = arguments.value("export");
+    if (QFileInfo(out).suffix().compare("pdf", Qt::CaseInsensitive) == 0)
+        return qv::printToPdf(window, out) ? EXIT_SUCCESS : EXIT_FAILURE;
     window.show();
 
     if (window.graphWidget().viewport()->grab().save(arguments.value("export")))
