@@ -231,6 +231,14 @@ protected:
     void drawPageNumber(QVEPageSide side);
 
 private:
+    /// The paper of a sheet, and the widths of the strips along its left, top, right and bottom edges that the printer
+    /// cannot reach, in device pixels.
+    struct Paper {
+        SIZE size;
+        RECT unreachable;
+    };
+    static Paper paperOf(const CDC& dc, const RECT& pageRect);
+
     /// The most sheets that a print dialog can count.
     static constexpr std::int64_t kMostSheets = 0xFFFF;
 
@@ -248,7 +256,13 @@ private:
     LONG printerPixels(double screenPixels) const { return truncateToLong(convertToPrinterUnits(screenPixels)); }
     /// The pen of the border and the crop marks.
     static CPen geometricPen(LONG width, COLORREF color);
+    RECT marginsOn(const Paper& paper);
+    void fitIntoPages();
+    void countPagesAtScale(double scale);
+    void coverPages();
     void fitPageAreaTo(const QVRect& world);
+    /// The file name of the document that holds the printing graph; empty without one.
+    String documentFileName() const;
     String expandedCaption() const;
     void undoCaptionSubstitution();
 

@@ -21,18 +21,13 @@ namespace {
 constexpr QVRect kPlaceholderRect{-20, 20, 20, -20};
 /// A sheet keeps at least this much paper between its margins.
 constexpr LONG kLeastPaperBetweenMargins = 50;
+constexpr double kThousandthsPerInch = 1000;
 /// The highest page mark that a sheet can get, by which the band of the page marks is measured.
 constexpr StringView kWidestPageMark = u"[1, 1] - B";
 
 bool isCaptionOnTop(QVEPrintCaptionPosition position) {
     return position == QVEPrintCaptionPosition::TopLeft || position == QVEPrintCaptionPosition::TopCenter ||
            position == QVEPrintCaptionPosition::TopRight;
-}
-
-/// The file name of the document that holds the graph; empty without one.
-String fileNameOf(const QVEGraph* graph) {
-    const QVEGraphManager* const manager = graph ? graph->graphManager() : nullptr;
-    return manager ? manager->fileName() : String();
 }
 
 /// The middle of a span, rounded down, with a span of a given length about it.
@@ -89,7 +84,7 @@ bool QVEPrintHelper::onPreparePrinting(CPrintInfo* info, CView* view, bool showP
         info->m_bPreview = wasPreview;
     }
     // A cancelled job leaves the caption as it was.
-    const String fileName = fileNameOf(printingGraph());
+    const String fileName = documentFileName();
     if (prepared && caption() == loadString(StringId::Untitled) && !fileName.empty()) {
         caption(fileName);
         m_substitutedCaption = fileName;
@@ -155,6 +150,12 @@ void QVEPrintHelper::undoCaptionSubstitution() {
         caption(loadString(StringId::Untitled));
 }
 
+String QVEPrintHelper::documentFileName() const {
+    const QVEGraph* const graph = printingGraph();
+    const QVEGraphManager* const manager = graph ? graph->graphManager() : nullptr;
+    return manager ? manager->fileName() : String();
+}
+
 double QVEPrintHelper::convertToPrinterUnits(double screenPixels) const {
     const int printerPixelsPerInch = m_pDC ? m_pDC->getDeviceCaps(LOGPIXELSX) : screenPixelsPerInch;
     return screenPixels * printerPixelsPerInch / screenPixelsPerInch;
@@ -173,41 +174,12 @@ bool QVEPrintHelper::hasGraphArea() const {
 }
 
 void QVEPrintHelper::calculateDrawRect() {
-    CDC& dc = *m_pDC;
-    // Without the printer's word the printable area is the whole paper.
-    POINT offset{};
-    POINT paper{m_pageRect.width(), m_pageRect.height()};
-    dc.escape(GETPRINTINGOFFSET, offset);
-    dc.escape(GETPHYSPAGESIZE, paper);
-    const LONG rightGap = saturate(std::int64_t{paper.x} - offset.x - m_pageRect.width());
-    const LONG bottomGap = saturate(std::int64_t{paper.y} - offset.y - m_pageRect.height());
-
-    const auto pixels = [](LONG thousandths, int pixelsPerInch) {
-        return truncateToLong(thousandths / 1000.0 * pixelsPerInch);
-    };
-    const int perInchX = dc.getDeviceCaps(LOGPIXELSX);
-    const int perInchY = dc.getDeviceCaps(LOGPIXELSY);
-    LONG left = pixels(m_options.marginLeft, perInchX);
-    LONG right = pixels(m_options.marginRight, perInchX);
-    LONG top = pixels(m_options.marginTop, perInchY);
-    LONG bottom = pixels(m_options.marginBottom, perInchY);
-
-    const LONG band = calculatePageNumberSpace();
-    left = std::max(left, saturatedSum(band, offset.x));
-    top = std::max(top, saturatedSum(band, offset.y));
-    right = std::max(right, saturatedSum(band, rightGap));
-    bottom = std::max(bottom, saturatedSum(band, bottomGap));
-
-    const LONG mostAcross = paper.x / 2 - kLeastPaperBetweenMargins;
-    const LONG mostDown = paper.y / 2 - kLeastPaperBetweenMargins;
-    left = std::min(left, mostAcross);
-    right = std::min(right, mostAcross);
-    top = std::min(top, mostDown);
-    bottom = std::min(bottom, mostDown);
-
-    m_drawRect = {saturatedDifference(left, offset.x), saturatedDifference(top, offset.y),
-                  saturate(std::int64_t{paper.x} - offset.x - right),
-                  saturate(std::int64_t{paper.y} - offset.y - bottom)};
+    const Paper paper = paperOf(*m_pDC, m_pageRect);
+    const RECT margins = marginsOn(paper);
+    const POINT offset{paper.unreachable.left, paper.unreachable.top};
+    m_drawRect = {saturatedDifference(margins.left, offset.x), saturatedDifference(margins.top, offset.y),
+                  saturate(std::int64_t{paper.size.cx} - offset.x - margins.right),
+                  saturate(std::int64_t{paper.size.cy} - offset.y - margins.bottom)};
 
     if (printCaption() && !caption().empty()) {
         calculateCaptionRect();
@@ -217,6 +189,37 @@ void QVEPrintHelper::calculateDrawRect() {
         else
             m_drawRect.bottom = saturatedDifference(m_captionRect.top, spacing);
     }
+}
+
+/// Without the printer's word the printable area is the whole paper.
+QVEPrintHelper::Paper QVEPrintHelper::paperOf(const CDC& dc, const RECT& pageRect) {
+    POINT offset{};
+    POINT size{pageRect.width(), pageRect.height()};
+    dc.escape(GETPRINTINGOFFSET, offset);
+    dc.escape(GETPHYSPAGESIZE, size);
+    return {.size = {size.x, size.y},
+            .unreachable = {offset.x, offset.y, saturate(std::int64_t{size.x} - offset.x - pageRect.width()),
+                            saturate(std::int64_t{size.y} - offset.y - pageRect.height())}};
+}
+
+/// The margins of the options in pixels, from the paper's edges: never within the strip that the printer cannot reach
+/// or the band of the page marks, and never beyond the middle of the paper.
+RECT QVEPrintHelper::marginsOn(const Paper& paper) {
+    const auto pixels = [](LONG thousandths, int pixelsPerInch) {
+        return truncateToLong(thousandths / kThousandthsPerInch * pixelsPerInch);
+    };
+    const int perInchX = m_pDC->getDeviceCaps(LOGPIXELSX);
+    const int perInchY = m_pDC->getDeviceCaps(LOGPIXELSY);
+    const LONG band = calculatePageNumberSpace();
+    const LONG mostAcross = paper.size.cx / 2 - kLeastPaperBetweenMargins;
+    const LONG mostDown = paper.size.cy / 2 - kLeastPaperBetweenMargins;
+    const auto margin = [band](LONG wanted, LONG unreachable, LONG most) {
+        return std::min(std::max(wanted, saturatedSum(band, unreachable)), most);
+    };
+    return {margin(pixels(m_options.marginLeft, perInchX), paper.unreachable.left, mostAcross),
+            margin(pixels(m_options.marginTop, perInchY), paper.unreachable.top, mostDown),
+            margin(pixels(m_options.marginRight, perInchX), paper.unreachable.right, mostAcross),
+            margin(pixels(m_options.marginBottom, perInchY), paper.unreachable.bottom, mostDown)};
 }
 
 int QVEPrintHelper::calculatePageNumberSpace() {
@@ -253,32 +256,37 @@ void QVEPrintHelper::calculateLayout() {
         m_scale = static_cast<double>(m_pageArea.width()) / std::max(m_logicalRect.width(), 1);
         return;
     }
-
     m_logicalRect = logicalPrintRect() ? *logicalPrintRect() : printingGraph()->bounds();
-    // An empty rectangle counts as one unit wide and high.
-    const double worldWidth = std::max(m_logicalRect.width(), 1);
-    const double worldHeight = std::max(m_logicalRect.height(), 1);
-    const double roomAcross = m_pageArea.width();
-    const double roomDown = m_pageArea.height();
-    if (scaleBy() == QVEPrintScaleBy::Pages) {
-        m_pagesAcross = columnsToPrint();
-        m_pagesDown = rowsToPrint();
-        const double totalWidth = roomAcross * m_pagesAcross;
-        const double totalHeight = roomDown * m_pagesDown;
-        m_scale =
-            totalHeight / worldHeight > totalWidth / worldWidth ? totalWidth / worldWidth : totalHeight / worldHeight;
-    } else {
-        m_scale = convertToPrinterUnits(scaleBy() == QVEPrintScaleBy::ZoomLevel ? zoomLevel() : 1.0);
-        const bool fits = hasGraphArea();
-        m_pagesAcross = fits ? sheetsFor(m_logicalRect.width(), m_scale, roomAcross) : 1;
-        m_pagesDown = fits ? sheetsFor(m_logicalRect.height(), m_scale, roomDown) : 1;
-    }
-    if (!hasGraphArea())
-        return;
+    if (scaleBy() == QVEPrintScaleBy::Pages)
+        fitIntoPages();
+    else
+        countPagesAtScale(convertToPrinterUnits(scaleBy() == QVEPrintScaleBy::ZoomLevel ? zoomLevel() : 1.0));
+    if (hasGraphArea())
+        coverPages();
+}
 
-    // The poster's world area grows or shrinks about its centre to cover the grid of sheets exactly.
-    const double width = std::trunc(roomAcross * m_pagesAcross / m_scale);
-    const double height = std::trunc(roomDown * m_pagesDown / m_scale);
+/// The scale at which the world rectangle fills the pages of the options across or down.
+void QVEPrintHelper::fitIntoPages() {
+    m_pagesAcross = columnsToPrint();
+    m_pagesDown = rowsToPrint();
+    // An empty rectangle counts as one unit wide and high.
+    const double across = static_cast<double>(m_pageArea.width()) * m_pagesAcross / std::max(m_logicalRect.width(), 1);
+    const double down = static_cast<double>(m_pageArea.height()) * m_pagesDown / std::max(m_logicalRect.height(), 1);
+    m_scale = down > across ? across : down;
+}
+
+/// As many pages as the world rectangle needs at the scale.
+void QVEPrintHelper::countPagesAtScale(double scale) {
+    m_scale = scale;
+    const bool fits = hasGraphArea();
+    m_pagesAcross = fits ? sheetsFor(m_logicalRect.width(), m_scale, m_pageArea.width()) : 1;
+    m_pagesDown = fits ? sheetsFor(m_logicalRect.height(), m_scale, m_pageArea.height()) : 1;
+}
+
+/// Grows or shrinks the world rectangle about its centre to cover the grid of pages exactly.
+void QVEPrintHelper::coverPages() {
+    const double width = std::trunc(static_cast<double>(m_pageArea.width()) * m_pagesAcross / m_scale);
+    const double height = std::trunc(static_cast<double>(m_pageArea.height()) * m_pagesDown / m_scale);
     if (width >= 0 && width <= std::numeric_limits<LONG>::max()) {
         const auto [left, right] = spanAbout(m_logicalRect.left, m_logicalRect.right, static_cast<std::int64_t>(width));
         m_logicalRect.left = left;

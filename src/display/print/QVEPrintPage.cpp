@@ -3,12 +3,12 @@
 #include "display/QVEDrawInfo.h"
 #include "display/QVEDrawingLayerInfo.h"
 #include "display/print/QVEPrintHelper.h"
-#include "model/QVEGraphManager.h"
 #include "model/objects/QVEGraph.h"
 #include "platform/Printer.h"
 #include "res/StringTable.h"
 
 #include <array>
+#include <cmath>
 
 namespace qv {
 namespace {
@@ -19,11 +19,56 @@ constexpr LONG kDownward = -900;
 constexpr StringView kTimePicture = u"h':'mm':'ss tt";
 constexpr size_t kLongestTime = 15;
 
-/// A layer switch that a print option can turn off for the job.
-struct PrintedLayer {
-    bool (QVEDrawingLayerInfo::*isOn)() const;
-    void (QVEDrawingLayerInfo::*turn)(bool);
-    bool printed;
+/// Turns the layers of a sheet off that the print options leave out, until the end of the scope. A layer that is off
+/// stays off on paper.
+class ScopedPrintLayers {
+public:
+    ScopedPrintLayers(QVEDrawingLayerInfo& layers, const std::array<bool, 4>& printed) : m_layers(layers) {
+        for (size_t i = 0; i < kSwitches.size(); ++i) {
+            m_wasOn[i] = (layers.*kSwitches[i].isOn)();
+            if (m_wasOn[i])
+                (layers.*kSwitches[i].turn)(printed[i]);
+        }
+    }
+    ScopedPrintLayers(const ScopedPrintLayers&) = delete;
+    ScopedPrintLayers& operator=(const ScopedPrintLayers&) = delete;
+    ~ScopedPrintLayers() {
+        for (size_t i = 0; i < kSwitches.size(); ++i)
+            (m_layers.*kSwitches[i].turn)(m_wasOn[i]);
+    }
+
+private:
+    struct Switch {
+        bool (QVEDrawingLayerInfo::*isOn)() const;
+        void (QVEDrawingLayerInfo::*turn)(bool);
+    };
+    /// Background, grid, ports and connectors.
+    static constexpr std::array<Switch, 4> kSwitches{{
+        {&QVEDrawingLayerInfo::showBackground, &QVEDrawingLayerInfo::showBackground},
+        {&QVEDrawingLayerInfo::showGridLayer, &QVEDrawingLayerInfo::showGridLayer},
+        {&QVEDrawingLayerInfo::showPorts, &QVEDrawingLayerInfo::showPorts},
+        {&QVEDrawingLayerInfo::showConnectors, &QVEDrawingLayerInfo::showConnectors},
+    }};
+
+    QVEDrawingLayerInfo& m_layers;
+    std::array<bool, 4> m_wasOn{};
+};
+
+/// Has the graph measure the pixels that views give as long on paper as on a screen at actual size, until the end of
+/// the scope.
+class ScopedDeviceScale {
+public:
+    ScopedDeviceScale(QVEGraph& graph, double worldUnitsPerPixel) : m_graph(graph), m_previous(graph.deviceScale()) {
+        if (worldUnitsPerPixel > 0 && std::isfinite(worldUnitsPerPixel))
+            graph.deviceScale(worldUnitsPerPixel);
+    }
+    ScopedDeviceScale(const ScopedDeviceScale&) = delete;
+    ScopedDeviceScale& operator=(const ScopedDeviceScale&) = delete;
+    ~ScopedDeviceScale() { m_graph.deviceScale(m_previous); }
+
+private:
+    QVEGraph& m_graph;
+    double m_previous;
 };
 
 StringId pageMarkLetter(QVEPageSide side) {
@@ -80,26 +125,10 @@ void QVEPrintHelper::drawGraph() {
     CDC& dc = *m_pDC;
     // A preview's surface takes the printer's coordinates too, so the page area needs no conversion for it.
     const ScopedClip clip(dc, m_pageArea);
-
     const Ref<QVEDrawingLayerInfo> layers = m_pDrawingLayerInfo ? m_pDrawingLayerInfo : makeRef<QVEDrawingLayerInfo>();
-    const std::array<PrintedLayer, 4> printed{{
-        {&QVEDrawingLayerInfo::showBackground, &QVEDrawingLayerInfo::showBackground, printBackground()},
-        {&QVEDrawingLayerInfo::showGridLayer, &QVEDrawingLayerInfo::showGridLayer, printGrid()},
-        {&QVEDrawingLayerInfo::showPorts, &QVEDrawingLayerInfo::showPorts, printPorts()},
-        {&QVEDrawingLayerInfo::showConnectors, &QVEDrawingLayerInfo::showConnectors, printConnectors()},
-    }};
-    // A layer that is off stays off on paper.
-    std::array<bool, 4> wasOn{};
-    for (size_t i = 0; i < printed.size(); ++i) {
-        wasOn[i] = (*layers.*printed[i].isOn)();
-        if (wasOn[i])
-            (*layers.*printed[i].turn)(printed[i].printed);
-    }
+    const ScopedPrintLayers printedLayers(*layers, {printBackground(), printGrid(), printPorts(), printConnectors()});
+    const ScopedDeviceScale scale(graph, convertToPrinterUnits(1) / m_printTransform.horizontalScale());
 
-    // Lengths that views give in pixels come out as long on paper as on a screen at actual size.
-    const double previousScale = graph.deviceScale();
-    if (const double scale = m_printTransform.horizontalScale(); scale > 0)
-        graph.deviceScale(convertToPrinterUnits(1) / scale);
     const bool isPreview = m_pPrintInfo && m_pPrintInfo->m_bPreview;
     QVEDrawInfo drawInfo(nullptr, dc, m_printTransform, *layers, m_pageArea,
                          isPreview ? QVEDrawTarget::PrintPreview : QVEDrawTarget::Printer);
@@ -107,10 +136,6 @@ void QVEPrintHelper::drawGraph() {
         graph.drawSelection(drawInfo);
     else
         graph.draw(drawInfo);
-    graph.deviceScale(previousScale);
-
-    for (size_t i = 0; i < printed.size(); ++i)
-        (*layers.*printed[i].turn)(wasOn[i]);
 }
 
 void QVEPrintHelper::drawDecorations() {
@@ -225,9 +250,7 @@ void QVEPrintHelper::drawCaption() {
 }
 
 String QVEPrintHelper::expandedCaption() const {
-    const QVEGraph& graph = *printingGraph();
-    const QVEGraphManager* const manager = graph.graphManager();
-    const String fileName = manager ? manager->fileName() : String();
+    const String fileName = documentFileName();
     String time = formatTime(m_jobTime, kTimePicture);
     time.resize(std::min(time.size(), kLongestTime));
 
@@ -237,7 +260,7 @@ String QVEPrintHelper::expandedCaption() const {
     text = replaceAll(text, u"%PAGECOUNT%", toString(sheetCount()));
     text = replaceAll(text, u"%DATE%", dateText(m_jobTime));
     text = replaceAll(text, u"%TIME%", time);
-    return replaceAll(text, u"%GRAPHNAME%", graph.name());
+    return replaceAll(text, u"%GRAPHNAME%", printingGraph()->name());
 }
 
 } // namespace qv

@@ -4,6 +4,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <QPageSize>
+#include <QPrinter>
 
 namespace qv {
 namespace {
@@ -40,6 +41,28 @@ TEST_F(PdfPrint, WritesEverySheetAsAPageThatOthersRead) {
     }
     EXPECT_NE(pages[0].find("[ 1, 1 ] - B"), std::string::npos) << pages[0];
     EXPECT_NE(pages[3].find("[ 2, 2 ] - T"), std::string::npos) << pages[3];
+}
+
+TEST_F(PdfPrint, PrintsOnAQtPrinterWithinItsReach) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "printer.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(file.string()));
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                      QMarginsF(0.25, 0.5, 0.25, 0.5), QPageLayout::Inch));
+    helper.numberOfPageRows(2);
+
+    CPrintInfo info;
+    info.printer = std::make_unique<QtPrinter>(printer);
+    const PrinterSheet qtSheet = info.printer->sheet();
+    const int dpi = qtSheet.pixelsPerInch.cx;
+    EXPECT_EQ(qtSheet.paperSize, (SIZE{dpi * 17 / 2, dpi * 11}));
+    EXPECT_EQ(qtSheet.printableOffset, (POINT{dpi / 4, dpi / 2}));
+    EXPECT_EQ(qtSheet.printableSize, (SIZE{dpi * 8, dpi * 10}));
+    HelperView view(helper, &display, false);
+    ASSERT_EQ(view.printDocument(info), PrintResult::Printed);
+    EXPECT_EQ(pdfPageCount(file), 2);
 }
 
 TEST_F(PdfPrint, LeavesAnEarlierFileWholeWhenNothingIsPrinted) {
