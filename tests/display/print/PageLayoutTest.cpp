@@ -152,6 +152,17 @@ TEST_F(PageLayout, TreatsPageCountsBelowOneAsOneAndKeepsThem) {
     EXPECT_EQ(helper.numberOfPageRows(), -3);
 }
 
+TEST_F(PageLayout, PrintsAnEmptyGraphOnTheSheetsOfTheOptions) {
+    graph.clear();
+    helper.numberOfPageColumns(2);
+    EXPECT_EQ(print(), PrintResult::Printed);
+    EXPECT_EQ(log.sheets.size(), 2U);
+    helper.scaleBy(QVEPrintScaleBy::ActualSize);
+    log.sheets.clear();
+    EXPECT_EQ(print(), PrintResult::Printed);
+    EXPECT_EQ(log.sheets.size(), 1U);
+}
+
 TEST_F(PageLayout, CountsSheetsWideAndPrintsNoneBeyondWhatADialogCounts) {
     const struct {
         LONG columns;
