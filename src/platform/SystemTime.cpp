@@ -54,12 +54,23 @@ SYSTEMTIME systemLocalTime() {
 
 String formatTime(const SYSTEMTIME& time, StringView picture) {
     String text;
+    bool isQuoted = false;
     for (size_t i = 0; i < picture.size();) {
         const char16_t letter = picture[i];
         if (letter == u'\'') {
-            const size_t end = std::min(picture.find(u'\'', i + 1), picture.size());
-            text += picture.substr(i + 1, end - i - 1);
-            i = end + 1;
+            // Two quotes stand for one, inside quoted text or out of it.
+            if (i + 1 < picture.size() && picture[i + 1] == u'\'') {
+                text += u'\'';
+                i += 2;
+            } else {
+                isQuoted = !isQuoted;
+                ++i;
+            }
+            continue;
+        }
+        if (isQuoted) {
+            text += letter;
+            ++i;
             continue;
         }
         size_t count = 1;

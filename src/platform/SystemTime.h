@@ -28,7 +28,8 @@ SYSTEMTIME systemLocalTime();
 
 /// Writes the time of day after a picture: "h" and "hh" the hour from 1 to 12, "H" and "HH" from 0 to 23, "m", "mm",
 /// "s" and "ss" the minutes and seconds, "t" and "tt" "A" or "AM" and "P" or "PM"; doubled letters keep a leading zero.
-/// Text between single quotes stands as it is, and so does every other character.
+/// Text between single quotes stands as it is, two single quotes stand for one, and every other character stands as it
+/// is.
 String formatTime(const SYSTEMTIME& time, StringView picture);
 
 } // namespace qv

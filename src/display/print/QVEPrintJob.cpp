@@ -62,6 +62,7 @@ void QVEPrintHelper::setDisplay(QVEGraphDisplay* display) {
         QVRect bounds = QVEGraph::boundsOf(selected);
         if (bounds.isEmpty())
             bounds = kPlaceholderRect;
+        // A little room, so that the outlines of the selection are not cut.
         logicalPrintRect(QVRect{saturatedDifference(bounds.left, 2), saturatedSum(bounds.top, 2),
                                 saturatedSum(bounds.right, 1), saturatedDifference(bounds.bottom, 1)});
     }
