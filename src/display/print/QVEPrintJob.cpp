@@ -167,7 +167,7 @@ CFont QVEPrintHelper::printerFont(const LOGFONTW& font) const {
 }
 
 bool QVEPrintHelper::printsSheets() const {
-    return printingGraph() && sheetCount() >= 1 && sheetCount() <= kMostSheets;
+    return printingGraph() && m_pagesAcross >= 1 && m_pagesDown >= 1 && sheetCount() <= kMostSheets;
 }
 
 bool QVEPrintHelper::hasGraphArea() const {
