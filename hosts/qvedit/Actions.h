@@ -2,6 +2,7 @@
 
 // The window's menus, one topic to a source file.
 
+class QMenu;
 class QString;
 
 namespace qv {
@@ -21,5 +22,10 @@ void addExportActions(MainWindow& window);
 /// Writes a picture of the shown graph, in the form that the file's ending names: .bmp, .jpg, .emf or .html (with a
 /// JPEG file of the same name beside it). A zoom of 0 is the window's. False, with the reason, when it cannot.
 bool exportPicture(MainWindow& window, const QString& path, double zoom, QString& problem);
+/// Print, Print Preview and Print Options, into the File menu.
+void addPrintActions(MainWindow& window, QMenu& menu);
+/// Prints the shown graph into a PDF file, as the print options say, without a printer; false, with a message on the
+/// error stream, when it cannot.
+bool printToPdf(MainWindow& window, const QString& path);
 
 } // namespace qv

@@ -147,6 +147,8 @@ void addFileActions(MainWindow& window) {
     menu.addAction(QObject::tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), file,
                    [file] { file->saveAs(); });
     menu.addSeparator();
+    addPrintActions(window, menu);
+    menu.addSeparator();
     menu.addAction(QObject::tr("&Quit"), QKeySequence::Quit, &window, [&window] { window.close(); });
 }
 

@@ -38,6 +38,9 @@ int main(int argc, char** argv) {
 
     if (!files.isEmpty() && !qv::openDocument(window, files[0]))
         return EXIT_FAILURE;
+    const QString out = arguments.value("export");
+    if (QFileInfo(out).suffix().compare("pdf", Qt::CaseInsensitive) == 0)
+        return qv::printToPdf(window, out) ? EXIT_SUCCESS : EXIT_FAILURE;
     window.show();
 
     const QString out = arguments.value("export");

@@ -32,6 +32,28 @@ void CDC::clipRect(const RECT& rect) {
     m_clipRect = rect.intersected(m_bounds);
 }
 
+int CDC::getDeviceCaps(DeviceCap cap) const {
+    switch (cap) {
+    case HORZRES: return m_bounds.width();
+    case VERTRES: return m_bounds.height();
+    case LOGPIXELSX: return resolution().cx;
+    case LOGPIXELSY: return resolution().cy;
+    }
+    return 0;
+}
+
+bool CDC::escape(PrinterEscape question, POINT& result) const {
+    if (!m_printerSheet)
+        return false;
+    if (question == GETPHYSPAGESIZE)
+        result = {m_printerSheet->paperSize.cx, m_printerSheet->paperSize.cy};
+    else if (question == GETPRINTINGOFFSET)
+        result = m_printerSheet->printableOffset;
+    else
+        return false;
+    return true;
+}
+
 void CDC::line(POINT from, POINT to) {
     const POINT ends[] = {from, to};
     polyline(ends);

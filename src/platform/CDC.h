@@ -12,6 +12,33 @@ namespace qv {
 
 class CBitmap;
 
+/// A printer's sheet, in its device pixels.
+struct PrinterSheet {
+    SIZE pixelsPerInch;
+    /// The whole paper.
+    SIZE paperSize;
+    /// The part of the paper that the printer reaches: where it begins, and how large it is. A page's surface covers
+    /// it, with (0, 0) at its top-left corner.
+    POINT printableOffset;
+    SIZE printableSize;
+
+    bool operator==(const PrinterSheet&) const = default;
+};
+
+/// What `CDC::getDeviceCaps` tells.
+enum DeviceCap : int {
+    HORZRES = 8,  ///< The width of the surface.
+    VERTRES = 10, ///< Its height.
+    LOGPIXELSX = 88,
+    LOGPIXELSY = 90,
+};
+
+/// The questions that `CDC::escape` answers for a printer, with a point of its sheet.
+enum PrinterEscape : int {
+    GETPHYSPAGESIZE = 12,
+    GETPRINTINGOFFSET = 13,
+};
+
 /// A surface to draw on: a bitmap, a printer's page or a metafile.
 ///
 /// Coordinates are device pixels with y growing downward. The right and bottom edges of a rectangle and the last
@@ -26,13 +53,16 @@ public:
 
     /// Whether this is a printer's page, as the pages of a print preview are too. What only a screen shows, such as
     /// selection marks, is not drawn on it.
-    bool isPrinting() const { return m_printerResolution.has_value(); }
-    /// Makes the surface stand for a printer's page of the given resolution.
-    void printerPage(SIZE pixelsPerInch) { m_printerResolution = pixelsPerInch; }
+    bool isPrinting() const { return m_printerSheet.has_value(); }
+    /// Makes the surface stand for a page of a printer's sheet, whose printable area it covers.
+    void printerPage(const PrinterSheet& sheet) { m_printerSheet = sheet; }
     /// Device pixels per inch: the screen's unless this is a printer's page.
     virtual SIZE resolution() const {
-        return m_printerResolution.value_or(SIZE{screenPixelsPerInch, screenPixelsPerInch});
+        return m_printerSheet ? m_printerSheet->pixelsPerInch : SIZE{screenPixelsPerInch, screenPixelsPerInch};
     }
+    int getDeviceCaps(DeviceCap cap) const;
+    /// Asks a printer about its sheet. False, with `result` as it was, on a surface that is no printer's page.
+    bool escape(PrinterEscape question, POINT& result) const;
 
     const CPen& pen() const { return m_pen; }
     void pen(const CPen& pen) { m_pen = pen; }
@@ -97,7 +127,7 @@ private:
     CBrush m_brush;
     CFont m_font;
     COLORREF m_textColor = blackColor;
-    std::optional<SIZE> m_printerResolution;
+    std::optional<PrinterSheet> m_printerSheet;
 };
 
 /// Selects a pen, and optionally a brush, until the end of the scope.

@@ -2,6 +2,7 @@
 
 #include "platform/DrawingTools.h"
 #include "platform/Files.h"
+#include "platform/Printer.h"
 
 #include <cstdio>
 
@@ -20,6 +21,14 @@ Desktop& Desktop::current() {
 
 Desktop* Desktop::install(Desktop* pDesktop) {
     return std::exchange(pInstalledDesktop, pDesktop);
+}
+
+std::unique_ptr<Printer> Desktop::defaultPrinter() {
+    return nullptr;
+}
+
+std::unique_ptr<Printer> Desktop::choosePrinter(PRINTDLG& /*pages*/) {
+    return nullptr;
 }
 
 void Desktop::cursor(const Cursor& cursor) {

@@ -3,10 +3,15 @@
 #include "platform/CWnd.h"
 #include "platform/Cursor.h"
 #include "platform/Input.h"
+#include "platform/SystemTime.h"
 
+#include <memory>
 #include <optional>
 
 namespace qv {
+
+class Printer;
+struct PRINTDLG;
 
 enum class SystemColor { Window, WindowText, InfoBackground, InfoText };
 
@@ -50,6 +55,13 @@ public:
     /// Shows a message box with the exclamation icon, and waits for the user. This base writes to the error stream.
     virtual void showWarning(StringView message);
     virtual bool hasDefaultPrinter() const { return false; }
+    /// Null when there is none.
+    virtual std::unique_ptr<Printer> defaultPrinter();
+    /// Shows the print dialog for the page range, which the user may narrow, and answers the printer that the user
+    /// picked; null when the user cancels or there is no printer.
+    virtual std::unique_ptr<Printer> choosePrinter(PRINTDLG& pages);
+    /// The local time, which a desktop with a clock of its own may tell differently.
+    virtual SYSTEMTIME localTime() const { return systemLocalTime(); }
     /// Whether a file, which need not exist yet, would lie on another machine.
     virtual bool isOnNetworkDrive(const std::filesystem::path& file) const;
 

@@ -181,7 +181,8 @@ CBitmap scrolledPanel() {
 CBitmap selectionPanel(bool onPrinter) {
     Canvas panel(panelSize.cx, panelSize.cy);
     if (onPrinter)
-        panel.dc.printerPage({600, 600});
+        panel.dc.printerPage(
+            {.pixelsPerInch = {600, 600}, .paperSize = panelSize, .printableOffset = {}, .printableSize = panelSize});
     const ScopedTools tools(panel.dc, CPen{}, CBrush{grey});
     const RECT box{8, 8, 52, 32};
     panel.dc.rectangle(box);

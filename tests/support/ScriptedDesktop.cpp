@@ -6,6 +6,17 @@
 
 namespace qv {
 
+std::unique_ptr<Printer> ScriptedDesktop::choosePrinter(PRINTDLG& pages) {
+    printDialogs.push_back(pages);
+    if (cancelsPrintDialog || !makePrinter)
+        return nullptr;
+    if (chosenPages) {
+        pages.pageNumbers = true;
+        std::tie(pages.nFromPage, pages.nToPage) = *chosenPages;
+    }
+    return makePrinter();
+}
+
 namespace {
 
 /// Takes the handler by value, because it may destroy the window that holds it.

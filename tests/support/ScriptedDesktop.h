@@ -2,6 +2,7 @@
 
 #include "platform/CBitmap.h"
 #include "platform/Desktop.h"
+#include "platform/Printer.h"
 
 #include <array>
 #include <functional>
@@ -27,6 +28,12 @@ public:
     void confinePointer(std::optional<RECT> area) override { confinement = area; }
     bool isKeyDown(UINT key) const override { return m_keysDown.contains(key); }
     bool areButtonsSwapped() const override { return buttonsSwapped; }
+    SYSTEMTIME localTime() const override { return wallClock; }
+
+    bool hasDefaultPrinter() const override { return static_cast<bool>(makePrinter); }
+    std::unique_ptr<Printer> defaultPrinter() override { return makePrinter ? makePrinter() : nullptr; }
+    /// The user answers the dialog as `cancelsPrintDialog` says, and chooses `chosenPages` if there are any.
+    std::unique_ptr<Printer> choosePrinter(PRINTDLG& pages) override;
 
     void press(UINT key) { m_keysDown.insert(key); }
     void release(UINT key) { m_keysDown.erase(key); }
@@ -38,6 +45,15 @@ public:
 
     bool buttonsSwapped = false;
     std::optional<RECT> confinement;
+    /// What the calendar says; it does not move.
+    SYSTEMTIME wallClock{
+        .wYear = 2024, .wMonth = 3, .wDayOfWeek = 2, .wDay = 5, .wHour = 15, .wMinute = 7, .wSecond = 9};
+    /// Makes the default printer, and the one that the print dialog offers; without it there is no printer.
+    std::function<std::unique_ptr<Printer>()> makePrinter;
+    bool cancelsPrintDialog = false;
+    std::optional<std::pair<WORD, WORD>> chosenPages;
+    /// The page range of each print dialog that was shown, as the dialog got it.
+    std::vector<PRINTDLG> printDialogs;
     /// Every cursor that was set, in order.
     std::vector<Cursor> cursorsShown;
 

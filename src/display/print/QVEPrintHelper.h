@@ -1,17 +1,25 @@
 #pragma once
 
 #include "platform/LogFont.h"
+#include "platform/SystemTime.h"
 #include "toolkit/util/QVRect.h"
+#include "toolkit/util/QVTransform.h"
 #include "toolkit/util/oml/QVOMLObject.h"
 
 #include <optional>
 
 namespace qv {
 
+class CDC;
+class CFont;
+class CView;
 class QVEDrawingLayerInfo;
 class QVEGraph;
+class QVEGraphDisplay;
 class QVEGraphManager;
 class QVGrammar;
+struct CPrintInfo;
+struct CPen;
 
 /// How a drawing is scaled onto the pages. Any other value acts as `ActualSize`.
 enum class QVEPrintScaleBy : LONG {
@@ -29,9 +37,18 @@ enum class QVEPrintCaptionPosition : LONG {
     BottomRight = 5,
 };
 
-/// Decides how a graph is printed. Its graph manager saves the options with the graphs; reading a file changes those
-/// that the file holds. No setter checks its value. Widths and spacings are in screen pixels, and the heights of the
-/// fonts in tenths of a point.
+/// The side of a sheet on which a page mark stands.
+enum class QVEPageSide : int { Right = 0, Top = 1, Left = 2, Bottom = 3 };
+
+/// Decides how a graph is printed, and prints it over a grid of sheets like a poster: a border round the whole, crop
+/// marks and page marks where sheets meet, and a caption on every sheet.
+///
+/// Its graph manager saves the options with the graphs; reading a file changes those that the file holds. No setter
+/// checks its value. Widths and spacings are in screen pixels, and the heights of the fonts in tenths of a point.
+///
+/// A host's view forwards the four steps of its print loop to `onPreparePrinting`, `onBeginPrinting`, `onPrint` for
+/// each sheet and `onEndPrinting`, after `setDisplay` if the job should print what a display shows. The geometry of a
+/// job is worked out once, when it begins; device lengths are the printer's pixels.
 class QVEPrintHelper : public QVOMLObject {
 public:
     QVEPrintHelper();
@@ -132,6 +149,58 @@ public:
     double borderPageNumberSpacing() const { return m_options.borderPageNumberSpacing; }
     void borderPageNumberSpacing(double value) { m_options.borderPageNumberSpacing = value; }
 
+    // Printing.
+
+    /// Takes the graph, the zoom and the layer switches of the display, and with `printCurrentWindow` the world area
+    /// that it shows, or with `printSelected` the area of the selection, as the logical print rectangle. Null does
+    /// nothing.
+    void setDisplay(QVEGraphDisplay* display);
+    /// Sets the dialog's page count, has the view prepare the job (with the print dialog, or else for the default
+    /// printer) and answers what the view answers. A caption that is "Untitled" then shows the document's file name
+    /// until the job ends.
+    bool onPreparePrinting(CPrintInfo* info, CView* view, bool showPrintDialog);
+    /// Keeps the job and works out the sheets. Without a printing graph, or with more sheets than a print dialog can
+    /// count, the job ends before its first sheet.
+    void onBeginPrinting(CDC* dc, CPrintInfo* info);
+    /// Prints the sheet `m_nCurPage` of the info.
+    void onPrint(CDC* dc, CPrintInfo* info);
+    /// Ends the job and puts back what it changed: the caption and the graph's background.
+    void onEndPrinting(CDC* dc, CPrintInfo* info);
+
+    /// A length in screen pixels, in the printer's.
+    double convertToPrinterUnits(double screenPixels) const;
+
+    // The job. The fields are set from `onBeginPrinting` to `onEndPrinting`.
+
+    CDC* dc() const { return m_pDC; }
+    void dc(CDC* dc) { m_pDC = dc; }
+    CPrintInfo* printInfo() const { return m_pPrintInfo; }
+    void printInfo(CPrintInfo* info) { m_pPrintInfo = info; }
+    /// The part of the sheet that the printer reaches.
+    const RECT& pageRect() const { return m_pageRect; }
+    /// Inside the margins and outside the caption: the border and the marks are placed around it.
+    const RECT& drawRect() const { return m_drawRect; }
+    const RECT& captionRect() const { return m_captionRect; }
+    /// Where a sheet's piece of the graph goes.
+    const RECT& pageArea() const { return m_pageArea; }
+    /// The world area of the whole poster.
+    const QVRect& logicalRect() const { return m_logicalRect; }
+    /// From the world to the present sheet.
+    const QVTransform& printTransform() const { return m_printTransform; }
+    LONG pagesAcross() const { return m_pagesAcross; }
+    void pagesAcross(LONG count) { m_pagesAcross = count; }
+    LONG pagesDown() const { return m_pagesDown; }
+    void pagesDown(LONG count) { m_pagesDown = count; }
+    /// Where the present sheet lies in the grid, counting from 1.
+    LONG currentColumn() const { return m_currentColumn; }
+    void currentColumn(LONG column) { m_currentColumn = column; }
+    LONG currentRow() const { return m_currentRow; }
+    void currentRow(LONG row) { m_currentRow = row; }
+    /// The graph's background while a job without background runs.
+    std::optional<QVSize> savedBackground() const { return m_savedBackground; }
+    /// When the job began, for the caption.
+    const SYSTEMTIME& jobTime() const { return m_jobTime; }
+
     // The graph file.
 
     /// Declares the "printHelper" object and its fields.
@@ -140,7 +209,63 @@ public:
     void writeAttributes(QVOMLFile& file) override;
     bool readAttribute(const QVOMLAttribute& attribute, QVOMLFile& file) override;
 
+protected:
+    // The steps of a job, which a derived helper may change or extend.
+
+    void calculateDrawRect();
+    void calculateCaptionRect();
+    void calculateLayout();
+    /// The height of the page marks with their spacing; 0 without them.
+    int calculatePageNumberSpace();
+    void drawGraph();
+    void drawDecorations();
+    virtual void drawBorder();
+    virtual void drawCropMarks();
+    virtual void drawPageNumbers();
+    virtual void drawCaption();
+    /// Called before and after each sheet is drawn; they do nothing here.
+    virtual void preDrawPage() {}
+    virtual void postDrawPage() {}
+    void drawCropMark(POINT from, POINT to);
+    void drawLine(POINT from, POINT to);
+    void drawPageNumber(QVEPageSide side);
+
 private:
+    /// The paper of a sheet, and the widths of the strips along its left, top, right and bottom edges that the printer
+    /// cannot reach, in device pixels.
+    struct Paper {
+        SIZE size;
+        RECT unreachable;
+    };
+    static Paper paperOf(const CDC& dc, const RECT& pageRect);
+
+    /// The most sheets that a print dialog can count.
+    static constexpr std::int64_t kMostSheets = 0xFFFF;
+
+    /// The page counts of the options, of which a count below 1 acts as 1.
+    LONG columnsToPrint() const { return std::max(m_options.numberOfPageColumns, 1); }
+    LONG rowsToPrint() const { return std::max(m_options.numberOfPageRows, 1); }
+    std::int64_t sheetCount() const { return std::int64_t{m_pagesAcross} * m_pagesDown; }
+    /// Whether the job draws its sheets: it has a graph, and not too many of them.
+    bool printsSheets() const;
+    /// Whether the graph has room on the sheets and a scale to be drawn at.
+    bool hasGraphArea() const;
+    /// The font for the printer, from a description in tenths of a point.
+    CFont printerFont(const LOGFONTW& font) const;
+    /// A line width in screen pixels, for the printer and whole.
+    LONG printerPixels(double screenPixels) const { return truncateToLong(convertToPrinterUnits(screenPixels)); }
+    /// The pen of the border and the crop marks.
+    static CPen geometricPen(LONG width, COLORREF color);
+    RECT marginsOn(const Paper& paper);
+    void fitIntoPages();
+    void countPagesAtScale(double scale);
+    void coverPages();
+    void fitPageAreaTo(const QVRect& world);
+    /// The file name of the document that holds the printing graph; empty without one.
+    String documentFileName() const;
+    String expandedCaption() const;
+    void undoCaptionSubstitution();
+
     /// What is copied and saved.
     struct Options {
         Options();
@@ -189,6 +314,25 @@ private:
     WeakRef<QVEGraph> m_pPrintingGraph;
     WeakRef<QVEGraphManager> m_pGraphManager;
     Ref<QVEDrawingLayerInfo> m_pDrawingLayerInfo;
+
+    CDC* m_pDC = nullptr;
+    CPrintInfo* m_pPrintInfo = nullptr;
+    RECT m_pageRect;
+    RECT m_drawRect;
+    RECT m_captionRect;
+    RECT m_pageArea;
+    QVRect m_logicalRect{-20, 20, 20, -20};
+    QVTransform m_printTransform;
+    /// Printer pixels per world unit.
+    double m_scale = 0;
+    LONG m_pagesAcross = 1;
+    LONG m_pagesDown = 1;
+    LONG m_currentColumn = 1;
+    LONG m_currentRow = 1;
+    std::optional<QVSize> m_savedBackground;
+    SYSTEMTIME m_jobTime;
+    /// The file name that `onPreparePrinting` put in place of "Untitled", while it is the caption.
+    std::optional<String> m_substitutedCaption;
 };
 
 } // namespace qv

@@ -33,6 +33,10 @@ public:
     void loadFromFile(StringView path, bool reportErrors);
     void loadFromPictureDisp(IPictureDisp* picture) { m_pPicture = picture; }
 
+    /// Drops what was made of the picture for a printer. Every picture that the library reads draws on a printer as it
+    /// is, so there is nothing of the kind yet.
+    void releasePicture() {}
+
 private:
     ComPtr<IPictureDisp> m_pPicture;
 };

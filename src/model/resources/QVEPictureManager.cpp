@@ -14,6 +14,13 @@ Ref<QVEResourceHolder> QVEPictureManager::newHolder(QVEResourceKey& key) {
     return pictureKey ? makeRef<QVEPictureHolder>(*pictureKey, *this) : nullptr;
 }
 
+void QVEPictureManager::releasePictures() {
+    for (const Ref<QVEResourceHolder>& holder : holders()) {
+        if (auto* const picture = dynamic_cast<QVEPictureHolder*>(holder.get()))
+            picture->releasePicture();
+    }
+}
+
 QVGrammar::NameTable QVEPictureManager::keyClassName() const {
     static constexpr StringView names[] = {u"QVEPictureKey"};
     return names;

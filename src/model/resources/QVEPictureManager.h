@@ -12,6 +12,8 @@ public:
     explicit QVEPictureManager(QVEFactory* factory) : QVEResourceManager(factory) {}
 
     Ref<QVEResourceKey> newKey() override;
+    /// Has every holder drop what it made of its picture for a printer, so that the next print makes it anew.
+    void releasePictures();
 
 protected:
     Ref<QVEResourceHolder> newHolder(QVEResourceKey& key) override;

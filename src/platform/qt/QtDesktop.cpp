@@ -1,11 +1,13 @@
 #include "platform/qt/QtDesktop.h"
 
 #include "platform/qt/QtConversions.h"
+#include "platform/qt/QtPrinter.h"
 #include "res/Cursors.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QStyle>
 #include <QToolTip>
@@ -186,6 +188,18 @@ bool QtDesktop::eventFilter(QObject*, QEvent* event) {
     default: break;
     }
     return false;
+}
+
+bool QtDesktop::hasDefaultPrinter() const {
+    return !QPrinterInfo::defaultPrinterName().isEmpty();
+}
+
+std::unique_ptr<Printer> QtDesktop::defaultPrinter() {
+    return QtPrinter::systemDefault();
+}
+
+std::unique_ptr<Printer> QtDesktop::choosePrinter(PRINTDLG& pages) {
+    return QtPrinter::chosenInDialog(pages);
 }
 
 } // namespace qv

@@ -29,6 +29,10 @@ public:
     int scrollBarThickness(ScrollBar bar) const override;
     RECT monitorRect(POINT point) const override;
 
+    bool hasDefaultPrinter() const override;
+    std::unique_ptr<Printer> defaultPrinter() override;
+    std::unique_ptr<Printer> choosePrinter(PRINTDLG& pages) override;
+
     /// The widget that gets the cursors from now on.
     void cursorWidget(QWidget* widget) { m_pCursorWidget = widget; }
     /// Nothing for a cursor that cannot be loaded.
