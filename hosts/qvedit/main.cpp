@@ -43,7 +43,6 @@ int main(int argc, char** argv) {
         return qv::printToPdf(window, out) ? EXIT_SUCCESS : EXIT_FAILURE;
     window.show();
 
-    const QString out = arguments.value("export");
     if (QFileInfo(out).suffix().compare("png", Qt::CaseInsensitive) == 0) {
         // What the window shows, as it shows it.
         if (window.graphWidget().viewport()->grab().save(out))
