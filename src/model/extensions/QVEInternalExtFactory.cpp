@@ -32,6 +32,7 @@
 #include "model/resources/QVEFontManager.h"
 #include "model/resources/QVEPictureManager.h"
 #include "platform/ClassName.h"
+#include "tools/QVEEdgeNavigationTool.h"
 #include "tools/QVEMouseZoomTool.h"
 #include "tools/QVEPanningTool.h"
 #include "tools/QVETool.h"
@@ -60,10 +61,8 @@ Row<QVECommand> command() {
 
 const std::vector<Row<QVETool>>& tools() {
     static const std::vector<Row<QVETool>> rows = {
-        tool<QVEMouseZoomTool>(),
-        tool<QVEPanningTool>(),
-        tool<QVETool>(),
-        tool<QVETool>(u"QVENoTool"),
+        tool<QVEMouseZoomTool>(), tool<QVEPanningTool>(),      tool<QVEEdgeNavigationTool, 1>(),
+        tool<QVETool>(),          tool<QVETool>(u"QVENoTool"),
     };
     return rows;
 }
