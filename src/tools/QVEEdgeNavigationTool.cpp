@@ -47,26 +47,6 @@ QVENode* targetOf(const QVEEdge& edge) {
     return editorPart(edge.targetNode());
 }
 
-/// An edge at a node, in the order in which right clicks pick them.
-struct SortElement {
-    QVEEdge* edge = nullptr;
-    /// Whether the node is the edge's target.
-    bool isIn = false;
-
-    QVPoint nearPoint() const { return isIn ? edge->targetPoint() : edge->sourcePoint(); }
-    QVPoint farPoint() const { return isIn ? edge->sourcePoint() : edge->targetPoint(); }
-};
-
-/// Clockwise from straight up by the direction in which each edge leaves the node; edges that leave in the same
-/// direction by the direction of their other ends.
-bool goesFirst(QVPoint center, const SortElement& a, const SortElement& b) {
-    using Tool = QVEEdgeNavigationTool;
-    const double byNear = Tool::angle(center, a.nearPoint()) - Tool::angle(center, b.nearPoint());
-    if (std::trunc(byNear) != 0)
-        return byNear < 0;
-    return std::trunc(Tool::angle(center, a.farPoint()) - Tool::angle(center, b.farPoint())) < 0;
-}
-
 } // namespace
 
 QVEEdgeNavigationTool::QVEEdgeNavigationTool(bool autoRelease, LONG mode) : QVETool(autoRelease), m_mode(mode) {
@@ -100,13 +80,27 @@ void QVEEdgeNavigationTool::lastNavigatedEdge(QVEEdge* edge) {
     m_pLastNavigatedEdge = edge;
 }
 
+QVPoint QVEEdgeNavigationSortElement::nearPoint() const {
+    return isIn ? edge->targetPoint() : edge->sourcePoint();
+}
+
+QVPoint QVEEdgeNavigationSortElement::farPoint() const {
+    return isIn ? edge->sourcePoint() : edge->targetPoint();
+}
+
+LONG QVEEdgeNavigationEdgeListSort::compare(const QVEEdgeNavigationSortElement& a,
+                                            const QVEEdgeNavigationSortElement& b) const {
+    const auto byNear = static_cast<LONG>(angle(m_center, a.nearPoint()) - angle(m_center, b.nearPoint()));
+    return byNear != 0 ? byNear : static_cast<LONG>(angle(m_center, a.farPoint()) - angle(m_center, b.farPoint()));
+}
+
 LONG QVEEdgeNavigationTool::stepsForDistance(LONG distance) {
     constexpr LONG kSegmentLength = 50;
     constexpr LONG kMostSteps = 7;
     return distance < 0 ? 2 : std::min(distance / kSegmentLength + 2, kMostSteps);
 }
 
-double QVEEdgeNavigationTool::angle(QVPoint from, QVPoint to) {
+double QVEEdgeNavigationEdgeListSort::angle(QVPoint from, QVPoint to) {
     using std::numbers::pi;
     constexpr double kFullCircle = 3600;
     const double dx = double(to.x) - from.x;
@@ -424,16 +418,14 @@ void QVEEdgeNavigationTool::onRButtonUp(const QVEMouseEvent&) {
     if (!node || node->degree() == 0)
         return;
 
-    std::vector<SortElement> elements;
+    std::vector<QVEEdgeNavigationSortElement> elements;
     for (QVDEdge* const out : node->outEdges())
         if (QVEEdge* const edge = editorPart(out); edge && isEligible(*edge))
             elements.push_back({edge, false});
     for (QVDEdge* const in : node->inEdges())
         if (QVEEdge* const edge = editorPart(in); edge && isEligible(*edge))
             elements.push_back({edge, true});
-    const QVPoint center = node->center();
-    std::stable_sort(elements.begin(), elements.end(),
-                     [center](const SortElement& a, const SortElement& b) { return goesFirst(center, a, b); });
+    std::stable_sort(elements.begin(), elements.end(), QVEEdgeNavigationEdgeListSort(node->center()));
 
     const LONG count = LONG(elements.size());
     if (node != currentNode()) {
@@ -445,7 +437,7 @@ void QVEEdgeNavigationTool::onRButtonUp(const QVEMouseEvent&) {
     }
     if (m_cycleIndex < 1 || count == 0)
         return;
-    const SortElement& picked = elements[std::size_t(std::min(m_cycleIndex, count)) - 1];
+    const QVEEdgeNavigationSortElement& picked = elements[std::size_t(std::min(m_cycleIndex, count)) - 1];
     QVEEdge& edge = *picked.edge;
     const bool ofLoopPair = sourceOf(edge) == targetOf(edge) && count == 2;
     const bool atSource = ofLoopPair ? m_cycleIndex % 2 == 1 : !picked.isIn;

@@ -18,6 +18,34 @@ enum class QVEEdgeNavigationMode : LONG { NearerEnd = 0, FartherEnd = 1, Target 
 /// The display's timers that run the navigation.
 enum QVEEdgeNavigationTimer : UINT { ScrollTimer = 2124, BlinkEdgeTimer = 2125 };
 
+/// An edge at a node, in the order in which right clicks pick them.
+struct QVEEdgeNavigationSortElement {
+    QVEEdge* edge = nullptr;
+    /// Whether the node is the edge's target.
+    bool isIn = false;
+
+    QVPoint nearPoint() const;
+    QVPoint farPoint() const;
+};
+
+/// Orders the edges at a node clockwise from straight up by the direction in which they leave it; edges that leave in
+/// the same direction by the direction of their other ends.
+class QVEEdgeNavigationEdgeListSort {
+public:
+    explicit QVEEdgeNavigationEdgeListSort(QVPoint nodeCenter) : m_center(nodeCenter) {}
+
+    /// The direction from one point to another in tenths of a degree, clockwise from straight up: 1 to 3600.
+    static double angle(QVPoint from, QVPoint to);
+    /// Negative when `a` goes first.
+    LONG compare(const QVEEdgeNavigationSortElement& a, const QVEEdgeNavigationSortElement& b) const;
+    bool operator()(const QVEEdgeNavigationSortElement& a, const QVEEdgeNavigationSortElement& b) const {
+        return compare(a, b) < 0;
+    }
+
+private:
+    QVPoint m_center;
+};
+
 /// Travels through a drawing along its edges. The pointer stays where it is on the screen while the view scrolls in
 /// small steps, so that the world point under it runs along the path.
 ///
@@ -79,8 +107,6 @@ public:
 
     /// Two to seven steps for a segment, more for a longer one.
     static LONG stepsForDistance(LONG distance);
-    /// The direction from one point to another in tenths of a degree, clockwise from straight up: 1 to 3600.
-    static double angle(QVPoint from, QVPoint to);
     /// Whether both ends of the edge lie in the graph or in graphs nested in it.
     static bool isEdgeReachable(const QVEEdge& edge, const QVEGraph* graph);
     /// Whether the node's only edge ends are those of one loop.

@@ -83,7 +83,7 @@ TEST_F(EdgeNavigation, AnglesRunClockwiseFromStraightUp) {
     const std::pair<QVPoint, double> cases[] = {{{0, 10}, 3600},  {{10, 0}, 900},  {{0, -10}, 1800},
                                                 {{-10, 0}, 2700}, {{10, 10}, 450}, {{-10, 10}, 3150}};
     for (const auto& [to, angle] : cases)
-        EXPECT_EQ(QVEEdgeNavigationTool::angle({0, 0}, to), angle) << to.x << "," << to.y;
+        EXPECT_EQ(QVEEdgeNavigationEdgeListSort::angle({0, 0}, to), angle) << to.x << "," << to.y;
 }
 
 TEST_F(EdgeNavigation, RightClicksPickTheEdgesClockwiseAndBlinkThenTellTheDestination) {

@@ -53,13 +53,13 @@ public:
     }
 
 protected:
+    /// The host's shortcuts see only the keys that the client leaves them; those still reach the widget when no
+    /// shortcut takes them.
     bool event(QEvent* event) override {
-        if (event->type() == QEvent::ShortcutOverride && m_pClient &&
-            m_pClient->takesKeyFirst(virtualKeyOf(*static_cast<QKeyEvent*>(event)))) {
-            event->accept();
-            return true;
-        }
-        return QTextEdit::event(event);
+        if (event->type() != QEvent::ShortcutOverride || !m_pClient)
+            return QTextEdit::event(event);
+        event->setAccepted(m_pClient->takesKeyFirst(virtualKeyOf(*static_cast<QKeyEvent*>(event))));
+        return true;
     }
 
     void keyPressEvent(QKeyEvent* event) override {
