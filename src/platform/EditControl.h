@@ -9,14 +9,23 @@
 
 namespace qv {
 
+/// What an edit control reports for keys that type no character of their own.
+namespace EditCharacter {
+inline constexpr char16_t Backspace = 8;
+/// Ctrl+Enter.
+inline constexpr char16_t LineFeed = 10;
+inline constexpr char16_t Enter = 13;
+inline constexpr char16_t Escape = 27;
+} // namespace EditCharacter
+
 /// What an edit control tells its owner. Each call may destroy the control; the control touches nothing of its own
 /// after it.
 class EditControlClient {
 public:
     virtual ~EditControlClient() = default;
 
-    /// A character that the user typed: Enter is 13, Ctrl+Enter 10, Escape 27 and Backspace 8. The control does
-    /// nothing with it unless the client hands it back through `EditControl::insertCharacter`.
+    /// A character that the user typed, or an `EditCharacter`. The control does nothing with it unless the client hands
+    /// it back through `EditControl::insertCharacter`.
     virtual void onChar(char16_t character) = 0;
     /// The focus has gone to another window.
     virtual void onKillFocus() = 0;

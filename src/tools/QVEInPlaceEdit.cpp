@@ -7,13 +7,6 @@
 #include "tools/QVETextEditTool.h"
 
 namespace qv {
-namespace {
-
-constexpr char16_t kEnter = 13;
-constexpr char16_t kLineFeed = 10;
-constexpr char16_t kEscape = 27;
-
-} // namespace
 
 QVEInPlaceEdit::QVEInPlaceEdit(QVETextEditTool* tool, COLORREF backgroundColor, COLORREF textColor)
     : m_pTool(tool), m_backgroundColor(backgroundColor), m_textColor(textColor) {}
@@ -50,7 +43,8 @@ void QVEInPlaceEdit::onKillFocus() {
 }
 
 bool QVEInPlaceEdit::breaksLine(char16_t character) const {
-    return character == kLineFeed || (character == kEnter && Desktop::current().isKeyDown(VK_SHIFT));
+    return character == EditCharacter::LineFeed ||
+           (character == EditCharacter::Enter && Desktop::current().isKeyDown(VK_SHIFT));
 }
 
 /// Reporting may destroy this object: nothing here touches a member after it.
@@ -58,11 +52,11 @@ void QVEInPlaceEdit::onChar(char16_t character) {
     if (breaksLine(character)) {
         if (m_pTool && !m_pTool->editInfo().multiLine)
             return;
-    } else if (character == kEnter) {
+    } else if (character == EditCharacter::Enter) {
         if (const Ref<QVETextEditTool> tool = std::exchange(m_pTool, nullptr))
             tool->applyText(true);
         return;
-    } else if (character == kEscape) {
+    } else if (character == EditCharacter::Escape) {
         if (const Ref<QVETextEditTool> tool = m_pTool)
             tool->removeEditControl(true);
         return;

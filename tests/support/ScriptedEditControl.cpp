@@ -1,13 +1,6 @@
 #include "support/ScriptedEditControl.h"
 
 namespace qv {
-namespace {
-
-constexpr char16_t kBackspace = 8;
-constexpr char16_t kEnter = 13;
-constexpr char16_t kLineFeed = 10;
-
-} // namespace
 
 ScriptedEditControl::ScriptedEditControl(ScriptedWindow& parent, ScriptedDesktop& desktop, const RECT& rect,
                                          const EditControlStyle& controlStyle, EditControlClient& client)
@@ -47,13 +40,13 @@ void ScriptedEditControl::select(int start, int end) {
 }
 
 void ScriptedEditControl::insertCharacter(char16_t character) {
-    if (character == kBackspace && m_selectionStart == m_selectionEnd && m_selectionStart > 0)
+    if (character == EditCharacter::Backspace && m_selectionStart == m_selectionEnd && m_selectionStart > 0)
         --m_selectionStart;
     m_text.erase(m_selectionStart, m_selectionEnd - m_selectionStart);
-    if (character == kEnter || character == kLineFeed) {
+    if (character == EditCharacter::Enter || character == EditCharacter::LineFeed) {
         m_text.insert(m_selectionStart, u"\r\n");
         m_selectionStart += 2;
-    } else if (character != kBackspace) {
+    } else if (character != EditCharacter::Backspace) {
         m_text.insert(m_selectionStart, 1, character);
         ++m_selectionStart;
     }

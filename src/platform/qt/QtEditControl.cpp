@@ -11,20 +11,15 @@
 namespace qv {
 namespace {
 
-constexpr char16_t kEnter = 13;
-constexpr char16_t kLineFeed = 10;
-constexpr char16_t kEscape = 27;
-constexpr char16_t kBackspace = 8;
-
 /// The character that a key types, as the client is to hear it; nothing for a key that only moves or edits.
 std::optional<char16_t> characterOf(const QKeyEvent& event) {
     const int key = event.key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return event.modifiers() & Qt::ControlModifier ? kLineFeed : kEnter;
+        return event.modifiers() & Qt::ControlModifier ? EditCharacter::LineFeed : EditCharacter::Enter;
     if (key == Qt::Key_Escape)
-        return kEscape;
+        return EditCharacter::Escape;
     if (key == Qt::Key_Backspace)
-        return kBackspace;
+        return EditCharacter::Backspace;
     const QString text = event.text();
     if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier) || text.size() != 1 || !text[0].isPrint())
         return std::nullopt;
@@ -42,11 +37,11 @@ public:
     void detach() { m_pClient = nullptr; }
     /// What the widget does with a typed character by itself.
     void insert(char16_t character) {
-        if (character == kEnter || character == kLineFeed)
+        if (character == EditCharacter::Enter || character == EditCharacter::LineFeed)
             insertPlainText(QStringLiteral("\n"));
         else if (m_pPendingKey)
             QTextEdit::keyPressEvent(m_pPendingKey);
-        else if (character == kBackspace)
+        else if (character == EditCharacter::Backspace)
             textCursor().deletePreviousChar();
         else
             insertPlainText(QString(QChar(character)));
