@@ -10,7 +10,10 @@ namespace {
 using testing::ElementsAre;
 
 struct ResizeTool : ViewToolFixture {
-    ResizeTool() { left.selected(true); }
+    ResizeTool() {
+        left.selected(true);
+        display.invalidateAll();
+    }
 
     QVEResizeTool* resizeTool() const { return dynamic_cast<QVEResizeTool*>(tools.pCurrentTool()); }
     bool isCarriedHidden() const { return !left.visible() || !edge.visible(); }
@@ -76,6 +79,22 @@ TEST_F(ResizeTool, AClickOnAHandleOrARefusalChangesNothing) {
         EXPECT_TRUE(host.stalePixels().isEmpty()) << refusal;
     }
     EXPECT_THAT(heard, ElementsAre("before resize", "after resize"));
+}
+
+TEST_F(ResizeTool, AHostThatEndsTheToolWhileItIsToldLeavesTheNodeAsItWas) {
+    const QVRect box = left.box();
+    for (const char* event : {"before resize", "after resize"}) {
+        whenHeard = [&](const std::string& heardEvent) {
+            if (heardEvent == event)
+                tools.setCurrentTool(clicker);
+        };
+        host.drag(corner, corner + QVPoint{30, -30});
+        EXPECT_EQ(left.box(), box) << event;
+        EXPECT_FALSE(isCarriedHidden()) << event;
+        EXPECT_EQ(tools.pCurrentTool(), clicker);
+        EXPECT_FALSE(host.window.hasCapture());
+        EXPECT_TRUE(host.stalePixels().isEmpty()) << event;
+    }
 }
 
 TEST_F(ResizeTool, EscapeAndTheManagersCancelPutTheNodeBack) {

@@ -91,6 +91,14 @@ TEST_F(TextEditTool, AHostThatTakesTheFocusWhileAskedGetsTheTextOnce) {
     EXPECT_EQ(editedTexts.size(), 1U);
     EXPECT_EQ(left.name(), u"Once");
     EXPECT_EQ(tools.pCurrentTool(), clicker);
+
+    onEdited = [this] { tools.setCurrentTool(clicker); };
+    startEditing();
+    host.window.type(u"Twice\r");
+    EXPECT_EQ(editedTexts.size(), 2U);
+    EXPECT_EQ(left.name(), u"Twice");
+    EXPECT_EQ(tools.pCurrentTool(), clicker);
+    EXPECT_FALSE(control());
 }
 
 TEST_F(TextEditTool, CancellingTheToolAppliesTheTextAndDoubleClicksDoNothing) {

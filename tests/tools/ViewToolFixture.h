@@ -3,6 +3,7 @@
 #include "display/DisplayFixture.h"
 #include "tools/QVETool.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct ViewToolFixture : DisplayFixture {
 
     bool hear(const char* event) {
         heard.emplace_back(event);
+        if (whenHeard)
+            whenHeard(event);
         return refused == event;
     }
     bool onBeforeResize(QVEObject*) override { return hear("before resize"); }
@@ -44,6 +47,8 @@ struct ViewToolFixture : DisplayFixture {
     Ref<ViewClickTool> clicker = makeRef<ViewClickTool>();
     std::vector<std::string> heard;
     std::string refused;
+    /// What the host does besides.
+    std::function<void(const std::string&)> whenHeard;
 };
 
 } // namespace qv
