@@ -327,6 +327,31 @@ void QVEEdgeNavigationTool::onMouseMove(const QVEMouseEvent& event) {
     m_pLastHoveredObject = hit;
 }
 
+QVEEdgeNavigationTool::Route QVEEdgeNavigationTool::routeAlong(QVEEdge& edge, QVPoint point) const {
+    return sourceOf(edge) && targetOf(edge) ? Route{destinationOf(edge, point), &edge} : Route{};
+}
+
+/// The edge picked at the node, or else the node's only edge.
+QVEEdgeNavigationTool::Route QVEEdgeNavigationTool::routeFrom(QVENode& node) {
+    if (&node != currentNode()) {
+        m_pCurrentNode = &node;
+        m_pPickedEdge = nullptr;
+    }
+    if (QVEEdge* const edge = pickedEdge())
+        return {sourceOf(*edge) == &node ? targetOf(*edge) : sourceOf(*edge), edge};
+    if (node.degree() > 2 || (node.degree() == 2 && !isSingleLoop(node)))
+        return {};
+    Route route;
+    for (QVDEdge* const out : node.outEdges())
+        if (QVEEdge* const edge = editorPart(out); edge && isEligible(*edge))
+            route = {targetOf(*edge), edge};
+    if (!route.edge)
+        for (QVDEdge* const in : node.inEdges())
+            if (QVEEdge* const edge = editorPart(in); edge && isEligible(*edge))
+                route = {sourceOf(*edge), edge};
+    return route;
+}
+
 void QVEEdgeNavigationTool::onLButtonUp(const QVEMouseEvent&) {
     const Ref<QVEEdgeNavigationTool> keepAlive = this;
     const Ref<QVEGraphDisplay> display = pGraphDisplay();
@@ -339,39 +364,14 @@ void QVEEdgeNavigationTool::onLButtonUp(const QVEMouseEvent&) {
     if (hit && picked && distance(point, m_pickedPoint) <= kPickedPointReach)
         hit = currentNode();
 
-    QVENode* destination = nullptr;
-    QVEEdge* followed = nullptr;
-    if (hit && hit->isEdge()) {
-        auto& edge = static_cast<QVEEdge&>(*hit);
-        if (sourceOf(edge) && targetOf(edge)) {
-            destination = destinationOf(edge, point);
-            followed = &edge;
-        }
-    } else if (hit && hit->isNode()) {
-        auto& node = static_cast<QVENode&>(*hit);
-        if (&node != currentNode()) {
-            m_pCurrentNode = &node;
-            m_pPickedEdge = nullptr;
-        }
-        if (QVEEdge* const edge = pickedEdge()) {
-            destination = sourceOf(*edge) == &node ? targetOf(*edge) : sourceOf(*edge);
-            followed = edge;
-        } else if (node.degree() < 2 || isSingleLoop(node)) {
-            for (QVDEdge* const out : node.outEdges())
-                if (QVEEdge* const edge = editorPart(out); edge && isEligible(*edge))
-                    destination = targetOf(*edge), followed = edge;
-            if (!followed)
-                for (QVDEdge* const in : node.inEdges())
-                    if (QVEEdge* const edge = editorPart(in); edge && isEligible(*edge))
-                        destination = sourceOf(*edge), followed = edge;
-        }
-    }
-
-    if (destination && followed && followed->isViewable()) {
+    const Route route = hit && hit->isEdge()   ? routeAlong(static_cast<QVEEdge&>(*hit), point)
+                        : hit && hit->isNode() ? routeFrom(static_cast<QVENode&>(*hit))
+                                               : Route{};
+    if (route.destination && route.edge && route.edge->isViewable()) {
         if (display->preferences()->edgeNavigationFollowPath())
-            planPathScroll(*hit, *destination, *followed, point);
+            planPathScroll(*hit, *route.destination, *route.edge, point);
         else
-            planScroll(destination->center(), point, true);
+            planScroll(route.destination->center(), point, true);
         m_pDestinationNode = nullptr;
     } else if (m_returnWhenDone) {
         returnToParent();

@@ -113,6 +113,14 @@ public:
     static bool isSingleLoop(const QVENode& node);
 
 private:
+    /// Where a left click leads, and along which edge.
+    struct Route {
+        QVENode* destination = nullptr;
+        QVEEdge* edge = nullptr;
+    };
+    Route routeAlong(QVEEdge& edge, QVPoint point) const;
+    Route routeFrom(QVENode& node);
+
     /// The scroll is planned as segments, and the last one starts it.
     void planScroll(QVPoint to, QVPoint from, bool start);
     void planPathScroll(const QVEGraphObject& hit, QVENode& destination, QVEEdge& edge, QVPoint start);
