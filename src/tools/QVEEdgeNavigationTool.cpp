@@ -407,6 +407,19 @@ QVENode* QVEEdgeNavigationTool::nodeForRightClick(QVPoint point) {
     return nullptr;
 }
 
+/// A loop stands twice, once at each end.
+std::vector<QVEEdgeNavigationSortElement> QVEEdgeNavigationTool::sortedEdges(const QVENode& node) const {
+    std::vector<QVEEdgeNavigationSortElement> elements;
+    for (QVDEdge* const out : node.outEdges())
+        if (QVEEdge* const edge = editorPart(out); edge && isEligible(*edge))
+            elements.push_back({edge, false});
+    for (QVDEdge* const in : node.inEdges())
+        if (QVEEdge* const edge = editorPart(in); edge && isEligible(*edge))
+            elements.push_back({edge, true});
+    std::stable_sort(elements.begin(), elements.end(), QVEEdgeNavigationEdgeListSort(node.center()));
+    return elements;
+}
+
 void QVEEdgeNavigationTool::onRButtonUp(const QVEMouseEvent&) {
     const Ref<QVEEdgeNavigationTool> keepAlive = this;
     const Ref<QVEGraphDisplay> display = pGraphDisplay();
@@ -418,15 +431,7 @@ void QVEEdgeNavigationTool::onRButtonUp(const QVEMouseEvent&) {
     if (!node || node->degree() == 0)
         return;
 
-    std::vector<QVEEdgeNavigationSortElement> elements;
-    for (QVDEdge* const out : node->outEdges())
-        if (QVEEdge* const edge = editorPart(out); edge && isEligible(*edge))
-            elements.push_back({edge, false});
-    for (QVDEdge* const in : node->inEdges())
-        if (QVEEdge* const edge = editorPart(in); edge && isEligible(*edge))
-            elements.push_back({edge, true});
-    std::stable_sort(elements.begin(), elements.end(), QVEEdgeNavigationEdgeListSort(node->center()));
-
+    const std::vector<QVEEdgeNavigationSortElement> elements = sortedEdges(*node);
     const LONG count = LONG(elements.size());
     if (node != currentNode()) {
         m_pCurrentNode = node;

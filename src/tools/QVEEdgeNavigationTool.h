@@ -135,6 +135,8 @@ private:
     QVENode* destinationOf(const QVEEdge& edge, QVPoint reference) const;
     bool isEligible(const QVEEdge& edge) const;
     QVENode* nodeForRightClick(QVPoint point);
+    /// The node's eligible edges in the order of the right-click cycle.
+    std::vector<QVEEdgeNavigationSortElement> sortedEdges(const QVENode& node) const;
     /// Puts the pointer back where it is, which tells the window of a mouse move there.
     static void repostPointer();
 
