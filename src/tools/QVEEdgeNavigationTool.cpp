@@ -95,14 +95,16 @@ LONG QVEEdgeNavigationEdgeListSort::compare(const QVEEdgeNavigationSortElement& 
 }
 
 LONG QVEEdgeNavigationTool::stepsForDistance(LONG distance) {
-    constexpr LONG kSegmentLength = 50;
+    constexpr LONG kLengthPerStep = 50;
+    constexpr LONG kFewestSteps = 2;
     constexpr LONG kMostSteps = 7;
-    return distance < 0 ? 2 : std::min(distance / kSegmentLength + 2, kMostSteps);
+    return distance < 0 ? kFewestSteps : std::min(distance / kLengthPerStep + kFewestSteps, kMostSteps);
 }
 
 double QVEEdgeNavigationEdgeListSort::angle(QVPoint from, QVPoint to) {
     using std::numbers::pi;
-    constexpr double kFullCircle = 3600;
+    /// In tenths of a degree.
+    constexpr long long kFullCircle = 3600;
     const double dx = double(to.x) - from.x;
     const double dy = double(to.y) - from.y;
     double a = 0;
@@ -110,8 +112,8 @@ double QVEEdgeNavigationEdgeListSort::angle(QVPoint from, QVPoint to) {
         a = std::atan(dy / dx) + (dx < 0 ? pi : 0);
     else
         a = dy >= 0 ? pi / 2 : 3 * pi / 2;
-    const auto tenths = static_cast<long long>(std::trunc((a - pi / 2) * 1800 / pi + kFullCircle));
-    return kFullCircle - static_cast<double>(tenths % 3600);
+    const auto fromUp = static_cast<long long>(std::trunc((a - pi / 2) * (kFullCircle / 2) / pi + kFullCircle));
+    return static_cast<double>(kFullCircle - fromUp % kFullCircle);
 }
 
 bool QVEEdgeNavigationTool::isEdgeReachable(const QVEEdge& edge, const QVEGraph* graph) {
