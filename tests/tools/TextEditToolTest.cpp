@@ -2,6 +2,7 @@
 #include "tools/QVEInPlaceEdit.h"
 #include "tools/QVETextEditTool.h"
 #include "tools/ViewToolFixture.h"
+#include "views/QVELabelView.h"
 
 namespace qv {
 namespace {
@@ -191,6 +192,31 @@ TEST_F(TextEditTool, KeysOtherThanArrowsDeleteAndTabGoToTheWindowFirst) {
         EXPECT_FALSE(control()->takesKeyFirst(key)) << key;
     for (const UINT key : {UINT('A'), UINT(VK_RETURN), UINT(VK_ESCAPE), UINT(VK_BACK), UINT('Z')})
         EXPECT_TRUE(control()->takesKeyFirst(key)) << key;
+}
+
+TEST_F(TextEditTool, ViewsHandItOutForADoubleClickStrictlyInsideTheNameUnlessEditingIsOff) {
+    host.picture();
+    QVENodeView& view = *left.nodeView();
+    QVELabel& label = *graph.newLabel(u"Title");
+    auto& labelView = static_cast<QVELabelView&>(*label.view());
+    const auto handsOut = [this](QVEObject& object, QVPoint point) {
+        const QVEMouseEvent event(&display, display.transform().devicePoint(point), 0,
+                                  QVEMouseEventType::LButtonDblClk);
+        Ref<QVETool> tool;
+        const bool taken = object.onLButtonDblClk(event, tool);
+        EXPECT_EQ(taken, tool != nullptr);
+        return dynamic_cast<QVETextEditTool*>(tool.get()) != nullptr;
+    };
+    const QVRect name = view.nameRect();
+    EXPECT_TRUE(handsOut(left, name.center()));
+    EXPECT_FALSE(handsOut(left, {name.left, name.center().y}));
+    EXPECT_FALSE(handsOut(left, {name.center().x, name.top}));
+    EXPECT_TRUE(handsOut(label, label.drawingLabel().textRect().center()));
+
+    view.disableInPlaceEditing(true);
+    labelView.disableInPlaceEditing(true);
+    EXPECT_FALSE(handsOut(left, name.center()));
+    EXPECT_FALSE(handsOut(label, label.drawingLabel().textRect().center()));
 }
 
 } // namespace
