@@ -60,6 +60,15 @@ QVEEdgeNavigationTool::~QVEEdgeNavigationTool() {
         stopScroll();
 }
 
+void QVEEdgeNavigationTool::startFor(QVETool& parent, const QVEMouseEvent& release) {
+    const Ref<QVEEdgeNavigationTool> tool = makeRef<QVEEdgeNavigationTool>();
+    tool->cursorID(parent.cursorID());
+    tool->returnWhenDone(true);
+    QVEMouseEvent press = release;
+    press.type = QVEMouseEventType::LButtonDown;
+    parent.startTool(tool, press);
+}
+
 QVENode* QVEEdgeNavigationTool::currentNode() const {
     return inGraph(m_pCurrentNode);
 }

@@ -60,6 +60,10 @@ public:
     explicit QVEEdgeNavigationTool(bool autoRelease = true, LONG mode = LONG(QVEEdgeNavigationMode::FartherEnd));
     ~QVEEdgeNavigationTool() override;
 
+    /// Starts one navigation as a sub-tool of `parent`, at the Alt-click that `release` ends: it shows the parent's
+    /// cursor, and returns to the parent when it is done. The next click navigates.
+    static void startFor(QVETool& parent, const QVEMouseEvent& release);
+
     void onRButtonDown(const QVEMouseEvent& event) override;
     void onLButtonUp(const QVEMouseEvent& event) override;
     void onRButtonUp(const QVEMouseEvent& event) override;

@@ -174,6 +174,25 @@ TEST_F(EdgeNavigation, HoveringAnEdgeNamesWhereAClickLeads) {
     EXPECT_FALSE(display.toolTipCtrl().isActive());
 }
 
+TEST_F(EdgeNavigation, StartedForAnAltClickItNavigatesOnceAndReturns) {
+    const auto parent = makeRef<QVETool>();
+    parent->cursorID(3010);
+    tools.setCurrentTool(parent);
+    QVEEdgeNavigationTool::startFor(*parent, {&display, {}, 0, QVEMouseEventType::LButtonUp});
+    auto* const started = dynamic_cast<QVEEdgeNavigationTool*>(tools.pCurrentTool());
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->cursorID(), 3010);
+    EXPECT_EQ(started->mouseDownCursorID(), 3017);
+    host.click(nearEnd(edge, true));
+    finish();
+    EXPECT_TRUE(isUnderPointer(right.center()));
+    EXPECT_EQ(tools.pCurrentTool(), parent);
+
+    QVEEdgeNavigationTool::startFor(*parent, {&display, {}, 0, QVEMouseEventType::LButtonUp});
+    host.click(QVPoint{150, -120});
+    EXPECT_EQ(tools.pCurrentTool(), parent) << "a click that leads nowhere returns too";
+}
+
 TEST_F(EdgeNavigation, TheFactoryMakesItByBothNames) {
     for (const StringView name : {u"QVEEdgeNavigationTool", u"QVEdgeNavigationTool", u"qveedgenavigationtool"}) {
         const Ref<QVETool> made = QVEInternalExtFactory::instance().createTool(name);
