@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/EditControl.h"
 #include "platform/Types.h"
 
 #include <cstdint>
@@ -91,6 +92,12 @@ public:
     /// Shows a picture with its top-left corner at a point of the screen, without the pixels of the transparent colour.
     /// Null when the window cannot.
     virtual std::unique_ptr<Popup> showPopup(const CBitmap& /*picture*/, POINT /*corner*/, COLORREF /*transparent*/) {
+        return nullptr;
+    }
+    /// Makes an empty edit control as a child window, shown at a rectangle of the client area.
+    /// Null when the window cannot. The client must outlive the control.
+    virtual std::unique_ptr<EditControl> createEditControl(const RECT& /*rect*/, const EditControlStyle& /*style*/,
+                                                           EditControlClient& /*client*/) {
         return nullptr;
     }
 };

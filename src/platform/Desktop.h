@@ -40,6 +40,11 @@ public:
     /// Whether the physical right button acts as the left one.
     virtual bool areButtonsSwapped() const { return false; }
 
+    /// Loads a keyboard layout by its identifier and makes it the active one. 0 when that fails, as it does on a system
+    /// that cannot; the active layout then stays.
+    virtual UINT activateKeyboardLayout(StringView /*identifier*/) { return 0; }
+    virtual void unloadKeyboardLayout(UINT /*layout*/) {}
+
     const Cursor& cursor() const { return m_cursor; }
     /// Shows a cursor until another is set.
     void cursor(const Cursor& cursor);

@@ -4,6 +4,8 @@
 #include "model/events/QVEInputEvents.h"
 #include "model/objects/QVELabel.h"
 #include "toolkit/graph/QVLabel.h"
+#include "tools/QVEResizeTool.h"
+#include "tools/QVETextEditTool.h"
 #include "views/NameText.h"
 #include "views/QVELabelView.h"
 #include "views/ViewSupport.h"
@@ -40,12 +42,21 @@ std::optional<QVEResizeHandle> QVELabelView::resizeHandleAt(POINT point, QVEGrap
     return display && offersHandles() ? inputTracker(display).handleAt(point) : std::nullopt;
 }
 
-bool QVELabelView::onLButtonDown(const QVEMouseEvent&, Ref<QVETool>& tool) {
+/// All eight handles resize, whichever the fit mode shows.
+bool QVELabelView::onLButtonDown(const QVEMouseEvent& event, Ref<QVETool>& tool) {
+    if (const std::optional<QVEResizeHandle> handle = resizeHandleAt(event.point, event.display)) {
+        const bool keepAspectRatio =
+            QVETool::isShiftKeyDown(event.keyFlags) || m_fitMode == QVEFitMode::PreserveAspectRatio;
+        tool = makeRef<QVEResizeTool>(m_pOwner, *handle, event.logicalPoint(), keepAspectRatio, kResizeToolMinimumSize);
+    }
     return tool.get() != nullptr;
 }
 
-bool QVELabelView::onLButtonDblClk(const QVEMouseEvent&, Ref<QVETool>&) {
-    return m_pOwner && !disableInPlaceEditing();
+bool QVELabelView::onLButtonDblClk(const QVEMouseEvent& event, Ref<QVETool>& tool) {
+    if (!m_pOwner || disableInPlaceEditing())
+        return false;
+    tool = makeRef<QVETextEditTool>(m_pOwner, &event);
+    return true;
 }
 
 bool QVELabelView::onSetCursor(const QVESetCursorEvent& event) {

@@ -2,6 +2,8 @@
 #include "display/QVERectTracker.h"
 #include "model/events/QVEInputEvents.h"
 #include "model/objects/QVENode.h"
+#include "tools/QVEResizeTool.h"
+#include "tools/QVETextEditTool.h"
 #include "views/NameText.h"
 #include "views/QVENodeView.h"
 #include "views/ViewSupport.h"
@@ -39,6 +41,9 @@ bool QVENodeView::onLButtonDown(const QVEMouseEvent& event, Ref<QVETool>& tool) 
         return true;
     if (!isCurrent())
         return false;
+    if (const std::optional<QVEResizeHandle> handle = resizeHandleAt(event.point, event.display))
+        tool = makeRef<QVEResizeTool>(m_pOwner, *handle, event.logicalPoint(), QVETool::isShiftKeyDown(event.keyFlags),
+                                      kResizeToolMinimumSize);
     return tool.get() != nullptr;
 }
 
@@ -49,7 +54,10 @@ bool QVENodeView::onRButtonDown(const QVEMouseEvent& event, Ref<QVETool>& tool) 
 bool QVENodeView::onLButtonDblClk(const QVEMouseEvent& event, Ref<QVETool>& tool) {
     if (m_pPrimary && m_pPrimary->onLButtonDblClk(event, tool))
         return true;
-    return editsNameAt(event.logicalPoint());
+    if (!editsNameAt(event.logicalPoint()))
+        return false;
+    tool = makeRef<QVETextEditTool>(m_pOwner, &event);
+    return true;
 }
 
 bool QVENodeView::onSetCursor(const QVESetCursorEvent& event) {

@@ -14,6 +14,9 @@ class QVEGraphObject;
 class QVELabel;
 class QVENode;
 
+/// The smallest size that the views let the user give an object by its handles.
+constexpr QVSize kResizeToolMinimumSize{1, 1};
+
 /// Stores a value; true when it differs from the one before.
 template <class T, class Value>
 bool assignIfChanged(T& field, const Value& value) {

@@ -1,6 +1,7 @@
 #include "support/ScriptedDesktop.h"
 
 #include "platform/RasterDC.h"
+#include "support/ScriptedEditControl.h"
 
 #include <algorithm>
 
@@ -119,6 +120,21 @@ std::unique_ptr<Popup> ScriptedWindow::showPopup(const CBitmap& picture, POINT c
     holder->shown = std::make_shared<ShownPopup>(ShownPopup{picture, RECT::at(corner, picture.rect().size())});
     popup = holder->shown;
     return holder;
+}
+
+std::unique_ptr<EditControl> ScriptedWindow::createEditControl(const RECT& rect, const EditControlStyle& style,
+                                                               EditControlClient& client) {
+    if (refusesEditControls || !m_exists)
+        return nullptr;
+    return std::make_unique<ScriptedEditControl>(*this, m_desktop, rect, style, client);
+}
+
+void ScriptedWindow::type(StringView characters) {
+    for (const char16_t character : characters) {
+        if (!m_pEditControl)
+            return;
+        m_pEditControl->typeCharacter(character);
+    }
 }
 
 void ScriptedWindow::resize(SIZE size) {

@@ -14,6 +14,7 @@
 namespace qv {
 
 class CDC;
+class ScriptedEditControl;
 class ScriptedWindow;
 
 /// A desktop whose pointer, keys and clock a test moves by hand. It is the current desktop while it lives.
@@ -118,6 +119,8 @@ public:
     void killTimer(UINT id) override { m_desktop.m_timers.erase({this, id}); }
     void postMessage(UINT message, std::intptr_t wParam, std::intptr_t lParam) override;
     std::unique_ptr<Popup> showPopup(const CBitmap& picture, POINT corner, COLORREF transparent) override;
+    std::unique_ptr<EditControl> createEditControl(const RECT& rect, const EditControlStyle& style,
+                                                   EditControlClient& client) override;
 
     /// Sets the size, scroll bars included.
     void resize(SIZE size);
@@ -128,6 +131,10 @@ public:
     bool hasTimer(UINT id) { return m_desktop.m_timers.contains({this, id}); }
     /// What waits to be painted.
     const RECT& invalidRect() const { return m_invalidRect; }
+    /// The edit control in the window, while there is one.
+    ScriptedEditControl* editControl() const { return m_pEditControl; }
+    /// Types into the edit control, character by character, for as long as there is one.
+    void type(StringView characters);
 
     std::function<void(CDC&, const RECT&)> onPaint;
     std::function<void(SIZE)> onSize;
@@ -141,8 +148,12 @@ public:
     std::vector<Message> postedMessages;
     /// The last popup, while it is shown.
     std::weak_ptr<ShownPopup> popup;
+    /// Makes `createEditControl` fail.
+    bool refusesEditControls = false;
 
 private:
+    friend class ScriptedEditControl;
+
     static std::size_t index(ScrollBar bar) { return static_cast<std::size_t>(bar); }
     void clientSizeChanged();
 
@@ -154,6 +165,7 @@ private:
     RECT m_invalidRect;
     std::array<bool, 2> m_hasBar{};
     std::array<ScrollInfo, 2> m_scrollInfo{};
+    ScriptedEditControl* m_pEditControl = nullptr;
 };
 
 } // namespace qv

@@ -39,7 +39,9 @@ void ScriptedHost::moveTo(POINT point) {
     send(WM_MOUSEMOVE, QVEMouseEventType::MouseMove);
 }
 
+/// A press takes the focus, as a click into a widget does.
 void ScriptedHost::press(UINT button) {
+    window.setFocus();
     desktop.press(button);
     if (button == VK_LBUTTON)
         send(WM_LBUTTONDOWN, QVEMouseEventType::LButtonDown);

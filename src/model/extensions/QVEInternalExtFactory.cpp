@@ -34,6 +34,7 @@
 #include "platform/ClassName.h"
 #include "tools/QVEAddEdgeTool.h"
 #include "tools/QVEAddNodeTool.h"
+#include "tools/QVEEdgeNavigationTool.h"
 #include "tools/QVEMouseZoomTool.h"
 #include "tools/QVEPanningTool.h"
 #include "tools/QVEPasteTool.h"
@@ -63,8 +64,8 @@ Row<QVECommand> command() {
 
 const std::vector<Row<QVETool>>& tools() {
     static const std::vector<Row<QVETool>> rows = {
-        tool<QVEAddEdgeTool>(), tool<QVEAddNodeTool>(), tool<QVEPasteTool>(),        tool<QVEMouseZoomTool>(),
-        tool<QVEPanningTool>(), tool<QVETool>(),        tool<QVETool>(u"QVENoTool"),
+        tool<QVEAddEdgeTool>(), tool<QVEAddNodeTool>(),           tool<QVEPasteTool>(), tool<QVEMouseZoomTool>(),
+        tool<QVEPanningTool>(), tool<QVEEdgeNavigationTool, 1>(), tool<QVETool>(),      tool<QVETool>(u"QVENoTool"),
     };
     return rows;
 }

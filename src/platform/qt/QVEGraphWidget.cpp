@@ -13,6 +13,7 @@
 #include "tools/QVEAutoScroller.h"
 #include "tools/QVEToolManager.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -68,9 +69,12 @@ void QVEGraphWidget::eventSink(QVEHostEventSink* sink) {
     m_pDisplay->suppressEvents(!sink);
 }
 
-/// In the middle of a gesture the keys belong to the tool, not to the application's shortcuts.
+/// In the middle of a gesture the keys belong to the tool, not to the application's shortcuts. An edit control in the
+/// widget decides for itself.
 bool QVEGraphWidget::event(QEvent* event) {
-    if (event->type() != QEvent::ShortcutOverride || !isGestureUnderWay())
+    const QWidget* const focus = QApplication::focusWidget();
+    const bool isChildFocused = focus && focus != this && isAncestorOf(focus);
+    if (event->type() != QEvent::ShortcutOverride || isChildFocused || !isGestureUnderWay())
         return QAbstractScrollArea::event(event);
     event->accept();
     return true;

@@ -1,6 +1,7 @@
 #include "platform/qt/QtWindow.h"
 
 #include "platform/qt/QtConversions.h"
+#include "platform/qt/QtEditControl.h"
 #include "toolkit/util/ScopedValue.h"
 
 #include <QAbstractScrollArea>
@@ -118,6 +119,11 @@ void QtWindow::postMessage(UINT message, std::intptr_t wParam, std::intptr_t lPa
 
 std::unique_ptr<Popup> QtWindow::showPopup(const CBitmap& picture, POINT corner, COLORREF transparent) {
     return std::make_unique<QtPopup>(withTransparentColor(picture, transparent), toQt(corner));
+}
+
+std::unique_ptr<EditControl> QtWindow::createEditControl(const RECT& rect, const EditControlStyle& style,
+                                                         EditControlClient& client) {
+    return std::make_unique<QtEditControl>(*m_area.viewport(), rect, style, client);
 }
 
 void QtWindow::timerEvent(QTimerEvent* event) {

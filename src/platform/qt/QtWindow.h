@@ -46,6 +46,8 @@ public:
     void killTimer(UINT id) override;
     void postMessage(UINT message, std::intptr_t wParam, std::intptr_t lParam) override;
     std::unique_ptr<Popup> showPopup(const CBitmap& picture, POINT corner, COLORREF transparent) override;
+    std::unique_ptr<EditControl> createEditControl(const RECT& rect, const EditControlStyle& style,
+                                                   EditControlClient& client) override;
 
 private:
     void timerEvent(QTimerEvent* event) override;

@@ -1,0 +1,261 @@
+#include "tools/QVEResizeTool.h"
+
+#include "commands/controls/QVEResizeControl.h"
+#include "display/QVEGraphDisplay.h"
+#include "model/QVEGraphManager.h"
+#include "model/commands/QVENotifyCmd.h"
+#include "model/objects/EditorObjects.h"
+#include "views/QVEGraphView.h"
+
+namespace qv {
+namespace {
+
+constexpr QVRect kDefaultArea{-20, 20, 20, -20};
+/// Around what the tool redraws, for the selection handles.
+constexpr LONG kRedrawMargin = 5;
+constexpr QVSize kMinimumSizeWithoutObject{10, 10};
+
+/// The grid cell that holds a coordinate; one on a negative grid line counts in the cell below it.
+LONG cellOf(LONG value, LONG grid) {
+    return value / grid - (value < 0 ? 1 : 0);
+}
+
+} // namespace
+
+QVEResizeTool::QVEResizeTool(QVEResizeHandle handle, QVPoint pressPoint, bool keepAspectRatio, QVSize minimumSize)
+    : QVETool(true), m_handle(handle), m_keepAspectRatio(keepAspectRatio), m_lastPoint(pressPoint),
+      m_minimumSize(minimumSize) {
+    disableHitTestOnMouseMove(true);
+}
+
+QVEResizeTool::QVEResizeTool(QVENode* node, QVEResizeHandle handle, QVPoint pressPoint, bool keepAspectRatio,
+                             QVSize minimumSize)
+    : QVEResizeTool(handle, pressPoint, keepAspectRatio, minimumSize) {
+    m_pNode = node;
+}
+
+QVEResizeTool::QVEResizeTool(QVELabel* label, QVEResizeHandle handle, QVPoint pressPoint, bool keepAspectRatio,
+                             QVSize minimumSize)
+    : QVEResizeTool(handle, pressPoint, keepAspectRatio, minimumSize) {
+    m_pLabel = label;
+}
+
+QVEResizeTool::QVEResizeTool(bool autoRelease)
+    : QVETool(autoRelease), m_handle(QVEResizeHandle::BottomRight), m_keepAspectRatio(false),
+      m_minimumSize(kMinimumSizeWithoutObject) {
+    disableHitTestOnMouseMove(true);
+}
+
+QVEResizeTool::~QVEResizeTool() = default;
+
+QVEGraphObject* QVEResizeTool::object() const {
+    if (QVENode* const node = m_pNode.get())
+        return node;
+    return m_pLabel.get();
+}
+
+QVEGraph* QVEResizeTool::objectGraph() const {
+    if (const QVENode* const node = m_pNode.get())
+        return editorPart(node->ownerGraph());
+    if (const QVELabel* const label = m_pLabel.get())
+        return editorPart(label->drawingLabel().ownerGraph());
+    return nullptr;
+}
+
+bool QVEResizeTool::isInGraph() const {
+    if (const QVENode* const node = m_pNode.get())
+        return node->isViewable() && node->ownerGraph();
+    return objectGraph() != nullptr;
+}
+
+LONG QVEResizeTool::gridSize() const {
+    const QVEGraph* const graph = objectGraph();
+    const QVEGraphView* const view = graph ? graph->graphView() : nullptr;
+    return view && view->showGrid() && view->gridSize() > 0 ? view->gridSize() : 0;
+}
+
+bool QVEResizeTool::notify(QVENotifyCmd& notification, bool withList) {
+    QVEGraphObject* const resized = object();
+    const QVEGraphDisplay* const display = pGraphDisplay();
+    const Ref<QVEGraphManager> manager = display ? display->graphManager() : nullptr;
+    if (!resized || !manager)
+        return true;
+    notification.object(resized);
+    if (withList && notification.nodeList().isEmpty() && notification.labelList().isEmpty())
+        notification.add(*resized);
+    notification.cancel(false);
+    return manager->notify(notification);
+}
+
+void QVEResizeTool::onInstall() {
+    QVEGraphObject* const resized = object();
+    if (!resized || m_pControl)
+        return;
+    QVENotifyCmd announcement(QVENotifyCode::BeginResize);
+    if (!notify(announcement, false) || !isCurrent())
+        return;
+    QVRect bounds;
+    if (QVENode* const node = m_pNode.get()) {
+        bounds = node->bounds(QVENodeParts{});
+        m_pControl = makeRef<QVEResizeControl>(node, m_minimumSize);
+    } else if (QVELabel* const label = m_pLabel.get()) {
+        bounds = label->viewBounds();
+        m_pControl = makeRef<QVEResizeControl>(label, m_minimumSize);
+    }
+    if (!m_pControl)
+        return;
+    if (gridSize() > 0)
+        m_pControl->onGridStart(m_handle, m_keepAspectRatio);
+    else
+        m_pControl->onStart(m_lastPoint, m_handle, m_keepAspectRatio);
+
+    QVRect area = isInGraph() ? controlArea(false) : kDefaultArea;
+    area.unite(bounds);
+    m_feedbackArea = area;
+    const QVRect stale = area.inflated(kRedrawMargin);
+    hideFeedback(&stale, true);
+    startAutoScroll();
+}
+
+/// A control that has started keeps its areas after the end.
+QVRect QVEResizeTool::controlArea(bool atStart) const {
+    if (!m_pControl || !m_pControl->graph())
+        return kDefaultArea;
+    return atStart ? m_pControl->startBounds().united(m_pControl->startRect())
+                   : m_pControl->currentBounds().united(m_pControl->currentRect());
+}
+
+void QVEResizeTool::onMouseMove(const QVEMouseEvent& event) {
+    resizeTo(event.logicalPoint());
+}
+
+void QVEResizeTool::onPostScroll(int, int) {
+    if (const QVEGraphDisplay* const display = pGraphDisplay())
+        resizeTo(display->worldCursorPosition());
+}
+
+void QVEResizeTool::resizeTo(QVPoint point) {
+    if (!m_pControl)
+        return;
+    if (const LONG grid = gridSize(); grid > 0 && objectGraph())
+        return resizeOnGrid(point, grid);
+    m_moved = true;
+    m_currentPoint = point;
+    m_lastPoint = point;
+    step();
+}
+
+LONG QVEResizeTool::alignToGrid(LONG side, LONG gridSize, bool towardsLarger) {
+    const LONG rest = side % gridSize;
+    if (rest == 0)
+        return 0;
+    if (towardsLarger)
+        return rest > 0 ? gridSize - rest : -rest;
+    return rest > 0 ? -rest : -rest - gridSize;
+}
+
+/// The moving sides go from grid line to grid line as the pointer enters new cells, and keep a cell between them and
+/// the opposite sides.
+void QVEResizeTool::resizeOnGrid(QVPoint point, LONG grid) {
+    const QVEGraph& graph = *objectGraph();
+    const QVPoint q = graph.mapPoint(point);
+    const QVPoint q0 = graph.mapPoint(m_lastPoint);
+    const QVRect r = graph.mapRect(m_pControl->currentRect());
+    const QVPoint sides = handleSides(m_pControl->handle());
+    const LONG ex = sides.x < 0 ? r.left : sides.x > 0 ? r.right : 0;
+    const LONG ey = sides.y > 0 ? r.top : sides.y < 0 ? r.bottom : 0;
+    LONG dx = sides.x != 0 ? alignToGrid(ex, grid, q.x > q0.x) : 0;
+    LONG dy = sides.y != 0 ? alignToGrid(ey, grid, q.y > q0.y) : 0;
+
+    const QVPoint cell{cellOf(q.x, grid), cellOf(q.y, grid)};
+    const QVPoint cell0{cellOf(q0.x, grid), cellOf(q0.y, grid)};
+    if (cell == cell0) {
+        if (dx == 0 && dy == 0)
+            return;
+    } else {
+        dx += (cell.x - cell0.x) * grid;
+        dy += (cell.y - cell0.y) * grid;
+        m_moved = true;
+        if ((sides.x > 0 && ex + dx < r.left + grid) || (sides.x < 0 && ex + dx > r.right - grid))
+            dx = 0;
+        if ((sides.y > 0 && ey + dy < r.bottom + grid) || (sides.y < 0 && ey + dy > r.top - grid))
+            dy = 0;
+    }
+    m_currentPoint = graph.unmapPoint({ex + dx, ey + dy});
+    m_lastPoint = point;
+    step();
+}
+
+void QVEResizeTool::step() {
+    m_pControl->onDrag(m_currentPoint);
+    drawFeedback();
+}
+
+void QVEResizeTool::onDrawFeedback(QVEDrawInfo& drawInfo, QVRect& covered) {
+    if (m_pControl)
+        m_pControl->drawFeedback(drawInfo, covered);
+}
+
+void QVEResizeTool::onLButtonUp(const QVEMouseEvent&) {
+    const Ref<QVEResizeTool> keepAlive = this;
+    if (const Ref<QVEResizeControl> control = m_pControl; control && !m_moved) {
+        clearFeedback();
+        control->onCancel();
+        redrawArea();
+        stopAutoScroll();
+    } else if (control) {
+        m_moved = false;
+        control->onDrag(m_currentPoint);
+        drawFeedback();
+        QVENotifyCmd result(QVENotifyCode::EndResize);
+        const bool accepted = notify(result, true);
+        // A receiver that ended the tool has cancelled the resize with it.
+        if (!isCurrent() || m_pControl != control)
+            return;
+        clearFeedback();
+        accepted ? control->onEnd(m_currentPoint) : control->onCancel();
+        redrawArea();
+        stopAutoScroll();
+        if (accepted) {
+            result.code(QVENotifyCode::GeometryChanged);
+            notify(result, true);
+        }
+    }
+    if (isCurrent())
+        endGesture();
+}
+
+void QVEResizeTool::endGesture() {
+    if (parentTool())
+        returnToParent();
+    else
+        switchToDefaultTool();
+}
+
+bool QVEResizeTool::onCancel() {
+    const Ref<QVEResizeTool> keepAlive = this;
+    if (!m_pControl) {
+        if (parentTool())
+            returnToParent();
+        return false;
+    }
+    const Ref<QVEResizeControl> control = m_pControl;
+    cancelAutoScroll();
+    clearFeedback();
+    control->onCancel();
+    redrawArea();
+    m_pControl = nullptr;
+    endGesture();
+    return true;
+}
+
+void QVEResizeTool::redrawArea() {
+    QVRect area = isInGraph() ? controlArea(false) : kDefaultArea;
+    area.unite(m_feedbackArea);
+    area.unite(isInGraph() ? controlArea(true) : kDefaultArea);
+    const QVEGraphDisplay* const display = pGraphDisplay();
+    if (const Ref<QVEGraphManager> manager = display ? display->graphManager() : nullptr)
+        manager->invalidateRect(area.inflated(kRedrawMargin));
+}
+
+} // namespace qv
