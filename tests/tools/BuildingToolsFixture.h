@@ -4,24 +4,11 @@
 #include "display/QVEDrawingLayerInfo.h"
 #include "tools/QVETool.h"
 #include "tools/QVEToolManager.h"
+#include "tools/ViewClickTool.h"
 
 #include <gmock/gmock.h>
 
 namespace qv {
-
-/// Hands a left press to the tool that the object under it offers, as the select tool does, or to the one offered.
-struct ViewClickTool : QVETool {
-    void onLButtonDown(const QVEMouseEvent& event) override {
-        QVEGraphObject* const object = pGraphDisplay()->objectAt(event.logicalPoint());
-        Ref<QVETool> tool = std::exchange(offered, nullptr);
-        if (tool || (object && object->onLButtonDown(event, tool)))
-            startTool(tool.get(), event);
-    }
-    void onLButtonUp(const QVEMouseEvent&) override { ++releases; }
-
-    Ref<QVETool> offered;
-    int releases = 0;
-};
 
 /// The small diagram in a window, a user, and a record of the notifications. Space is free around (0, 80).
 class BuildingToolTest : public DisplayedCommandTest {

@@ -2,29 +2,13 @@
 
 #include "display/DisplayFixture.h"
 #include "tools/QVETool.h"
+#include "tools/ViewClickTool.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace qv {
-
-/// What a select tool does with the tools that views hand out: a press or a double click on an object starts the
-/// object's tool, with that event.
-struct ViewClickTool : QVETool {
-    void onLButtonDown(const QVEMouseEvent& event) override { startToolOf(event, &QVEObject::onLButtonDown); }
-    void onLButtonDblClk(const QVEMouseEvent& event) override { startToolOf(event, &QVEObject::onLButtonDblClk); }
-
-    void startToolOf(const QVEMouseEvent& event, bool (QVEObject::*ask)(const QVEMouseEvent&, Ref<QVETool>&)) {
-        ++clicks;
-        Ref<QVETool> subTool;
-        if (QVEGraphObject* const hit = pGraphDisplay()->objectAt(event.logicalPoint());
-            hit && (hit->*ask)(event, subTool))
-            startTool(subTool, event);
-    }
-
-    int clicks = 0;
-};
 
 /// The display fixture with a view click tool current. The host logs what it hears, and refuses one event by name.
 struct ViewToolFixture : DisplayFixture {
