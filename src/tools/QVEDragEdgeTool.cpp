@@ -6,6 +6,8 @@
 #include "model/QVEGraphManager.h"
 #include "model/commands/QVENotifyCmd.h"
 #include "model/objects/EditorObjects.h"
+#include "tools/QVEEdgeNavigationTool.h"
+#include "tools/QVEToolManager.h"
 #include "tools/ToolGeometry.h"
 
 #include <cmath>
@@ -112,9 +114,13 @@ void QVEDragEdgeTool::onLButtonUp(const QVEMouseEvent& event) {
         returnToParent(event);
         return;
     }
+    // The cursor and the tool manager are this tool's until it has returned.
+    const LONG cursor = cursorID();
+    QVEToolManager* const tools = toolManager();
     releaseEdge(*manager, *m_pEdge, m_mode);
     if (m_mode != QVEEdgePress::Dragging) {
         returnToParent(event);
+        QVEEdgeNavigationTool::startIfAltHeld(tools, cursor, event);
         return;
     }
     const QVPoint end = roundedPoint(event);
@@ -139,6 +145,7 @@ void QVEDragEdgeTool::onLButtonUp(const QVEMouseEvent& event) {
     }
     m_mode = QVEEdgePress::None;
     returnToParent();
+    QVEEdgeNavigationTool::startIfAltHeld(tools, cursor, event);
 }
 
 void QVEDragEdgeTool::abandonDrag() {

@@ -9,6 +9,7 @@
 #include "res/CursorId.h"
 #include "res/StringTable.h"
 #include "toolkit/graph/QVPath.h"
+#include "tools/QVEToolManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,8 +62,19 @@ QVEEdgeNavigationTool::~QVEEdgeNavigationTool() {
 }
 
 void QVEEdgeNavigationTool::startFor(QVETool& parent, const QVEMouseEvent& release) {
+    start(parent, parent.cursorID(), release);
+}
+
+void QVEEdgeNavigationTool::startIfAltHeld(QVEToolManager* manager, LONG cursor, const QVEMouseEvent& release) {
+    if (!manager || !Desktop::current().isKeyDown(VK_MENU))
+        return;
+    if (const Ref<QVETool> current = manager->pCurrentTool())
+        start(*current, cursor, release);
+}
+
+void QVEEdgeNavigationTool::start(QVETool& parent, LONG cursor, const QVEMouseEvent& release) {
     const Ref<QVEEdgeNavigationTool> tool = makeRef<QVEEdgeNavigationTool>();
-    tool->cursorID(parent.cursorID());
+    tool->cursorID(cursor);
     tool->returnWhenDone(true);
     QVEMouseEvent press = release;
     press.type = QVEMouseEventType::LButtonDown;

@@ -63,6 +63,9 @@ public:
     /// Starts one navigation as a sub-tool of `parent`, at the Alt-click that `release` ends: it shows the parent's
     /// cursor, and returns to the parent when it is done. The next click navigates.
     static void startFor(QVETool& parent, const QVEMouseEvent& release);
+    /// After a sub-tool that bends or reconnects an edge has returned at `release`: with Alt held, the manager's
+    /// current tool starts one navigation that shows `cursor`, the cursor of the tool that ended.
+    static void startIfAltHeld(QVEToolManager* manager, LONG cursor, const QVEMouseEvent& release);
 
     void onRButtonDown(const QVEMouseEvent& event) override;
     void onLButtonUp(const QVEMouseEvent& event) override;
@@ -117,6 +120,8 @@ public:
     static bool isSingleLoop(const QVENode& node);
 
 private:
+    static void start(QVETool& parent, LONG cursor, const QVEMouseEvent& release);
+
     /// Where a left click leads, and along which edge.
     struct Route {
         QVENode* destination = nullptr;

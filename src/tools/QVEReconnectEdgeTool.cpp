@@ -7,6 +7,7 @@
 #include "model/objects/EditorObjects.h"
 #include "res/CursorId.h"
 #include "toolkit/controls/QVConnectEdgeControl.h"
+#include "tools/QVEEdgeNavigationTool.h"
 #include "tools/QVEToolManager.h"
 
 #include <cmath>
@@ -146,7 +147,7 @@ void QVEReconnectEdgeTool::finish(QVENode* target, const QVEMouseEvent& event) {
     QVEGraphDisplay* const display = pGraphDisplay();
     QVEGraphManager* const manager = graphManager();
     if (!display || !manager)
-        return returnAndNavigate();
+        return returnAndNavigate(event);
     releaseEdge(*manager, *m_pEdge, m_mode);
     if (m_mode == QVEEdgePress::Dragging) {
         if (node)
@@ -156,7 +157,7 @@ void QVEReconnectEdgeTool::finish(QVENode* target, const QVEMouseEvent& event) {
         manager->invalidateRect(m_touchedArea);
         m_mode = QVEEdgePress::None;
     }
-    returnAndNavigate();
+    returnAndNavigate(event);
 }
 
 void QVEReconnectEdgeTool::reconnectTo(QVENode& node, QVPoint point, QVEGraphManager& manager) {
@@ -207,8 +208,12 @@ void QVEReconnectEdgeTool::reselect() {
         editorPart(label)->selected(true);
 }
 
-void QVEReconnectEdgeTool::returnAndNavigate() {
+void QVEReconnectEdgeTool::returnAndNavigate(const QVEMouseEvent& event) {
+    // The cursor and the manager are this tool's until it has returned.
+    const LONG cursor = cursorID();
+    QVEToolManager* const manager = toolManager();
     returnToParent();
+    QVEEdgeNavigationTool::startIfAltHeld(manager, cursor, event);
 }
 
 bool QVEReconnectEdgeTool::onCancel() {

@@ -47,7 +47,8 @@ private:
     void restoreEdge();
     /// Selects the edge, and the labels that were selected, without a notification.
     void reselect();
-    void returnAndNavigate();
+    /// Returns to the parent, which navigates from the release when Alt is held.
+    void returnAndNavigate(const QVEMouseEvent& event);
     QVEGraphManager* graphManager() const;
 
     POINT m_pressPoint{};

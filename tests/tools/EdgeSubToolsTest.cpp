@@ -1,5 +1,6 @@
 #include "tools/BuildingToolsFixture.h"
 #include "tools/QVEDragEdgeTool.h"
+#include "tools/QVEEdgeNavigationTool.h"
 #include "tools/QVEReconnectEdgeTool.h"
 #include "views/QVEEdgeView.h"
 
@@ -149,6 +150,41 @@ TEST_F(EdgeSubTools, CancelsAndVetoesPutTheEdgeBack) {
         EXPECT_TRUE(clickTool->isCurrent());
         EXPECT_EQ(host.stalePixels(), RECT{});
     }
+}
+
+TEST_F(EdgeSubTools, AReleaseWithAltHeldNavigatesFromTheParentWithTheEndedToolsCursor) {
+    struct Case {
+        QVPoint from;
+        QVPoint to;
+        const char* gesture;
+    };
+    // The edge keeps its course until the last row.
+    const Case cases[] = {
+        {kNearTarget, kNearTarget, "click on an end"},
+        {kMiddle, kMiddle, "click on a segment"},
+        {kNearTarget, end->center(), "drag of an end back to its node"},
+        {kMiddle, {10, 100}, "drag of a segment"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.gesture);
+        useClickTool();
+        host.pressAt(each.from);
+        const Ref<QVETool> subTool = tools.pCurrentTool();
+        ASSERT_NE(subTool.get(), clickTool.get());
+        subTool->cursorID(4711);
+        host.moveTo(display->transform().devicePoint(each.to));
+        desktop.press(VK_MENU);
+        host.release();
+        desktop.release(VK_MENU);
+        auto* const navigation = dynamic_cast<QVEEdgeNavigationTool*>(tools.pCurrentTool());
+        ASSERT_TRUE(navigation);
+        EXPECT_EQ(navigation->cursorID(), 4711);
+        EXPECT_EQ(navigation->parentTool(), clickTool.get());
+        tools.cancel();
+    }
+    useClickTool();
+    host.click(kMiddle);
+    EXPECT_TRUE(clickTool->isCurrent()) << "without Alt the parent takes over again";
 }
 
 class ReconnectEdgeTool : public EdgeSubTools {
