@@ -32,9 +32,14 @@
 #include "model/resources/QVEFontManager.h"
 #include "model/resources/QVEPictureManager.h"
 #include "platform/ClassName.h"
+#include "tools/QVEDragTool.h"
+#include "tools/QVEDrawMarqueeTool.h"
+#include "tools/QVEMarqueeZoomTool.h"
 #include "tools/QVEMouseZoomTool.h"
 #include "tools/QVEPanningTool.h"
+#include "tools/QVESelectTool.h"
 #include "tools/QVETool.h"
+#include "tools/QVETransferTool.h"
 
 #include <vector>
 
@@ -60,10 +65,9 @@ Row<QVECommand> command() {
 
 const std::vector<Row<QVETool>>& tools() {
     static const std::vector<Row<QVETool>> rows = {
-        tool<QVEMouseZoomTool>(),
-        tool<QVEPanningTool>(),
-        tool<QVETool>(),
-        tool<QVETool>(u"QVENoTool"),
+        tool<QVEDragTool, 1>(),     tool<QVETransferTool>(), tool<QVEDrawMarqueeTool>(),
+        tool<QVEMouseZoomTool>(),   tool<QVEPanningTool>(),  tool<QVESelectTool, false, false, false>(),
+        tool<QVEMarqueeZoomTool>(), tool<QVETool>(),         tool<QVETool>(u"QVENoTool"),
     };
     return rows;
 }

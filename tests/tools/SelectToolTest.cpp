@@ -1,0 +1,183 @@
+#include "commands/CommandFixture.h"
+#include "display/DisplayFixture.h"
+#include "tools/QVEDragTool.h"
+#include "tools/QVEMarqueeSelectTool.h"
+#include "tools/QVESelectTool.h"
+#include "tools/QVETransferTool.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+/// The select tool as the display's default tool, with the notifications written down.
+struct SelectTool : DisplayFixture {
+    SelectTool() {
+        tools.setDefaultTool(select);
+        tools.switchToDefaultTool();
+    }
+
+    /// Clicks with the keys held.
+    void clickWith(std::initializer_list<UINT> keys, QVPoint point) {
+        for (const UINT key : keys)
+            desktop.press(key);
+        host.click(point);
+        for (const UINT key : keys)
+            desktop.release(key);
+    }
+    std::vector<const QVEObject*> selection() const {
+        std::vector<const QVEObject*> selected;
+        for (QVEGraphObject* member : {static_cast<QVEGraphObject*>(&left), static_cast<QVEGraphObject*>(&right),
+                                       static_cast<QVEGraphObject*>(&edge)})
+            if (member->isSelected())
+                selected.push_back(member);
+        return selected;
+    }
+    QVETool* currentTool() const { return tools.pCurrentTool(); }
+
+    QVEToolManager& tools = host.tools();
+    Ref<QVESelectTool> select = makeRef<QVESelectTool>();
+    NotificationRecorder recorder{*manager};
+};
+
+TEST_F(SelectTool, ClicksSelectAndTheKeysAddKeepOrDeselectAtTheRelease) {
+    struct Case {
+        std::initializer_list<UINT> keys;
+        QVPoint point;
+        std::vector<const QVEObject*> selected;
+    };
+    const Case cases[] = {
+        {{}, left.center(), {&left}},
+        {{VK_SHIFT}, right.center(), {&left, &right}},
+        {{VK_SHIFT}, right.center(), {&left, &right}},
+        {{}, right.center(), {&right}},
+        {{VK_CONTROL}, left.center(), {&left, &right}},
+        {{VK_CONTROL}, right.center(), {&left}},
+        {{}, {0, 25}, {&edge}},
+    };
+    for (const Case& each : cases) {
+        clickWith(each.keys, each.point);
+        EXPECT_THAT(selection(), UnorderedElementsAreArray(each.selected));
+    }
+    EXPECT_TRUE(select->isCurrent());
+    EXPECT_EQ(select->pressState(), QVEPressState::Idle);
+}
+
+TEST_F(SelectTool, APressOnASelectedObjectChangesNothingBeforeTheRelease) {
+    clickWith({VK_SHIFT}, left.center());
+    clickWith({VK_SHIFT}, right.center());
+    recorder.clear();
+    host.pressAt(left.center());
+    EXPECT_EQ(select->pressState(), QVEPressState::OnSelected);
+    EXPECT_THAT(recorder.seen, IsEmpty());
+    host.release();
+    EXPECT_THAT(selection(), ElementsAre(&left));
+}
+
+TEST_F(SelectTool, APressThatMovesBeyondTheToleranceDragsTheSelection) {
+    const QVPoint start = left.center();
+    host.pressAt(start);
+    host.moveTo(QVPoint{start.x + 4, start.y});
+    EXPECT_EQ(currentTool(), select.get());
+    host.moveTo(QVPoint{start.x + 30, start.y - 20});
+    EXPECT_NE(dynamic_cast<QVEDragTool*>(currentTool()), nullptr);
+    host.release();
+    EXPECT_EQ(left.center(), (QVPoint{start.x + 30, start.y - 20}));
+    EXPECT_EQ(right.center(), (QVPoint{100, 50}));
+    EXPECT_EQ(currentTool(), select.get());
+    EXPECT_THAT(recorder.codes(), testing::IsSupersetOf({QVENotifyCode::BeginMove, QVENotifyCode::EndMove,
+                                                         QVENotifyCode::GeometryChanged}));
+}
+
+TEST_F(SelectTool, ControlOrTheSwitchesChooseTheSubTool) {
+    struct Case {
+        bool disableDrag;
+        bool disableTransfer;
+        bool control;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {false, false, false, "drag"}, {false, false, true, "transfer"}, {true, false, false, "transfer"},
+        {false, true, true, "drag"},   {true, true, false, "select"},
+    };
+    for (const Case& each : cases) {
+        select->disableDrag(each.disableDrag);
+        select->disableTransfer(each.disableTransfer);
+        host.click(left.center());
+        if (each.control)
+            desktop.press(VK_CONTROL);
+        host.pressAt(left.center());
+        host.moveTo(QVPoint{left.center().x + 10, left.center().y});
+        QVETool* const tool = currentTool();
+        const char* const chosen = dynamic_cast<QVEDragTool*>(tool)       ? "drag"
+                                   : dynamic_cast<QVETransferTool*>(tool) ? "transfer"
+                                   : tool == select                       ? "select"
+                                                                          : "other";
+        EXPECT_STREQ(chosen, each.expected);
+        host.typeKey(VK_ESCAPE);
+        host.release();
+        desktop.release(VK_CONTROL);
+        EXPECT_EQ(currentTool(), select.get());
+    }
+}
+
+TEST_F(SelectTool, APressOnEmptySpaceStartsABandOrWithoutItDeselects) {
+    host.click(left.center());
+    host.pressAt({0, -100});
+    EXPECT_NE(dynamic_cast<QVEMarqueeSelectTool*>(currentTool()), nullptr);
+    host.typeKey(VK_ESCAPE);
+    EXPECT_EQ(currentTool(), select.get());
+    EXPECT_THAT(selection(), ElementsAre(&left));
+    host.release();
+
+    select->disableMarqueeSelection(true);
+    clickWith({VK_SHIFT}, {0, -100});
+    EXPECT_THAT(selection(), ElementsAre(&left));
+    host.click({0, -100});
+    EXPECT_THAT(selection(), IsEmpty());
+    EXPECT_EQ(currentTool(), select.get());
+}
+
+TEST_F(SelectTool, AnObjectThatTheHostRemovesDuringThePressIsForgotten) {
+    host.click(left.center());
+    recorder.vetoIf = [&](const SeenNotification& seen) {
+        if (seen.code == QVENotifyCode::AfterSelect)
+            graph.removeNode(&left);
+        return false;
+    };
+    clickWith({VK_SHIFT}, right.center());
+    recorder.vetoIf = nullptr;
+    host.pressAt(right.center());
+    EXPECT_EQ(select->pressedObject(), &right);
+    graph.removeNode(&right);
+    EXPECT_EQ(select->pressedObject(), nullptr);
+    recorder.clear();
+    host.release();
+    EXPECT_THAT(recorder.seen, IsEmpty());
+    EXPECT_EQ(currentTool(), select.get());
+}
+
+/// Hands out a tool that stays current for the press, as a handle does.
+struct ViewWithHandle : QVENodeView {
+    using QVENodeView::QVENodeView;
+    bool onLButtonDown(const QVEMouseEvent&, Ref<QVETool>& tool) override {
+        tool = handed;
+        return true;
+    }
+    Ref<QVETool> handed = makeRef<QVETool>();
+};
+
+TEST_F(SelectTool, AToolThatTheObjectHandsOutTakesThePress) {
+    const Ref<ViewWithHandle> view = makeRef<ViewWithHandle>(manager->factory());
+    left.view(view);
+    host.click(right.center());
+    host.pressAt(left.center());
+    EXPECT_EQ(currentTool(), view->handed.get());
+    EXPECT_THAT(selection(), ElementsAre(&right));
+    EXPECT_EQ(select->pressState(), QVEPressState::Idle);
+}
+
+} // namespace
+} // namespace qv
