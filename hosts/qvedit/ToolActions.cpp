@@ -89,7 +89,10 @@ void addToolActions(MainWindow& window) {
     tools.switchToDefaultTool();
     QAction& defaultAction = *group->actions().first();
     defaultAction.setChecked(true);
-    window.graphWidget().installEventFilter(new DefaultToolFollower(&window, tools, defaultAction));
+    // The keys reach the widget, and the mouse its viewport.
+    auto* const follower = new DefaultToolFollower(&window, tools, defaultAction);
+    window.graphWidget().installEventFilter(follower);
+    window.graphWidget().viewport()->installEventFilter(follower);
 }
 
 } // namespace qv

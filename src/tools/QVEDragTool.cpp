@@ -118,10 +118,7 @@ void QVEDragTool::onLButtonUp(const QVEMouseEvent&) {
             showResult();
             manager->notify(notification, QVENotifyCode::GeometryChanged);
         } else {
-            cancelAutoScroll();
-            clearFeedback();
-            m_pControl->onCancel();
-            redrawMoved();
+            putBack();
         }
     }
     m_pGraph = nullptr;
@@ -133,12 +130,8 @@ void QVEDragTool::onLButtonUp(const QVEMouseEvent&) {
 
 bool QVEDragTool::onCancel() {
     const bool cancelled = m_pGraph && m_pControl;
-    if (cancelled) {
-        cancelAutoScroll();
-        clearFeedback();
-        m_pControl->onCancel();
-        redrawMoved();
-    }
+    if (cancelled)
+        putBack();
     m_pGraph = nullptr;
     if (parentTool())
         returnToParent();
@@ -209,6 +202,13 @@ void QVEDragTool::dragInGrid(QVPoint point, LONG gridSize) {
     m_currentPoint = m_pControl->currentPoint();
     drawFeedback();
     m_startPoint = point;
+}
+
+void QVEDragTool::putBack() {
+    cancelAutoScroll();
+    clearFeedback();
+    m_pControl->onCancel();
+    redrawMoved();
 }
 
 void QVEDragTool::redrawMoved() const {

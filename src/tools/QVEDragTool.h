@@ -62,6 +62,8 @@ private:
     /// Carries the objects after the pointer, in whole grid steps when the graph shows its grid.
     void dragTo(QVPoint point);
     void dragInGrid(QVPoint point, LONG gridSize);
+    /// Ends the gesture with everything where it was, the view too.
+    void putBack();
     void redrawMoved() const;
     /// After the move: the scroll ranges follow, and what moved is drawn anew.
     void showResult();

@@ -115,10 +115,7 @@ void QVETransferTool::onLButtonUp(const QVEMouseEvent& event) {
         if (manager->notify(notification)) {
             drop(point, target, notification);
         } else {
-            cancelAutoScroll();
-            clearFeedback();
-            m_pControl->onCancel();
-            redrawMoved();
+            putBack();
         }
     }
     m_pSourceGraph = nullptr;
@@ -130,12 +127,8 @@ void QVETransferTool::onLButtonUp(const QVEMouseEvent& event) {
 
 bool QVETransferTool::onCancel() {
     const bool cancelled = isCarrying();
-    if (cancelled) {
-        cancelAutoScroll();
-        clearFeedback();
-        m_pControl->onCancel();
-        redrawMoved();
-    }
+    if (cancelled)
+        putBack();
     m_pSourceGraph = nullptr;
     if (parentTool())
         returnToParent();
@@ -226,6 +219,13 @@ void QVETransferTool::selectResults() const {
         }
     }
     manager->notify(notification, QVENotifyCode::AfterSelect);
+}
+
+void QVETransferTool::putBack() {
+    cancelAutoScroll();
+    clearFeedback();
+    m_pControl->onCancel();
+    redrawMoved();
 }
 
 void QVETransferTool::redrawMoved() const {

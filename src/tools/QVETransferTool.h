@@ -60,6 +60,8 @@ private:
     bool carriesOnlyGraphLabels() const;
     void drop(QVPoint point, QVGraphObject* target, QVENotifyCmd& notification);
     void selectResults() const;
+    /// Ends the gesture with everything where it was, the view too.
+    void putBack();
     void redrawMoved() const;
 
     Ref<QVETransferControl> m_pControl;
