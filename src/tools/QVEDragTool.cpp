@@ -103,25 +103,10 @@ void QVEDragTool::onMouseMove(const QVEMouseEvent& event) {
 }
 
 void QVEDragTool::onLButtonUp(const QVEMouseEvent&) {
-    const Ref<QVEGraph> graph = m_pGraph.get();
-    const Ref<QVEGraphManager> manager = graphManager();
-    if (graph && manager && m_pControl) {
-        m_pControl->onDrag(m_currentPoint);
-        QVENotifyCmd notification(QVENotifyCode::EndMove);
-        notification.dx(m_pControl->offset().x);
-        notification.dy(m_pControl->offset().y);
-        describe(notification, m_pControl->objects());
-        notification.edgeList(&m_pControl->objects().edges);
-        if (manager->notify(notification)) {
-            stopAutoScroll();
-            m_pControl->onEnd(m_currentPoint);
-            showResult();
-            manager->notify(notification, QVENotifyCode::GeometryChanged);
-        } else {
-            putBack();
-        }
-    }
+    if (m_pControl)
+        drop();
     m_pGraph = nullptr;
+    m_pControl = nullptr;
     if (parentTool())
         returnToParent();
     else
@@ -129,10 +114,11 @@ void QVEDragTool::onLButtonUp(const QVEMouseEvent&) {
 }
 
 bool QVEDragTool::onCancel() {
-    const bool cancelled = m_pGraph && m_pControl;
+    const bool cancelled = m_pControl != nullptr;
     if (cancelled)
         putBack();
     m_pGraph = nullptr;
+    m_pControl = nullptr;
     if (parentTool())
         returnToParent();
     else if (cancelled)
@@ -202,6 +188,25 @@ void QVEDragTool::dragInGrid(QVPoint point, LONG gridSize) {
     m_currentPoint = m_pControl->currentPoint();
     drawFeedback();
     m_startPoint = point;
+}
+
+void QVEDragTool::drop() {
+    const Ref<QVEGraphManager> manager = graphManager();
+    // A graph that has gone meanwhile takes nothing.
+    if (!m_pGraph || !manager)
+        return putBack();
+    m_pControl->onDrag(m_currentPoint);
+    QVENotifyCmd notification(QVENotifyCode::EndMove);
+    notification.dx(m_pControl->offset().x);
+    notification.dy(m_pControl->offset().y);
+    describe(notification, m_pControl->objects());
+    notification.edgeList(&m_pControl->objects().edges);
+    if (!manager->notify(notification))
+        return putBack();
+    stopAutoScroll();
+    m_pControl->onEnd(m_currentPoint);
+    showResult();
+    manager->notify(notification, QVENotifyCode::GeometryChanged);
 }
 
 void QVEDragTool::putBack() {

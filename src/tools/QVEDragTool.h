@@ -46,7 +46,7 @@ public:
     /// What the move control is made with.
     LONG moveFlag() const { return m_moveFlag; }
     void moveFlag(LONG flag) { m_moveFlag = flag; }
-    /// Null once a veto or the end has made the tool inert.
+    /// Null once a veto or the end has made the tool inert, or when the graph has gone.
     QVEGraph* graph() const;
 
     // What the tools that carry objects share.
@@ -62,6 +62,8 @@ private:
     /// Carries the objects after the pointer, in whole grid steps when the graph shows its grid.
     void dragTo(QVPoint point);
     void dragInGrid(QVPoint point, LONG gridSize);
+    /// Applies the move at the release, unless a receiver vetoes it.
+    void drop();
     /// Ends the gesture with everything where it was, the view too.
     void putBack();
     void redrawMoved() const;

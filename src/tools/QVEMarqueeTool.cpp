@@ -105,14 +105,16 @@ QVRect QVEMarqueeTool::worldBand() const {
 }
 
 void QVEMarqueeTool::clipCursor(bool release) {
+    // The pointer goes free also when the graph has gone meanwhile.
+    if (release && std::exchange(m_confinesPointer, false))
+        return Desktop::current().confinePointer(std::nullopt);
     const QVEGraphDisplay* const display = pGraphDisplay();
     const QVEGraph* const graph = m_pClipGraph.get();
-    if (!m_clipCursorInNestedGraph || !graph || !display)
+    if (release || !m_clipCursorInNestedGraph || !graph || !display)
         return;
-    if (release)
-        return Desktop::current().confinePointer(std::nullopt);
     const RECT client = display->transform().transformSize(graph->QVDGraph::bounds());
     Desktop::current().confinePointer(display->hostWindow().clientToScreen(client));
+    m_confinesPointer = true;
 }
 
 bool QVEMarqueeTool::isNestedGraph(const QVEGraph* graph) const {

@@ -66,6 +66,7 @@ private:
     bool m_tracking = false;
     bool m_clipCursorInNestedGraph = false;
     int m_borderSize = 1;
+    bool m_confinesPointer = false;
     WeakRef<QVEGraph> m_pClipGraph;
 };
 

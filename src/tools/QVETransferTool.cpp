@@ -99,26 +99,10 @@ void QVETransferTool::onMouseMove(const QVEMouseEvent& event) {
 }
 
 void QVETransferTool::onLButtonUp(const QVEMouseEvent& event) {
-    QVEGraphDisplay* const display = pGraphDisplay();
-    const Ref<QVEGraphManager> manager = graphManager();
-    const Ref<QVEGraph> graphUnderPoint = display ? display->graphAt(event.logicalPoint()) : nullptr;
-    if (isCarrying() && manager && graphUnderPoint) {
-        const QVPoint point = event.logicalPoint();
-        const Ref<QVGraphObject> target = targetAt(point, *graphUnderPoint);
-        m_pControl->onDrag(point);
-        QVENotifyCmd notification(QVENotifyCode::EndTransfer);
-        notification.dx(saturatedDifference(point.x, m_startPoint.x));
-        notification.dy(saturatedDifference(point.y, m_startPoint.y));
-        notification.object(editorObject(target));
-        QVEDragTool::describe(notification, m_pControl->moveControl().objects());
-        notification.edgeList(&m_pControl->moveControl().objects().edges);
-        if (manager->notify(notification)) {
-            drop(point, target, notification);
-        } else {
-            putBack();
-        }
-    }
+    if (m_pControl)
+        release(event.logicalPoint());
     m_pSourceGraph = nullptr;
+    m_pControl = nullptr;
     if (parentTool())
         returnToParent();
     else
@@ -126,10 +110,11 @@ void QVETransferTool::onLButtonUp(const QVEMouseEvent& event) {
 }
 
 bool QVETransferTool::onCancel() {
-    const bool cancelled = isCarrying();
+    const bool cancelled = m_pControl != nullptr;
     if (cancelled)
         putBack();
     m_pSourceGraph = nullptr;
+    m_pControl = nullptr;
     if (parentTool())
         returnToParent();
     else if (cancelled)
@@ -183,6 +168,26 @@ QVGraphObject* QVETransferTool::nodeTarget(QVEGraph& graphUnderPoint) const {
 bool QVETransferTool::carriesOnlyGraphLabels() const {
     const QVObjectLists& carried = m_pControl->moveControl().objects();
     return carried.nodes.isEmpty() && carried.edgeLabels.isEmpty() && carried.nodeLabels.isEmpty();
+}
+
+void QVETransferTool::release(QVPoint point) {
+    QVEGraphDisplay* const display = pGraphDisplay();
+    const Ref<QVEGraphManager> manager = graphManager();
+    const Ref<QVEGraph> graphUnderPoint = display ? display->graphAt(point) : nullptr;
+    // A source graph that has gone meanwhile gives nothing.
+    if (!isCarrying() || !manager || !graphUnderPoint)
+        return putBack();
+    const Ref<QVGraphObject> target = targetAt(point, *graphUnderPoint);
+    m_pControl->onDrag(point);
+    QVENotifyCmd notification(QVENotifyCode::EndTransfer);
+    notification.dx(saturatedDifference(point.x, m_startPoint.x));
+    notification.dy(saturatedDifference(point.y, m_startPoint.y));
+    notification.object(editorObject(target));
+    QVEDragTool::describe(notification, m_pControl->moveControl().objects());
+    notification.edgeList(&m_pControl->moveControl().objects().edges);
+    if (!manager->notify(notification))
+        return putBack();
+    drop(point, target, notification);
 }
 
 void QVETransferTool::drop(QVPoint point, QVGraphObject* target, QVENotifyCmd& notification) {

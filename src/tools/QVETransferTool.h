@@ -58,6 +58,9 @@ private:
     QVGraphObject* targetAt(QVPoint point, QVEGraph& graphUnderPoint) const;
     QVGraphObject* nodeTarget(QVEGraph& graphUnderPoint) const;
     bool carriesOnlyGraphLabels() const;
+    /// Ends the transfer at the release, unless a receiver vetoes it.
+    void release(QVPoint point);
+    /// Applies it, and selects what was carried.
     void drop(QVPoint point, QVGraphObject* target, QVENotifyCmd& notification);
     void selectResults() const;
     /// Ends the gesture with everything where it was, the view too.

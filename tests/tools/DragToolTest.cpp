@@ -1,5 +1,6 @@
 #include "commands/CommandFixture.h"
 #include "display/DisplayFixture.h"
+#include "tools/QVEAutoScroller.h"
 #include "tools/QVEDragTool.h"
 #include "tools/QVESelectTool.h"
 #include "views/QVEGraphView.h"
@@ -141,6 +142,18 @@ TEST_F(DragTool, AGridOfNoSizeDoesNotSnap) {
         host.drag({-100, 0}, {-87, 3});
         EXPECT_EQ(left.center(), (QVPoint{-87, 3})) << size;
     }
+}
+
+TEST_F(DragTool, AGraphThatGoesDuringTheDragEndsItQuietly) {
+    host.pressAt({-100, 0});
+    host.moveTo(POINT{440, 150});
+    ASSERT_TRUE(tools.autoScroller().isActive());
+    manager->removeGraph(&graph);
+    host.moveTo(QVPoint{-50, 0});
+    host.release();
+    EXPECT_FALSE(tools.autoScroller().isActive());
+    EXPECT_TRUE(selectToolIsCurrent());
+    EXPECT_THAT(recorder.codes(), ElementsAre(QVENotifyCode::BeginMove));
 }
 
 } // namespace

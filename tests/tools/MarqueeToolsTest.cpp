@@ -99,7 +99,8 @@ TEST_F(MarqueeTools, CancellingABandChangesNothingAndLeavesNoTrace) {
 TEST_F(MarqueeTools, ABandInsideAChildGraphKeepsThePointerThereAndLeavesItsNodeAlone) {
     QVENode& holder = addNode({0, -100});
     QVEGraph& child = *holder.createAssociatedGraph(QVLayoutStyle::None);
-    QVENode& inner = *child.newNode({0, -100}, {10, 10});
+    QVENode& inner = *child.newNode({-40, -100}, {10, 10});
+    child.newNode({40, -100}, {10, 10});
     holder.expand(&child);
     const QVRect area = child.QVDGraph::bounds();
     host.pressAt({area.left + 2, area.top - 2});
@@ -110,6 +111,13 @@ TEST_F(MarqueeTools, ABandInsideAChildGraphKeepsThePointerThereAndLeavesItsNodeA
     EXPECT_FALSE(desktop.confinement);
     EXPECT_TRUE(inner.isSelected());
     EXPECT_FALSE(holder.isSelected());
+
+    // A graph that goes during the band lets the pointer go at its end.
+    host.pressAt({0, area.top - 2});
+    ASSERT_TRUE(desktop.confinement);
+    graph.removeNode(&holder);
+    host.release();
+    EXPECT_FALSE(desktop.confinement);
 }
 
 TEST_F(MarqueeTools, TheBandAndItsHatchingFollowTheScroll) {
