@@ -13,8 +13,6 @@ namespace {
 
 /// The margin around what was moved that is redrawn with it.
 constexpr LONG kMovedMargin = 5;
-/// The placeholder that a feedback pass starts from.
-constexpr QVRect kPlaceholder{-20, 20, 20, -20};
 
 /// The grid cell of a coordinate. Negative coordinates count one cell further down, also on a cell's edge.
 LONG cellOf(LONG coordinate, LONG gridSize) {
@@ -49,36 +47,20 @@ QVEGraph* QVEDragTool::graph() const {
 
 void QVEDragTool::onInstall() {
     const Ref<QVEGraph> graph = m_pGraph.get();
-    QVEGraphManager* const manager = graphManager();
+    const Ref<QVEGraphManager> manager = graphManager();
     if (!graph || !manager || m_pControl)
         return;
-    QVEMemberLists selection;
-    const QVESelectionLists lists{&selection.nodes,      nullptr, &selection.graphLabels, &selection.nodeLabels,
-                                  &selection.edgeLabels, nullptr};
-    m_nested ? graph->collectSelectedObjectsDeep(lists) : graph->collectSelectedObjects(lists);
-    QVObjectLists objects;
-    objects.append(&selection.nodes, nullptr, &selection.edgeLabels, &selection.nodeLabels, &selection.graphLabels);
+    const QVObjectLists objects = selectedObjects(*graph, m_nested);
     QVENotifyCmd notification(QVENotifyCode::BeginMove);
     describe(notification, objects);
     if (!manager->notify(notification)) {
         m_pGraph = nullptr;
         return;
     }
-
     startAutoScroll();
     m_pControl = makeRef<QVEMoveControl>(graph->graphManager(), &objects.nodes, &objects.edgeLabels,
                                          &objects.nodeLabels, &objects.graphLabels, m_moveFlag);
-    hideFeedback(&kPlaceholder);
-    m_pControl->onStart(m_startPoint);
-    m_startPoint = graph->mapPoint(m_startPoint);
-
-    m_startRect = m_pControl->currentBounds();
-    const QVDepth depth = m_nested ? QVDepth::Nested : QVDepth::ThisGraph;
-    QVRect shown = graph->selectionBounds({.withIncident = true, .withLabels = true}, depth).united(m_startRect);
-    shown.inflate(kMovedMargin);
-    hideFeedback(&shown);
-    m_currentPoint = m_pControl->currentPoint();
-
+    beginCarrying(*graph);
     const QVEGraphDisplay* const display = pGraphDisplay();
     if (!objects.graphLabels.isEmpty() && display && display->drawingLayerInfo()->showBackground())
         m_redrawAll = true;
@@ -135,6 +117,28 @@ void QVEDragTool::onPostScroll(int, int) {
 void QVEDragTool::onDrawFeedback(QVEDrawInfo& drawInfo, QVRect& covered) {
     if (m_pGraph && m_pControl)
         m_pControl->drawFeedback(drawInfo, covered);
+}
+
+void QVEDragTool::beginCarrying(const QVEGraph& graph) {
+    hideFeedback(&kPlaceholder);
+    m_pControl->onStart(m_startPoint);
+    m_startPoint = graph.mapPoint(m_startPoint);
+    m_startRect = m_pControl->currentBounds();
+    const QVDepth depth = m_nested ? QVDepth::Nested : QVDepth::ThisGraph;
+    QVRect shown = graph.selectionBounds({.withIncident = true, .withLabels = true}, depth).united(m_startRect);
+    shown.inflate(kMovedMargin);
+    hideFeedback(&shown);
+    m_currentPoint = m_pControl->currentPoint();
+}
+
+QVObjectLists QVEDragTool::selectedObjects(const QVEGraph& graph, bool nested) {
+    QVEMemberLists selection;
+    const QVESelectionLists lists{&selection.nodes,      nullptr, &selection.graphLabels, &selection.nodeLabels,
+                                  &selection.edgeLabels, nullptr};
+    nested ? graph.collectSelectedObjectsDeep(lists) : graph.collectSelectedObjects(lists);
+    QVObjectLists objects;
+    objects.append(&selection.nodes, nullptr, &selection.edgeLabels, &selection.nodeLabels, &selection.graphLabels);
+    return objects;
 }
 
 void QVEDragTool::describe(QVENotifyCmd& notification, const QVObjectLists& objects) {

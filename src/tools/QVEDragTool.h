@@ -21,10 +21,15 @@ struct QVObjectLists;
 /// everything back. `GeometryChanged` follows the move.
 class QVEDragTool : public QVETool {
 public:
+    /// What the move control is made with unless the creator says otherwise.
+    static constexpr LONG kDefaultMoveFlag = 1;
+    /// The area that the feedback first clears, and the start rectangle until the drag begins.
+    static constexpr QVRect kPlaceholder{-20, 20, 20, -20};
+
     /// Drags the selection of `graph`, and of the graphs nested in it with `nested`, from a world point.
     QVEDragTool(QVPoint startPoint, QVEGraph* graph, bool nested, LONG moveFlag);
     /// Waits for a press.
-    explicit QVEDragTool(bool autoRelease = true, LONG moveFlag = 1);
+    explicit QVEDragTool(bool autoRelease = true, LONG moveFlag = kDefaultMoveFlag);
     ~QVEDragTool() override;
 
     void onLButtonDown(const QVEMouseEvent& event) override;
@@ -51,6 +56,8 @@ public:
 
     // What the tools that carry objects share.
 
+    /// The selected nodes and labels of a graph, and with `nested` of the graphs nested in it.
+    static QVObjectLists selectedObjects(const QVEGraph& graph, bool nested);
     /// Names the objects in a notification: the nodes, and the edge, node and graph labels, in this order.
     static void describe(QVENotifyCmd& notification, const QVObjectLists& objects);
     /// All that a move has to redraw, before and after: with the layer switches' bounds, also the anchors of the labels
@@ -59,6 +66,8 @@ public:
 
 private:
     QVEGraphManager* graphManager() const;
+    /// Hides what the control carries, and shows it as feedback from the start point on.
+    void beginCarrying(const QVEGraph& graph);
     /// Carries the objects after the pointer, in whole grid steps when the graph shows its grid.
     void dragTo(QVPoint point);
     void dragInGrid(QVPoint point, LONG gridSize);
@@ -72,7 +81,7 @@ private:
 
     Ref<QVEMoveControl> m_pControl;
     QVPoint m_startPoint;
-    QVRect m_startRect{-20, 20, 20, -20};
+    QVRect m_startRect = kPlaceholder;
     WeakRef<QVEGraph> m_pGraph;
     bool m_nested = true;
     bool m_redrawAll = false;

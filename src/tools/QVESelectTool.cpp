@@ -160,7 +160,7 @@ void QVESelectTool::selectOnly(QVEGraphObject& object) {
     const Ref<QVEGraphManager> manager = display ? display->graphManager() : nullptr;
     if (!manager)
         return;
-    QVRect area{-20, 20, 20, -20};
+    QVRect area;
     manager->deselectAll(area);
     manager->select(&object, true);
     if (!area.isEmpty())
@@ -178,7 +178,7 @@ void QVESelectTool::startDrag(const QVEMouseEvent& event) {
     const bool drags = !m_disableDrag && (!isControlKeyDown(event.keyFlags) || m_disableTransfer);
     Ref<QVETool> subTool;
     if (drags)
-        subTool = makeRef<QVEDragTool>(start, shown, true, 1);
+        subTool = makeRef<QVEDragTool>(start, shown, true, QVEDragTool::kDefaultMoveFlag);
     else
         subTool = makeRef<QVETransferTool>(start, display->graphAt(event.logicalPoint()));
     startTool(subTool, event);

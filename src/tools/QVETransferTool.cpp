@@ -12,6 +12,8 @@
 namespace qv {
 namespace {
 
+/// What the transfer control is made with.
+constexpr LONG kControlFlag = 1;
 /// The margin around the carried objects that the first feedback pass clears.
 constexpr LONG kShownMargin = 5;
 
@@ -51,11 +53,7 @@ void QVETransferTool::onInstall() {
     const Ref<QVEGraph> shown = display ? display->graph() : nullptr;
     if (!source || !manager || !shown || m_pControl)
         return;
-    QVEMemberLists selection;
-    shown->collectSelectedObjectsDeep(QVESelectionLists{&selection.nodes, nullptr, &selection.graphLabels,
-                                                        &selection.nodeLabels, &selection.edgeLabels, nullptr});
-    QVObjectLists objects;
-    objects.append(&selection.nodes, nullptr, &selection.edgeLabels, &selection.nodeLabels, &selection.graphLabels);
+    const QVObjectLists objects = QVEDragTool::selectedObjects(*shown, true);
     QVENotifyCmd notification(QVENotifyCode::BeginTransfer);
     QVEDragTool::describe(notification, objects);
     if (!manager->notify(notification)) {
@@ -65,7 +63,7 @@ void QVETransferTool::onInstall() {
 
     startAutoScroll();
     m_pControl = makeRef<QVETransferControl>(source->graphManager(), &objects.nodes, &objects.edgeLabels,
-                                             &objects.nodeLabels, &objects.graphLabels, 1);
+                                             &objects.nodeLabels, &objects.graphLabels, kControlFlag);
     m_pControl->onStart(m_startPoint);
     QVRect shownArea = m_pControl->moveControl().currentBounds().united(
         source->selectionBounds({.withIncident = true, .withLabels = true}, QVDepth::Nested));

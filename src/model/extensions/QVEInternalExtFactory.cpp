@@ -65,9 +65,15 @@ Row<QVECommand> command() {
 
 const std::vector<Row<QVETool>>& tools() {
     static const std::vector<Row<QVETool>> rows = {
-        tool<QVEDragTool, 1>(),     tool<QVETransferTool>(), tool<QVEDrawMarqueeTool>(),
-        tool<QVEMouseZoomTool>(),   tool<QVEPanningTool>(),  tool<QVESelectTool, false, false, false>(),
-        tool<QVEMarqueeZoomTool>(), tool<QVETool>(),         tool<QVETool>(u"QVENoTool"),
+        tool<QVEDragTool, QVEDragTool::kDefaultMoveFlag>(),
+        tool<QVETransferTool>(),
+        tool<QVEDrawMarqueeTool>(),
+        tool<QVEMouseZoomTool>(),
+        tool<QVEPanningTool>(),
+        tool<QVESelectTool, false, false, false>(),
+        tool<QVEMarqueeZoomTool>(),
+        tool<QVETool>(),
+        tool<QVETool>(u"QVENoTool"),
     };
     return rows;
 }
