@@ -184,6 +184,25 @@ TEST_F(SelectTool, AToolThatTheObjectHandsOutTakesThePress) {
     EXPECT_EQ(select->pressState(), QVEPressState::Idle);
 }
 
+TEST_F(SelectTool, WithoutAShownGraphTheToolsLeaveNothingBehind) {
+    host.click(left.center());
+    display.graph(nullptr);
+    const std::function<Ref<QVETool>()> makers[] = {
+        [] { return makeRef<QVESelectTool>(); },        [] { return makeRef<QVEDragTool>(); },
+        [] { return makeRef<QVETransferTool>(); },      [] { return makeRef<QVEDrawMarqueeTool>(); },
+        [] { return makeRef<QVEMarqueeSelectTool>(); },
+    };
+    for (const auto& make : makers) {
+        tools.setCurrentTool(make());
+        host.drag(left.center(), {0, -50});
+        host.press(VK_RBUTTON);
+        host.release(VK_RBUTTON);
+        host.doubleClick({0, 0});
+    }
+    EXPECT_TRUE(left.visible());
+    EXPECT_FALSE(host.window.hasCapture());
+}
+
 /// Whatever the user and the host do, the tools leave no object hidden and no capture behind, and the model whole.
 TEST_F(SelectTool, ARandomStreamOfInputLeavesNothingBehind) {
     QVENode& holder = addNode({0, -100});
