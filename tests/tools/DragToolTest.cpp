@@ -156,5 +156,32 @@ TEST_F(DragTool, AGraphThatGoesDuringTheDragEndsItQuietly) {
     EXPECT_THAT(recorder.codes(), ElementsAre(QVENotifyCode::BeginMove));
 }
 
+/// Counts the requests to redraw everything.
+struct WholeRedraws : QVEGraphManagerView {
+    explicit WholeRedraws(QVEGraphManager& manager) { manager.attachReceiver(this); }
+    void receive(QVECommandEvent* event) override {
+        const auto* const redraw = dynamic_cast<QVERedrawRectEvent*>(event);
+        count += redraw && redraw->wholeGraph() && !event->command();
+    }
+    int count = 0;
+};
+
+TEST_F(DragTool, GraphLabelsOverABackgroundHaveTheWholeDisplayRedrawn) {
+    QVEGraphLabel& title = *graph.newLabel(u"title");
+    manager->select(&title, true);
+    const WholeRedraws redraws(*manager);
+    display.drawingLayerInfo()->showBackground(false);
+    host.drag(title.center(), title.center() + QVPoint{30, 0});
+    EXPECT_FALSE(drag->redrawAll());
+    EXPECT_EQ(redraws.count, 0);
+
+    display.drawingLayerInfo()->showBackground(true);
+    const auto second = makeRef<QVEDragTool>();
+    tools.setCurrentTool(second);
+    host.drag(title.center(), title.center() + QVPoint{30, 0});
+    EXPECT_TRUE(second->redrawAll());
+    EXPECT_EQ(redraws.count, 1);
+}
+
 } // namespace
 } // namespace qv

@@ -168,10 +168,20 @@ TEST_F(SelectTool, AnObjectThatTheHostRemovesDuringThePressIsForgotten) {
 struct ViewWithHandle : QVENodeView {
     using QVENodeView::QVENodeView;
     bool onLButtonDown(const QVEMouseEvent&, Ref<QVETool>& tool) override {
+        if (offersPress)
+            tool = handed;
+        return offersPress;
+    }
+    bool onRButtonDown(const QVEMouseEvent&, Ref<QVETool>& tool) override {
+        tool = handed;
+        return true;
+    }
+    bool onLButtonDblClk(const QVEMouseEvent&, Ref<QVETool>& tool) override {
         tool = handed;
         return true;
     }
     Ref<QVETool> handed = makeRef<QVETool>();
+    bool offersPress = true;
 };
 
 TEST_F(SelectTool, AToolThatTheObjectHandsOutTakesThePress) {
@@ -182,6 +192,16 @@ TEST_F(SelectTool, AToolThatTheObjectHandsOutTakesThePress) {
     EXPECT_EQ(currentTool(), view->handed.get());
     EXPECT_THAT(selection(), ElementsAre(&right));
     EXPECT_EQ(select->pressState(), QVEPressState::Idle);
+
+    // So do a right press and a double click.
+    view->offersPress = false;
+    for (const auto& act : std::initializer_list<std::function<void()>>{
+             [&] { host.pressAt(left.center(), VK_RBUTTON); }, [&] { host.doubleClick(left.center()); }}) {
+        tools.setCurrentTool(select);
+        view->handed = makeRef<QVETool>();
+        act();
+        EXPECT_EQ(currentTool(), view->handed.get());
+    }
 }
 
 TEST_F(SelectTool, WithoutAShownGraphTheToolsLeaveNothingBehind) {
