@@ -12,6 +12,11 @@ namespace {
 /// The hatching repeats every eight pixels.
 constexpr LONG kPatternPeriod = 8;
 
+/// Where the hatching starts after a scroll by `distance` pixels: a signed remainder, whatever the distance.
+LONG patternPhase(LONG phase, int distance) {
+    return static_cast<LONG>((std::int64_t{phase} + distance) % kPatternPeriod);
+}
+
 } // namespace
 
 void QVEMarqueeTool::onLButtonDown(const QVEMouseEvent& event) {
@@ -63,7 +68,7 @@ void QVEMarqueeTool::onPostScroll(int dx, int dy) {
     if (!m_tracking || !display)
         return;
     m_currentPoint = display->cursorPosition();
-    m_brushOrigin = {(m_brushOrigin.x + dx) % kPatternPeriod, (m_brushOrigin.y + dy) % kPatternPeriod};
+    m_brushOrigin = {patternPhase(m_brushOrigin.x, dx), patternPhase(m_brushOrigin.y, dy)};
     m_startPoint = {saturatedDifference(m_startPoint.x, dx), saturatedDifference(m_startPoint.y, dy)};
     drawFeedback();
     clipCursor(false);

@@ -131,6 +131,9 @@ TEST_F(MarqueeTools, TheBandAndItsHatchingFollowTheScroll) {
     EXPECT_EQ(marquee->brushOrigin().x, 5);
     display.scrollBy(-26, 0);
     EXPECT_EQ(marquee->brushOrigin().x, -5);
+    display.zoomLevel(preferences.maxZoomLevel());
+    display.scrollBy(-1e12, 1e12);
+    EXPECT_LT(std::abs(marquee->brushOrigin().x), 8);
     host.release();
     EXPECT_EQ(host.stalePixels(), RECT{});
 }
