@@ -15,8 +15,13 @@ namespace {
 constexpr LONG kMovedMargin = 5;
 
 /// The grid cell of a coordinate. Negative coordinates count one cell further down, also on a cell's edge.
-LONG cellOf(LONG coordinate, LONG gridSize) {
-    return coordinate / gridSize - (coordinate < 0 ? 1 : 0);
+std::int64_t cellOf(LONG coordinate, LONG gridSize) {
+    return std::int64_t{coordinate} / gridSize - (coordinate < 0 ? 1 : 0);
+}
+
+/// The distance of whole cells between two coordinates.
+LONG cellSteps(LONG from, LONG to, LONG gridSize) {
+    return saturate((cellOf(to, gridSize) - cellOf(from, gridSize)) * gridSize);
 }
 
 /// The step that aligns an edge at `remainder` from the grid, toward the side where the pointer went.
@@ -184,11 +189,9 @@ void QVEDragTool::dragInGrid(QVPoint point, LONG gridSize) {
                             alignmentStep(box.top % gridSize, point.y > m_startPoint.y, gridSize)};
     if (alignment != QVPoint{})
         m_pControl->dragBy(graph.mapOffset(alignment));
-    const QVPoint cells{cellOf(point.x, gridSize) - cellOf(m_startPoint.x, gridSize),
-                        cellOf(point.y, gridSize) - cellOf(m_startPoint.y, gridSize)};
-    if (cells != QVPoint{})
-        m_pControl->dragBy(
-            graph.mapOffset({saturate(std::int64_t{cells.x} * gridSize), saturate(std::int64_t{cells.y} * gridSize)}));
+    const QVPoint steps{cellSteps(m_startPoint.x, point.x, gridSize), cellSteps(m_startPoint.y, point.y, gridSize)};
+    if (steps != QVPoint{})
+        m_pControl->dragBy(graph.mapOffset(steps));
     m_currentPoint = m_pControl->currentPoint();
     drawFeedback();
     m_startPoint = point;
