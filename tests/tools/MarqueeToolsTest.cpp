@@ -16,11 +16,14 @@ using testing::UnorderedElementsAre;
 struct DrawnRectangles : QVEGraphManagerView {
     explicit DrawnRectangles(QVEGraphManager& manager) { manager.attachReceiver(this); }
     void receive(QVECommandEvent* event) override {
-        const auto* const notification = dynamic_cast<QVENotifyCmd*>(event->command());
-        if (notification && notification->code() == QVENotifyCode::MarqueeDrawn)
-            seen.emplace_back(notification->rect(), notification->value2());
+        auto* const notification = dynamic_cast<QVENotifyCmd*>(event->command());
+        if (!notification || notification->code() != QVENotifyCode::MarqueeDrawn)
+            return;
+        seen.emplace_back(notification->rect(), notification->value2());
+        notification->cancel(vetoes);
     }
     std::vector<std::pair<QVRect, LONG>> seen;
+    bool vetoes = false;
 };
 
 /// The select tool as the default tool, with the notifications written down.
@@ -139,7 +142,7 @@ TEST_F(MarqueeTools, TheBandAndItsHatchingFollowTheScroll) {
 }
 
 TEST_F(MarqueeTools, ADrawnRectangleGoesToTheHost) {
-    const DrawnRectangles drawn(*manager);
+    DrawnRectangles drawn(*manager);
     tools.setCurrentTool(makeRef<QVEDrawMarqueeTool>());
     band({-20, 10}, {30, -40});
     EXPECT_NE(dynamic_cast<QVEDrawMarqueeTool*>(tools.pCurrentTool()), nullptr);
@@ -148,7 +151,12 @@ TEST_F(MarqueeTools, ADrawnRectangleGoesToTheHost) {
     host.release();
     EXPECT_THAT(drawn.seen, ElementsAre(std::pair(QVRect{-20, 10, 30, -40}, 0), std::pair(QVRect{0, 0, 0, 0}, 1)));
 
+    // A tool that is not to stay returns to the default tool, unless the host vetoes the rectangle.
     tools.active(false);
+    drawn.vetoes = true;
+    band({-20, 10}, {30, -40});
+    EXPECT_NE(dynamic_cast<QVEDrawMarqueeTool*>(tools.pCurrentTool()), nullptr);
+    drawn.vetoes = false;
     band({-20, 10}, {30, -40});
     EXPECT_TRUE(select->isCurrent());
 }
