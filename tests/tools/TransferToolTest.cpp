@@ -3,6 +3,7 @@
 #include "res/CursorId.h"
 #include "tools/QVESelectTool.h"
 #include "tools/QVETransferTool.h"
+#include "views/QVEGraphView.h"
 
 namespace qv {
 namespace {
@@ -108,6 +109,16 @@ TEST_F(TransferTool, AVetoAtTheEndOrACancelPutsEverythingBack) {
     host.release();
     EXPECT_EQ(left.ownerGraph(), &graph);
     EXPECT_EQ(left.center(), (QVPoint{-100, 0}));
+}
+
+TEST_F(TransferTool, TheGraphsAreSnappedToTheirGridAfterwards) {
+    graph.graphView()->showGrid(true);
+    child.graphView()->showGrid(true);
+    manager->select(&left, true);
+    host.drag(left.center(), insideChild() + QVPoint{13, 7});
+    ASSERT_EQ(left.ownerGraph(), &child);
+    EXPECT_EQ(left.box().left % 10, 0);
+    EXPECT_EQ(left.box().top % 10, 0);
 }
 
 } // namespace
