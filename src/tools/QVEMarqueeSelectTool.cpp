@@ -7,6 +7,10 @@
 namespace qv {
 namespace {
 
+/// What the selection notifications tell of a band: it selects what it touches, or with Control toggles it.
+constexpr LONG kSelects = 1;
+constexpr LONG kToggles = 2;
+
 /// What a selected object adds to the area to redraw; a connector stands for its node.
 QVRect drawnArea(const QVEGraphObject& member) {
     if (member.isConnector()) {
@@ -54,7 +58,7 @@ void QVEMarqueeSelectTool::onMarqueeFinished(bool cancelled, UINT keyFlags) {
     QVENotifyCmd notification(QVENotifyCode::BeforeSelect);
     for (QVObject* object : touched)
         notification.add(*editorMember(object));
-    notification.value1(toggles ? 2 : 1);
+    notification.value1(toggles ? kToggles : kSelects);
     if (manager->notify(notification)) {
         for (QVObject* object : touched) {
             QVEGraphObject& member = *editorMember(object);

@@ -12,6 +12,8 @@
 namespace qv {
 namespace {
 
+/// The selection notifications' value for selecting.
+constexpr LONG kSelects = 1;
 /// What the transfer control is made with.
 constexpr LONG kControlFlag = 1;
 /// The margin around the carried objects that the first feedback pass clears.
@@ -204,7 +206,7 @@ void QVETransferTool::selectResults() const {
     const Ref<QVEGraphManager> manager = graphManager();
     const QVObjectLists& results = m_pControl->results();
     QVENotifyCmd notification(QVENotifyCode::BeforeSelect);
-    notification.value1(1);
+    notification.value1(kSelects);
     notification.nodeList(&results.nodes);
     notification.edgeList(&results.edges);
     QVLabelDList labels;
