@@ -26,6 +26,9 @@ enum class QVEPressState {
 /// the transfer tool. Alt at the release of a click on an object starts walking along its edges.
 class QVESelectTool : public QVETool {
 public:
+    /// Pixels, which a press must move beyond to become a drag.
+    static constexpr double kDefaultDragTolerance = 4.0;
+
     explicit QVESelectTool(bool autoRelease = true, bool disableMarqueeSelection = false, bool disableDrag = false,
                            bool disableTransfer = false);
     ~QVESelectTool() override;
@@ -69,7 +72,7 @@ private:
     POINT m_pressPoint;
     Ref<QVEGraphObject> m_pPressedObject;
     WeakRef<QVEGraph> m_pPressedGraph;
-    double m_dragTolerance = 4.0;
+    double m_dragTolerance = kDefaultDragTolerance;
     bool m_disableMarqueeSelection;
     bool m_disableDrag;
     bool m_disableTransfer;
