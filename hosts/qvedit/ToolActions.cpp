@@ -1,13 +1,13 @@
 #include "qvedit/Actions.h"
 
 #include "qvedit/MainWindow.h"
-#include "tools/QVEMouseZoomTool.h"
-#include "tools/QVEPanningTool.h"
 #include "tools/QVETool.h"
 #include "tools/QVEToolManager.h"
 
 #include <QActionGroup>
+#include <QEvent>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace qv {
@@ -17,37 +17,82 @@ struct ToolEntry {
     const char* text;
     Qt::Key key;
     const char* hint;
-    Ref<QVETool> (*make)();
+    /// The name by which the factory makes the tool.
+    const char16_t* className;
 };
 
-template <class Tool>
-Ref<QVETool> make() {
-    return makeRef<Tool>();
+/// The first is the default tool, to which a tool that has done its work returns.
+constexpr ToolEntry kTools[] = {
+    {"&Select", Qt::Key_V, "Click to select, drag to move, drag over empty space to select what the band touches",
+     u"QVESelectTool"},
+    {"&Move", Qt::Key_M, "Drag to move the selection", u"QVEDragTool"},
+    {"&Transfer", Qt::Key_T, "Drag the selection into another node's graph, or a label onto another object",
+     u"QVETransferTool"},
+    {"Add &Node", Qt::Key_N, "Click to place a node", u"QVEAddNodeTool"},
+    {"Add &Edge", Qt::Key_E, "Drag from one node to another to connect them; click on the way to bend",
+     u"QVEAddEdgeTool"},
+    {"Pa&ste", Qt::Key_P, "Click to paste what was cut or copied", u"QVEPasteTool"},
+    {"&Walk Along Edges", Qt::Key_W, "Click an edge to travel to the node at its far end", u"QVEEdgeNavigationTool"},
+    {"&Draw Rectangle", Qt::Key_R, "Drag a rectangle", u"QVEDrawMarqueeTool"},
+    {"Zoom to &Area", Qt::Key_A, "Drag a rectangle to zoom to it", u"QVEMarqueeZoomTool"},
+    {"&Pan", Qt::Key_H, "Drag to move the view", u"QVEPanningTool"},
+    {"&Zoom", Qt::Key_Z, "Drag down to zoom in, and up to zoom out", u"QVEMouseZoomTool"},
+};
+
+/// The tool at the bottom of the manager's chain.
+const QVETool* rootTool(const QVEToolManager& tools) {
+    const QVETool* tool = tools.pCurrentTool();
+    while (tool && tool->parentTool())
+        tool = tool->parentTool();
+    return tool;
 }
 
-/// The first is the default tool. The pointer does nothing yet but let the tooltips show, which the view tools turn
-/// off.
-constexpr ToolEntry kTools[] = {
-    {"P&ointer", Qt::Key_V, "Point at objects to see their tooltips", make<QVETool>},
-    {"&Pan", Qt::Key_H, "Drag to move the view", make<QVEPanningTool>},
-    {"&Zoom", Qt::Key_Z, "Drag down to zoom in, and up to zoom out", make<QVEMouseZoomTool>},
+/// Checks the default tool's action again once a tool has returned to it by itself.
+class DefaultToolFollower : public QObject {
+public:
+    DefaultToolFollower(QObject* parent, QVEToolManager& tools, QAction& defaultAction)
+        : QObject(parent), m_tools(tools), m_defaultAction(defaultAction) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonRelease || type == QEvent::KeyPress || type == QEvent::FocusOut)
+            QTimer::singleShot(0, this, [this] {
+                if (rootTool(m_tools) == m_tools.defaultTool())
+                    m_defaultAction.setChecked(true);
+            });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QVEToolManager& m_tools;
+    QAction& m_defaultAction;
 };
 
 } // namespace
 
 void addToolActions(MainWindow& window) {
     QVEToolManager& tools = *window.display().toolManager();
+    QVEFactory& factory = window.factory();
     QMenu& menu = *window.menuBar()->addMenu("&Tools");
     auto* const group = new QActionGroup(&window);
     for (const ToolEntry& entry : kTools) {
-        QAction* const action = menu.addAction(entry.text, entry.key, [&] { tools.setCurrentTool(entry.make()); });
+        const StringView name = entry.className;
+        QAction* const action = menu.addAction(
+            entry.text, entry.key, [&tools, &factory, name] { tools.setCurrentTool(factory.newTool(name)); });
         action->setCheckable(true);
         action->setStatusTip(entry.hint);
+        // The tools that this build lacks stay in their place, out of use.
+        action->setEnabled(factory.newTool(name) != nullptr);
         window.toolBar().addAction(group->addAction(action));
     }
-    tools.setDefaultTool(kTools[0].make());
+    tools.setDefaultTool(factory.newTool(kTools[0].className));
     tools.switchToDefaultTool();
-    group->actions().first()->setChecked(true);
+    QAction& defaultAction = *group->actions().first();
+    defaultAction.setChecked(true);
+    // The keys reach the widget, and the mouse its viewport.
+    auto* const follower = new DefaultToolFollower(&window, tools, defaultAction);
+    window.graphWidget().installEventFilter(follower);
+    window.graphWidget().viewport()->installEventFilter(follower);
 }
 
 } // namespace qv

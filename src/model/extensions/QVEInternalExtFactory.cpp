@@ -34,11 +34,16 @@
 #include "platform/ClassName.h"
 #include "tools/QVEAddEdgeTool.h"
 #include "tools/QVEAddNodeTool.h"
+#include "tools/QVEDragTool.h"
+#include "tools/QVEDrawMarqueeTool.h"
 #include "tools/QVEEdgeNavigationTool.h"
+#include "tools/QVEMarqueeZoomTool.h"
 #include "tools/QVEMouseZoomTool.h"
 #include "tools/QVEPanningTool.h"
 #include "tools/QVEPasteTool.h"
+#include "tools/QVESelectTool.h"
 #include "tools/QVETool.h"
+#include "tools/QVETransferTool.h"
 
 #include <vector>
 
@@ -64,8 +69,19 @@ Row<QVECommand> command() {
 
 const std::vector<Row<QVETool>>& tools() {
     static const std::vector<Row<QVETool>> rows = {
-        tool<QVEAddEdgeTool>(), tool<QVEAddNodeTool>(),           tool<QVEPasteTool>(), tool<QVEMouseZoomTool>(),
-        tool<QVEPanningTool>(), tool<QVEEdgeNavigationTool, 1>(), tool<QVETool>(),      tool<QVETool>(u"QVENoTool"),
+        tool<QVEAddEdgeTool>(),
+        tool<QVEAddNodeTool>(),
+        tool<QVEPasteTool>(),
+        tool<QVEDragTool, QVEDragTool::kDefaultMoveFlag>(),
+        tool<QVETransferTool>(),
+        tool<QVEDrawMarqueeTool>(),
+        tool<QVEMouseZoomTool>(),
+        tool<QVEPanningTool>(),
+        tool<QVESelectTool, false, false, false>(),
+        tool<QVEMarqueeZoomTool>(),
+        tool<QVEEdgeNavigationTool, 1>(),
+        tool<QVETool>(),
+        tool<QVETool>(u"QVENoTool"),
     };
     return rows;
 }

@@ -168,6 +168,8 @@ public:
     /// From world coordinates to the graph's own, and back.
     QVPoint mapPoint(QVPoint world) const { return world - worldOrigin(); }
     QVRect mapRect(const QVRect& world) const { return world.translated(-worldOrigin()); }
+    /// A distance is the same in both.
+    QVPoint mapOffset(QVPoint world) const { return world; }
     QVPoint unmapPoint(QVPoint local) const { return local + worldOrigin(); }
     QVRect unmapRect(const QVRect& local) const { return local.translated(worldOrigin()); }
 

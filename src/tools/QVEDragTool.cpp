@@ -1,0 +1,249 @@
+#include "tools/QVEDragTool.h"
+
+#include "commands/controls/QVEMoveControl.h"
+#include "display/QVEDisplayPreferences.h"
+#include "display/QVEDrawingLayerInfo.h"
+#include "display/QVEGraphDisplay.h"
+#include "display/QVEGraphDisplayTransformer.h"
+#include "model/QVEGraphManager.h"
+#include "views/QVEGraphView.h"
+
+namespace qv {
+namespace {
+
+/// The margin around what was moved that is redrawn with it.
+constexpr LONG kMovedMargin = 5;
+
+/// The grid cell of a coordinate. Negative coordinates count one cell further down, also on a cell's edge.
+std::int64_t cellOf(LONG coordinate, LONG gridSize) {
+    return std::int64_t{coordinate} / gridSize - (coordinate < 0 ? 1 : 0);
+}
+
+/// The distance of whole cells between two coordinates.
+LONG cellSteps(LONG from, LONG to, LONG gridSize) {
+    return saturate((cellOf(to, gridSize) - cellOf(from, gridSize)) * gridSize);
+}
+
+/// The step that aligns an edge at `remainder` from the grid, toward the side where the pointer went.
+LONG alignmentStep(LONG remainder, bool forward, LONG gridSize) {
+    if (remainder == 0)
+        return 0;
+    if (forward)
+        return remainder > 0 ? gridSize - remainder : -remainder;
+    return remainder > 0 ? -remainder : -(remainder + gridSize);
+}
+
+} // namespace
+
+QVEDragTool::QVEDragTool(QVPoint startPoint, QVEGraph* graph, bool nested, LONG moveFlag)
+    : QVETool(true), m_startPoint(startPoint), m_pGraph(graph), m_nested(nested), m_moveFlag(moveFlag) {
+    disableHitTestOnMouseMove(true);
+}
+
+QVEDragTool::QVEDragTool(bool autoRelease, LONG moveFlag) : QVETool(autoRelease), m_moveFlag(moveFlag) {
+    disableHitTestOnMouseMove(true);
+}
+
+QVEDragTool::~QVEDragTool() = default;
+
+QVEGraph* QVEDragTool::graph() const {
+    return m_pGraph.get();
+}
+
+void QVEDragTool::onInstall() {
+    const Ref<QVEGraph> graph = m_pGraph.get();
+    const Ref<QVEGraphManager> manager = graphManager();
+    if (!graph || !manager || m_pControl)
+        return;
+    const QVObjectLists objects = selectedObjects(*graph, m_nested);
+    QVENotifyCmd notification(QVENotifyCode::BeginMove);
+    describe(notification, objects);
+    if (!manager->notify(notification)) {
+        m_pGraph = nullptr;
+        return;
+    }
+    startAutoScroll();
+    m_pControl = makeRef<QVEMoveControl>(graph->graphManager(), &objects.nodes, &objects.edgeLabels,
+                                         &objects.nodeLabels, &objects.graphLabels, m_moveFlag);
+    beginCarrying(*graph);
+    const QVEGraphDisplay* const display = pGraphDisplay();
+    if (!objects.graphLabels.isEmpty() && display && display->drawingLayerInfo()->showBackground())
+        m_redrawAll = true;
+}
+
+void QVEDragTool::onLButtonDown(const QVEMouseEvent& event) {
+    QVEGraphDisplay* const display = pGraphDisplay();
+    if (m_pControl || !display)
+        return;
+    QVEGraphManager* const manager = display->graphManager();
+    QVEGraph* graph = manager ? manager->currentGraph() : nullptr;
+    if (!graph)
+        display->deepObjectAt(event.logicalPoint(), graph);
+    m_pGraph = graph;
+    m_startPoint = m_currentPoint = event.logicalPoint();
+    onInstall();
+}
+
+void QVEDragTool::onMouseMove(const QVEMouseEvent& event) {
+    if (m_pGraph && m_pControl)
+        dragTo(event.logicalPoint());
+}
+
+void QVEDragTool::onLButtonUp(const QVEMouseEvent&) {
+    if (m_pControl)
+        drop();
+    m_pGraph = nullptr;
+    m_pControl = nullptr;
+    if (parentTool())
+        returnToParent();
+    else
+        switchToDefaultTool();
+}
+
+bool QVEDragTool::onCancel() {
+    const bool cancelled = m_pControl != nullptr;
+    if (cancelled)
+        putBack();
+    m_pGraph = nullptr;
+    m_pControl = nullptr;
+    if (parentTool())
+        returnToParent();
+    else if (cancelled)
+        switchToDefaultTool();
+    return cancelled;
+}
+
+void QVEDragTool::onPostScroll(int, int) {
+    // The objects stay under the pointer, and the drop lands where they are shown.
+    if (const QVEGraphDisplay* const display = pGraphDisplay(); display && m_pGraph && m_pControl)
+        dragTo(display->worldCursorPosition());
+}
+
+void QVEDragTool::onDrawFeedback(QVEDrawInfo& drawInfo, QVRect& covered) {
+    if (m_pGraph && m_pControl)
+        m_pControl->drawFeedback(drawInfo, covered);
+}
+
+void QVEDragTool::beginCarrying(const QVEGraph& graph) {
+    hideFeedback(&kPlaceholder);
+    m_pControl->onStart(m_startPoint);
+    m_startPoint = graph.mapPoint(m_startPoint);
+    m_startRect = m_pControl->currentBounds();
+    const QVDepth depth = m_nested ? QVDepth::Nested : QVDepth::ThisGraph;
+    QVRect shown = graph.selectionBounds({.withIncident = true, .withLabels = true}, depth).united(m_startRect);
+    shown.inflate(kMovedMargin);
+    hideFeedback(&shown);
+    m_currentPoint = m_pControl->currentPoint();
+}
+
+QVObjectLists QVEDragTool::selectedObjects(const QVEGraph& graph, bool nested) {
+    QVEMemberLists selection;
+    const QVESelectionLists lists{&selection.nodes,      nullptr, &selection.graphLabels, &selection.nodeLabels,
+                                  &selection.edgeLabels, nullptr};
+    nested ? graph.collectSelectedObjectsDeep(lists) : graph.collectSelectedObjects(lists);
+    QVObjectLists objects;
+    objects.append(&selection.nodes, nullptr, &selection.edgeLabels, &selection.nodeLabels, &selection.graphLabels);
+    return objects;
+}
+
+void QVEDragTool::describe(QVENotifyCmd& notification, const QVObjectLists& objects) {
+    notification.nodeList(&objects.nodes);
+    const QVLabelDList labels = objects.labels();
+    notification.labelList(&labels);
+}
+
+QVRect QVEDragTool::movedArea(const QVMoveControl& control, const QVRect& startRect,
+                              const QVEDrawingLayerInfo& layers) {
+    QVRect area = control.currentBounds().united(startRect).united(control.startBounds());
+    if (layers.showBounds()) {
+        for (const QVLabel* label : control.objects().nodeLabels.as<QVLabel>())
+            area = area.enclosing(label->anchorPoint());
+        for (const QVLabel* label : control.objects().edgeLabels.as<QVLabel>())
+            area = area.enclosing(label->anchorPoint());
+    }
+    return area.inflated(kMovedMargin);
+}
+
+QVEGraphManager* QVEDragTool::graphManager() const {
+    const QVEGraphDisplay* const display = pGraphDisplay();
+    return display ? display->graphManager() : nullptr;
+}
+
+void QVEDragTool::dragTo(QVPoint point) {
+    const QVEGraph* const graph = m_pGraph.get();
+    const QVEGraphView* const view = graph->graphView();
+    if (view && view->showGrid() && view->gridSize() > 0) {
+        dragInGrid(point, view->gridSize());
+        return;
+    }
+    m_pControl->onDrag(point);
+    drawFeedback();
+    m_currentPoint = point;
+}
+
+void QVEDragTool::dragInGrid(QVPoint point, LONG gridSize) {
+    const QVEGraph& graph = *m_pGraph;
+    point = graph.mapPoint(point);
+    const QVRect box = graph.mapRect(m_pControl->currentBox());
+    const QVPoint alignment{alignmentStep(box.left % gridSize, point.x > m_startPoint.x, gridSize),
+                            alignmentStep(box.top % gridSize, point.y > m_startPoint.y, gridSize)};
+    if (alignment != QVPoint{})
+        m_pControl->dragBy(graph.mapOffset(alignment));
+    const QVPoint steps{cellSteps(m_startPoint.x, point.x, gridSize), cellSteps(m_startPoint.y, point.y, gridSize)};
+    if (steps != QVPoint{})
+        m_pControl->dragBy(graph.mapOffset(steps));
+    m_currentPoint = m_pControl->currentPoint();
+    drawFeedback();
+    m_startPoint = point;
+}
+
+void QVEDragTool::drop() {
+    const Ref<QVEGraphManager> manager = graphManager();
+    // A graph that has gone meanwhile takes nothing.
+    if (!m_pGraph || !manager)
+        return putBack();
+    m_pControl->onDrag(m_currentPoint);
+    QVENotifyCmd notification(QVENotifyCode::EndMove);
+    notification.dx(m_pControl->offset().x);
+    notification.dy(m_pControl->offset().y);
+    describe(notification, m_pControl->objects());
+    notification.edgeList(&m_pControl->objects().edges);
+    if (!manager->notify(notification))
+        return putBack();
+    stopAutoScroll();
+    m_pControl->onEnd(m_currentPoint);
+    showResult();
+    manager->notify(notification, QVENotifyCode::GeometryChanged);
+}
+
+void QVEDragTool::putBack() {
+    cancelAutoScroll();
+    clearFeedback();
+    m_pControl->onCancel();
+    redrawMoved();
+}
+
+void QVEDragTool::redrawMoved() const {
+    QVEGraphManager* const manager = graphManager();
+    const QVEGraphDisplay* const display = pGraphDisplay();
+    if (!manager || !display)
+        return;
+    if (m_redrawAll)
+        return manager->invalidate();
+    manager->invalidateRect(movedArea(*m_pControl, m_startRect, *display->drawingLayerInfo()));
+}
+
+void QVEDragTool::showResult() {
+    QVEGraphDisplay* const display = pGraphDisplay();
+    if (!display)
+        return;
+    display->updateScrollRanges(true);
+    if (display->preferences()->autoHideScrollBars()) {
+        display->transformer().updateBothScrollBars();
+        display->invalidateAll(false);
+    } else {
+        redrawMoved();
+    }
+}
+
+} // namespace qv
