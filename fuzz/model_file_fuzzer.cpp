@@ -1,5 +1,5 @@
 // Loads any bytes as a model file. A load that fails changes nothing; one that succeeds leaves a consistent document
-// that saves as a graph file and loads again.
+// that saves as a graph file, which loads again and saves to the same bytes.
 
 #include "FuzzDocument.h"
 
@@ -19,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkDocument(*manager);
 
-    saveAndReload(*manager, "model.qvg");
+    const Ref<QVEGraphManager> again = saveAndReload(*manager, "model.qvg");
+    check(again->save(folder.file("again.qvg")) == QVFileResult::Ok, "a reloaded document could not be saved");
+    check(folder.read("model.qvg") == folder.read("again.qvg"), "saving a loaded file changed it");
     return 0;
 }

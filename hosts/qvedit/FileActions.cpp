@@ -1,11 +1,14 @@
 // The File menu: New, Open, Save and Save As, with a question before unsaved work is dropped. A file is loaded into a
 // new document, which replaces the shown one only when the whole file could be read.
 
+#include "display/QVEVisualCue.h"
 #include "model/files/QVEModelFile.h"
+#include "model/objects/EditorObjects.h"
 #include "platform/qt/QtConversions.h"
 #include "qvedit/Actions.h"
 #include "qvedit/MainWindow.h"
 #include "qvedit/PropertyPanel.h"
+#include "views/QVENodeView.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -19,6 +22,26 @@ namespace qv {
 namespace {
 
 constexpr const char* kFileFilter = "Graph files (*.qvg);;Model files (*.qvm);;All files (*)";
+
+/// Files keep no cues, so a loaded node gets the two that the editor's own nodes have, to open what it holds and to
+/// show a hidden neighbour.
+void giveCues(const QVDGraph& graph) {
+    for (QVENode* const node : graph.nodes().as<QVENode>()) {
+        const Ref<QVENodeView> view = node->nodeView();
+        if (view && !view->visualCues()) {
+            view->addVisualCue(makeRef<QVEChildGraphCue>());
+            view->addVisualCue(makeRef<QVEHiddenNeighborCue>());
+        }
+    }
+}
+
+void giveCues(const QVEGraphManager& document) {
+    for (const QVDGraph* const graph : document.graphs()) {
+        giveCues(*graph);
+        if (const QVDGraph* const hidden = graph->hideGraph())
+            giveCues(*hidden);
+    }
+}
 
 class DocumentFile final : public QObject {
 public:
@@ -53,6 +76,7 @@ public:
             loaded->newGraph(QVLayoutStyle::Hierarchical);
             loaded->setState(0);
         }
+        giveCues(*loaded);
         // A model file is saved as a graph file of its own.
         adopt(*loaded, isModel ? QString() : path);
         return true;

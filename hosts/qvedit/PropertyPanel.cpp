@@ -4,6 +4,7 @@
 #include "model/QVEGraphManager.h"
 #include "model/data/QVEData.h"
 #include "model/data/QVEDataManager.h"
+#include "model/events/QVEGraphManagerView.h"
 #include "model/objects/EditorObjects.h"
 #include "model/resources/QVEFontHolder.h"
 #include "platform/qt/QtConversions.h"
@@ -185,9 +186,21 @@ private:
     Applier m_apply;
 };
 
+/// Tells of every command and notification of a document, as a display hears them.
+class DocumentListener final : public QVEGraphManagerView {
+public:
+    explicit DocumentListener(std::function<void()> changed) : m_changed(std::move(changed)) {}
+    void receive(QVECommandEvent* /*event*/) override { m_changed(); }
+
+private:
+    std::function<void()> m_changed;
+};
+
 } // namespace
 
-PropertyPanel::PropertyPanel(MainWindow& window) : QDockWidget(tr("Properties"), &window), m_window(window) {
+PropertyPanel::PropertyPanel(MainWindow& window)
+    : QDockWidget(tr("Properties"), &window), m_window(window),
+      m_pListener(std::make_unique<DocumentListener>([this] { scheduleRefresh(true); })) {
     auto* const scroller = new QScrollArea(this);
     scroller->setWidgetResizable(true);
     m_pForm = new QWidget(scroller);
@@ -197,11 +210,36 @@ PropertyPanel::PropertyPanel(MainWindow& window) : QDockWidget(tr("Properties"),
     window.graphWidget().viewport()->installEventFilter(this);
 }
 
+PropertyPanel::~PropertyPanel() = default;
+
 bool PropertyPanel::eventFilter(QObject* watched, QEvent* event) {
+    // A click or a key may change the selection, and a newly shown document is painted.
     const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease)
-        QTimer::singleShot(0, this, [this] { refresh(); });
+    if (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease || type == QEvent::Paint)
+        scheduleRefresh(false);
     return QDockWidget::eventFilter(watched, event);
+}
+
+void PropertyPanel::scheduleRefresh(bool rebuild) {
+    m_isRebuildDue = m_isRebuildDue || rebuild;
+    if (std::exchange(m_isRefreshDue, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_isRefreshDue = false;
+        if (std::exchange(m_isRebuildDue, false))
+            m_pShown = nullptr;
+        refresh();
+    });
+}
+
+void PropertyPanel::listenTo(QVEGraphManager* document) {
+    QVEGraphManager* const heard = m_pListener->graphManager();
+    if (heard == document)
+        return;
+    if (heard)
+        heard->detachReceiver(m_pListener.get());
+    if (document)
+        document->attachReceiver(m_pListener.get());
 }
 
 QVEObject* PropertyPanel::selectedObject() const {
@@ -222,6 +260,7 @@ QVEObject* PropertyPanel::selectedObject() const {
 }
 
 void PropertyPanel::refresh() {
+    listenTo(m_window.graphWidget().graphManager());
     QVEObject* const object = selectedObject();
     if (object != m_pShown.get())
         show(object);

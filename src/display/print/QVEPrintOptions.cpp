@@ -15,6 +15,10 @@ constexpr StringView kObjectKind = u"printHelper";
 constexpr StringView kGraphKey = u"printingGraph";
 constexpr StringView kCurrentWindowKey = u"printCurrentWindow";
 constexpr StringView kSelectedKey = u"printSelected";
+constexpr StringView kColumnsKey = u"numberOfPageColumns";
+constexpr StringView kRowsKey = u"numberOfPageRows";
+/// Pages are counted out of the page area, so a file that asks for fewer than one gets one.
+constexpr LONG kFewestPages = 1;
 /// All four margins at once, in inches; it is only read.
 constexpr StringView kMarginSizeKey = u"marginSize";
 constexpr double kMarginUnitsPerInch = 1000;
@@ -83,8 +87,8 @@ template <class Visit>
 void QVEPrintHelper::Options::forEachField(Visit visit) {
     visit(u"scaleBy", scaleBy);
     visit(u"zoomLevel", zoomLevel);
-    visit(u"numberOfPageColumns", numberOfPageColumns);
-    visit(u"numberOfPageRows", numberOfPageRows);
+    visit(kColumnsKey, numberOfPageColumns);
+    visit(kRowsKey, numberOfPageRows);
     visit(kCurrentWindowKey, printCurrentWindow);
     visit(u"printBackground", printBackground);
     visit(u"printGrid", printGrid);
@@ -208,6 +212,10 @@ bool QVEPrintHelper::readAttribute(const QVOMLAttribute& attribute, QVOMLFile& /
         printCurrentWindow(attribute.intValue() != 0);
     } else if (attribute.isNamed(kSelectedKey)) {
         printSelected(attribute.intValue() != 0);
+    } else if (attribute.isNamed(kColumnsKey)) {
+        numberOfPageColumns(std::max(attribute.intValue(), kFewestPages));
+    } else if (attribute.isNamed(kRowsKey)) {
+        numberOfPageRows(std::max(attribute.intValue(), kFewestPages));
     } else if (attribute.isNamed(kMarginSizeKey)) {
         const LONG margin = truncateToLong(attribute.doubleValue() * kMarginUnitsPerInch);
         margins(margin, margin, margin, margin);

@@ -50,16 +50,19 @@ Ref<View> QVEExtensionFactoryManager::createView(StringView description, StringV
 
 template <class Product>
 Ref<Product> QVEExtensionFactoryManager::createByName(StringView description,
-                                                      Ref<Product> (QVEExtensionFactory::*creator)(StringView)) {
+                                                      Ref<Product> (QVEExtensionFactory::*creator)(StringView),
+                                                      Ref<Product> (QVEExtensionFactoryManager::*again)(StringView)) {
     const auto parts = DescriptionString::parse(description);
-    const auto createWith = [&](StringView progID) {
-        QVEExtensionFactory* const maker = factory(progID);
+    if (parts.hasProgID) {
+        QVEExtensionFactory* const maker = factory(parts.progID);
         return maker ? (maker->*creator)(parts.className) : nullptr;
-    };
-    if (parts.hasProgID)
-        return createWith(parts.progID);
-    Ref<Product> builtIn = createWith(kBuiltInFactoryID);
-    return builtIn ? builtIn : createWith(kDefaultFactoryID);
+    }
+    // A bare name is asked for again in full, so that a derived manager sees the ProgID that answers it.
+    for (const StringView progID : {kBuiltInFactoryID, kDefaultFactoryID}) {
+        if (Ref<Product> product = (this->*again)(DescriptionString{progID, parts.className}.text()))
+            return product;
+    }
+    return nullptr;
 }
 
 Ref<QVEGraphView> QVEExtensionFactoryManager::createGraphView(StringView description, QVEFactory* factory) {
@@ -90,11 +93,11 @@ std::unique_ptr<QVEResourceManager> QVEExtensionFactoryManager::createResourceMa
 }
 
 Ref<QVETool> QVEExtensionFactoryManager::createTool(StringView description) {
-    return createByName(description, &QVEExtensionFactory::createTool);
+    return createByName(description, &QVEExtensionFactory::createTool, &QVEExtensionFactoryManager::createTool);
 }
 
 Ref<QVECommand> QVEExtensionFactoryManager::createCommand(StringView description) {
-    return createByName(description, &QVEExtensionFactory::createCommand);
+    return createByName(description, &QVEExtensionFactory::createCommand, &QVEExtensionFactoryManager::createCommand);
 }
 
 QVEExtensionFactory* QVEExtensionFactoryManager::factory(StringView progID) {

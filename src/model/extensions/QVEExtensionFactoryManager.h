@@ -31,6 +31,7 @@ public:
     virtual Ref<QVELabelView> createLabelView(StringView description, QVEFactory* factory);
     virtual Ref<QVEConnectorView> createConnectorView(StringView description, QVEFactory* factory);
     virtual std::unique_ptr<QVEResourceManager> createResourceManager(StringView description, QVEFactory* factory);
+    /// A name without a ProgID is asked for again, through these, as the built-in factory's and then the default one's.
     virtual Ref<QVETool> createTool(StringView description);
     virtual Ref<QVECommand> createCommand(StringView description);
 
@@ -67,7 +68,8 @@ private:
     template <class View>
     Ref<View> createView(StringView description, StringView kind, ViewCreator<View> creator, QVEFactory* owner);
     template <class Product>
-    Ref<Product> createByName(StringView description, Ref<Product> (QVEExtensionFactory::*creator)(StringView));
+    Ref<Product> createByName(StringView description, Ref<Product> (QVEExtensionFactory::*creator)(StringView),
+                              Ref<Product> (QVEExtensionFactoryManager::*again)(StringView));
 
     static Component createRegistered(StringView progID);
     Component createFromLibrary(StringView progID) const;

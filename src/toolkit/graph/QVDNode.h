@@ -168,6 +168,7 @@ private:
     void fitToChildGraph();
     bool canShow(const QVDGraph& graph) const;
     void appendHiddenNeighbors(QVEdgeEnd ownEnd, QVDNodeDList& nodes) const;
+    void readCenter(QVPoint point);
 
     QVRect m_box = QVRect::around({}, kDefaultSize);
     String m_name;

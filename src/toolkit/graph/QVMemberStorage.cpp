@@ -198,7 +198,7 @@ bool QVDNode::readAttribute(const QVOMLAttribute& attribute, QVOMLFile& file) {
     if (attribute.isNamed(u"name"))
         m_name = attribute.stringValue();
     else if (attribute.isNamed(u"center"))
-        center(fields::readPoint(attribute, file), QVSpace::Local);
+        readCenter(fields::readPoint(attribute, file));
     else if (attribute.isNamed(u"size"))
         QVDNode::size(fields::readSize(attribute, file));
     else if (attribute.isNamed(u"shape"))
@@ -210,6 +210,14 @@ bool QVDNode::readAttribute(const QVOMLAttribute& attribute, QVOMLFile& file) {
     else
         return QVGraphObject::readAttribute(attribute, file) || readHeldGraph(attribute, file, *this);
     return true;
+}
+
+/// The size comes next. Until then a box that would not fit around the centre, at the very edge of the world, is
+/// left out, so that moving it does not push the centre inward.
+void QVDNode::readCenter(QVPoint point) {
+    if (QVRect::around(point, m_box.size()).center() != point)
+        QVDNode::size(QVSize{});
+    center(point, QVSpace::Local);
 }
 
 Ref<QVOMLObject> QVDNode::readSection(const QVOMLSection& section, QVOMLFile& /*file*/) {

@@ -59,6 +59,28 @@ TEST_F(DescriptionStrings, FindToolsCommandsAndResourceManagersInTheBuiltInFacto
     EXPECT_FALSE(builtIn.createNodeView(u"QVENodeView", factory));
 }
 
+/// Writes down every description that reaches it.
+struct ListeningManager : QVEExtensionFactoryManager {
+    Ref<QVETool> createTool(StringView description) override {
+        heard.emplace_back(description);
+        return QVEExtensionFactoryManager::createTool(description);
+    }
+    Ref<QVECommand> createCommand(StringView description) override {
+        heard.emplace_back(description);
+        return QVEExtensionFactoryManager::createCommand(description);
+    }
+    std::vector<String> heard;
+};
+
+TEST_F(DescriptionStrings, AskForABareToolOrCommandNameAgainUnderEachFactoryInTurn) {
+    ListeningManager listening;
+    EXPECT_TRUE(listening.createTool(u"QVEPanningTool"));
+    EXPECT_FALSE(listening.createCommand(u"QVEUnknownCmd"));
+    EXPECT_EQ(listening.heard, (std::vector<String>{u"QVEPanningTool", u"Quorvane.InternalExtFactory#QVEPanningTool",
+                                                    u"QVEUnknownCmd", u"Quorvane.InternalExtFactory#QVEUnknownCmd",
+                                                    u"Quorvane.DefaultExtFactory#QVEUnknownCmd"}));
+}
+
 TEST_F(DescriptionStrings, ThatNameNoFactoryCannotBeLoaded) {
     EXPECT_FALSE(manager.isFactoryLoadable(u"Quorvane.Missing#Anything"));
     EXPECT_FALSE(manager.isFactoryLoadable(u"QVEPanningTool"));

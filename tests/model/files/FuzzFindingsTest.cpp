@@ -20,6 +20,10 @@ constexpr Finding kFindings[] = {
      "QVOML 1\ngraphmanager #1 {\n\tPrintingOptions {\n\t\tprintHelper #2 {\n\t\t\tprintingGraph: #7\n\t\t}\n\t}\n"
      "\tformatVersion: 1\n}\n",
      true},
+    {"a node whose box touches the top of the world",
+     "QVOML 1\ngraphmanager #1 {\n\tformatVersion: 1\n\tgraph #2 {\n\t\tnode #3 {\n\t\t\tcenter: \"0,2147483636\"\n"
+     "\t\t\tsize: \"40,25\"\n\t\t}\n\t}\n}\n",
+     true},
 };
 
 TEST(FuzzFindings, LoadConsistentlyOrAreRefused) {
@@ -35,6 +39,8 @@ TEST(FuzzFindings, LoadConsistentlyOrAreRefused) {
         ASSERT_EQ(manager->save(folder.file("saved.qvg")), QVFileResult::Ok) << finding.name;
         const Ref<QVEGraphManager> again = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
         EXPECT_EQ(again->load(folder.file("saved.qvg"), false), QVFileResult::Ok) << finding.name;
+        ASSERT_EQ(again->save(folder.file("again.qvg")), QVFileResult::Ok) << finding.name;
+        EXPECT_EQ(folder.read("again.qvg"), folder.read("saved.qvg")) << finding.name;
     }
 }
 

@@ -99,6 +99,9 @@ TEST_F(PrintOptions, ReadFieldsWhateverTheirCaseOneAtATime) {
         {"printSelected: 0", [](const QVEPrintHelper& p) { return p.logicalPrintRect() == nullptr; }},
         {"printCurrentWindow: 1", [](const QVEPrintHelper& p) { return p.logicalPrintRect() != nullptr; }},
         {"logicalPrintRectWidth: -4", [](const QVEPrintHelper& p) { return *p.logicalPrintRect() == QVRect{}; }},
+        {"numberOfPageColumns: 0\nnumberOfPageRows: -3",
+         [](const QVEPrintHelper& p) { return p.numberOfPageColumns() == 1 && p.numberOfPageRows() == 1; }},
+        {"numberOfPageColumns: 3", [](const QVEPrintHelper& p) { return p.numberOfPageColumns() == 3; }},
     };
     for (const auto& [fields, holds] : cases)
         EXPECT_TRUE(holds(readBack(fields))) << fields;
