@@ -1,4 +1,5 @@
 #include "automation/AutomationFixture.h"
+#include "tools/QVETextEditTool.h"
 
 namespace qv {
 
@@ -75,7 +76,7 @@ TEST_F(CommonRows, RefuseFaultyArgumentsInTheirOrderAndChangeNothing) {
 
 TEST_F(CommonRows, ClicksSetHandledWhenTheObjectTookThePressAndNeverClearIt) {
     auto& label = *as<QVCOM::QVGraphLabel>(graphLabel);
-    const QVETool* const toolBefore = host.tools().pCurrentTool();
+    QVETool* const toolBefore = host.tools().pCurrentTool();
     auto* const shown = static_cast<QVCOM::QVGraphDisplay*>(display.pInterface());
     const auto click = [&](auto slot, VARIANT_BOOL before) {
         VARIANT_BOOL handled = before;
@@ -84,6 +85,8 @@ TEST_F(CommonRows, ClicksSetHandledWhenTheObjectTookThePressAndNeverClearIt) {
     };
     // A label takes a double click, to edit its name, and no other press.
     EXPECT_EQ(click(&QVCOM::QVGraphLabel::onDoubleClick, VARIANT_FALSE), VARIANT_TRUE);
+    EXPECT_TRUE(dynamic_cast<QVETextEditTool*>(host.tools().pCurrentTool()));
+    host.tools().setCurrentTool(toolBefore);
     EXPECT_EQ(click(&QVCOM::QVGraphLabel::onLeftClick, VARIANT_FALSE), VARIANT_FALSE);
     EXPECT_EQ(click(&QVCOM::QVGraphLabel::onLeftClick, VARIANT_TRUE), VARIANT_TRUE);
     EXPECT_EQ(click(&QVCOM::QVGraphLabel::onRightClick, VARIANT_BOOL{1}), VARIANT_BOOL{1});
