@@ -143,6 +143,16 @@ TEST(CircularLayout, PutsABlockAndAGroupEachOnACircle) {
         EXPECT_NEAR(distance(drawing, drawing.edges[e].source, drawing.edges[e].target), distance(drawing, 0, 3), 0.01);
 }
 
+TEST(CircularLayout, TakesEdgesBetweenNearNodesOnACircleAroundTheNodesBetween) {
+    std::vector<std::pair<int, int>> edges;
+    for (int v = 0; v < 14; ++v)
+        edges.emplace_back(v, (v + 1) % 14);
+    edges.insert(edges.end(), {{0, 2}, {5, 8}, {13, 11}});
+    Drawing drawing = drawingOf(14, edges);
+    layOut(drawing, Style::Circular);
+    expectEdgesAvoidNodes(drawing);
+}
+
 TEST(SymmetricLayout, ObeysDesiredLengthsAndLeavesPinnedNodes) {
     Drawing drawing = drawingOf(6, {{0, 1}, {1, 2}, {4, 5}});
     drawing.edges[0].desiredLength = 400;

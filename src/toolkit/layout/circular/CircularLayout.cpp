@@ -2,6 +2,7 @@
 
 #include "toolkit/layout/circular/CircleOrder.h"
 #include "toolkit/layout/circular/Rings.h"
+#include "toolkit/layout/common/BoxIndex.h"
 #include "toolkit/layout/common/Indices.h"
 #include "toolkit/layout/common/OverlapRemoval.h"
 #include "toolkit/layout/routing/SimpleRoutes.h"
@@ -84,6 +85,70 @@ void turnTowardsPresent(Disc& disc, const Drawing& drawing) {
         offset = rotated(offset, angleOf(turns));
 }
 
+/// The nodes of an edge's shorter way around a circle, without its ends; none when it goes elsewhere or has bends.
+std::vector<int> passedOnRim(const Edge& edge, const std::vector<std::vector<int>>& rims, const std::vector<int>& rimOf,
+                             const std::vector<int>& placeOf) {
+    const int rim = rimOf[edge.source];
+    if (edge.isLoop() || edge.route.size() != 2 || rim == kNone || rim != rimOf[edge.target])
+        return {};
+    const int count = countOf(rims[rim]);
+    const int forward = (placeOf[edge.target] - placeOf[edge.source] + count) % count;
+    const int step = forward <= count - forward ? 1 : count - 1;
+    std::vector<int> passed;
+    for (int at = (placeOf[edge.source] + step) % count; at != placeOf[edge.target]; at = (at + step) % count)
+        passed.push_back(rims[rim][at]);
+    return passed;
+}
+
+/// Whether the route keeps clear of every node but its ends.
+bool isClear(const Route& route, const Edge& edge, const Drawing& drawing, BoxIndex& nodes) {
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        const Segment segment{route[i - 1], route[i]};
+        for (const int v : nodes.touching(segment.bounds().grown(kEdgeGap)))
+            if (v != edge.source && v != edge.target && segment.enters(drawing.nodes[v].box().grown(kEdgeGap / 2)))
+                return false;
+    }
+    return true;
+}
+
+/// An edge between nodes a few steps apart on a circle would run along the rim through the nodes in between, so it
+/// goes around them outside the circle, with a bend beyond each, where that way is clear.
+void routeAroundRims(Drawing& drawing, const std::vector<std::vector<int>>& rims) {
+    constexpr int kLongestDetour = 3;
+    std::vector<int> rimOf(drawing.nodes.size(), kNone);
+    std::vector<int> placeOf(drawing.nodes.size());
+    std::vector<Point> middles;
+    for (int r = 0; r < countOf(rims); ++r) {
+        Point middle;
+        for (int i = 0; i < countOf(rims[r]); ++i) {
+            rimOf[rims[r][i]] = r;
+            placeOf[rims[r][i]] = i;
+            middle += drawing.nodes[rims[r][i]].center / countOf(rims[r]);
+        }
+        middles.push_back(middle);
+    }
+    std::vector<Box> boxes;
+    for (const Node& node : drawing.nodes)
+        boxes.push_back(node.box());
+    BoxIndex index(boxes);
+    for (const Box& box : boxes)
+        index.add(box);
+    for (Edge& edge : drawing.edges) {
+        const std::vector<int> passed = passedOnRim(edge, rims, rimOf, placeOf);
+        if (passed.empty() || countOf(passed) > kLongestDetour || isClear(edge.route, edge, drawing, index))
+            continue;
+        const Point middle = middles[rimOf[edge.source]];
+        Route detour{edge.route.front()};
+        for (const int v : passed) {
+            const Point out = drawing.nodes[v].center - middle;
+            detour.push_back(middle + out * ((length(out) + radiusOf(drawing.nodes[v]) + kNodeGap) / length(out)));
+        }
+        detour.push_back(edge.route.back());
+        if (isClear(detour, edge, drawing, index))
+            edge.route = std::move(detour);
+    }
+}
+
 } // namespace
 
 void layOutCircles(Drawing& drawing, Pass pass) {
@@ -91,6 +156,7 @@ void layOutCircles(Drawing& drawing, Pass pass) {
     const double steps = std::clamp(kStepsPerNode * countOf(neighbors), kLeastSteps, kMostSteps);
     std::vector<int> localIndex(neighbors.size(), kNone);
     std::vector<Disc> discs;
+    std::vector<std::vector<int>> rims;
     for (const std::vector<int>& cluster : findClusters(drawing, neighbors)) {
         const NeighborLists induced = inducedBy(cluster, neighbors, localIndex);
         const std::int64_t budget = pass.budget(steps * countOf(cluster) / countOf(neighbors));
@@ -99,12 +165,15 @@ void layOutCircles(Drawing& drawing, Pass pass) {
         for (int& node : order)
             node = cluster[node];
         discs.push_back(discOf(order, drawing));
+        if (order.size() > 3)
+            rims.push_back(order);
         if (pass.isIncremental())
             turnTowardsPresent(discs.back(), drawing);
     }
     placeOnRings(discs, neighbors, pass.mode, drawing);
     separateNodes(drawing, kNodeGap / 4); // A large node can reach past its small neighbours on a circle.
     routeStraight(drawing);
+    routeAroundRims(drawing, rims);
 }
 
 } // namespace qv::layout
