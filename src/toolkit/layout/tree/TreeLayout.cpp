@@ -14,7 +14,7 @@ constexpr int kMostLevelsPassed = 64;
 constexpr int kSidePlaces = 3;
 /// Between a tree's levels run only the lines that join parents to their children, which need less room than the
 /// bends of a hierarchy.
-constexpr double kTreeLevelGap = 36;
+constexpr double kTreeLevelGap = 30;
 
 class TreeLayout {
 public:
