@@ -3,6 +3,8 @@
 // Reads the graphs that the layout programs take on standard input: a line "N M", then M lines "source target",
 // 0-based, into an editor graph with default nodes.
 
+#include "model/QVEFactory.h"
+#include "model/QVEGraphManager.h"
 #include "model/objects/QVEGraph.h"
 
 #include <cstdio>
@@ -13,7 +15,14 @@
 
 namespace qv {
 
+/// An editor graph with default nodes, alone in its graph manager, and its members in input order.
 struct EdgeList {
+    /// False, after saying why on standard error, when the input is not such a graph.
+    bool read(std::istream& input);
+
+    Ref<QVEFactory> factory = makeRef<QVEFactory>();
+    Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::None);
+    QVEGraph& graph = *manager->currentGraph();
     std::vector<QVENode*> nodes;
     std::vector<QVEEdge*> edges;
 };
@@ -32,8 +41,7 @@ inline bool styleNamed(std::string_view name, QVLayoutStyle& style) {
     return false;
 }
 
-/// False, after saying why on standard error, when the input is not such a graph.
-inline bool readEdgeList(std::istream& input, QVEGraph& graph, EdgeList& list) {
+inline bool EdgeList::read(std::istream& input) {
     int nodeCount = 0;
     int edgeCount = 0;
     if (!(input >> nodeCount >> edgeCount) || nodeCount < 0 || edgeCount < 0) {
@@ -42,7 +50,7 @@ inline bool readEdgeList(std::istream& input, QVEGraph& graph, EdgeList& list) {
     }
     graph.preChange();
     for (int i = 0; i < nodeCount; ++i)
-        list.nodes.push_back(graph.newNode());
+        nodes.push_back(graph.newNode());
     for (int i = 0; i < edgeCount; ++i) {
         int source = 0;
         int target = 0;
@@ -51,7 +59,7 @@ inline bool readEdgeList(std::istream& input, QVEGraph& graph, EdgeList& list) {
             graph.postChange();
             return false;
         }
-        list.edges.push_back(graph.newEdge(list.nodes[source], list.nodes[target]));
+        edges.push_back(graph.newEdge(nodes[source], nodes[target]));
     }
     graph.postChange();
     return true;

@@ -5,7 +5,6 @@
 
 #include "EdgeList.h"
 #include "commands/QVELayoutCmd.h"
-#include "model/QVEFactory.h"
 
 int main(int argc, char** argv) {
     using namespace qv;
@@ -14,14 +13,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: layout_bench hierarchical|circular|symmetric|tree|orthogonal < graph.edges\n");
         return 2;
     }
-    const auto factory = makeRef<QVEFactory>();
-    const Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::None);
-    QVEGraph& graph = *manager->currentGraph();
     EdgeList list;
-    if (!readEdgeList(std::cin, graph, list))
+    if (!list.read(std::cin))
         return 1;
+    QVEGraphManager& manager = *list.manager;
+    QVEGraph& graph = list.graph;
 
-    manager->execute(makeRef<QVELayoutCmd>(&graph, style, true, false, false).get());
+    manager.execute(makeRef<QVELayoutCmd>(&graph, style, true, false, false).get());
 
     for (const QVENode* node : list.nodes) {
         const QVPoint center = node->center();

@@ -5,7 +5,6 @@
 #include "EdgeList.h"
 #include "commands/QVELayoutCmd.h"
 #include "display/QVEGraphDisplay.h"
-#include "model/QVEFactory.h"
 #include "platform/OffscreenWindow.h"
 #include "platform/RasterDC.h"
 #include "platform/qt/QtConversions.h"
@@ -28,12 +27,11 @@ int main(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     installQtPlatform();
     const int width = argc == 4 ? std::clamp(std::atoi(argv[3]), 100, 4000) : 800;
-    const auto factory = makeRef<QVEFactory>();
-    const Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::None);
-    QVEGraph& graph = *manager->currentGraph();
     EdgeList list;
-    if (!readEdgeList(std::cin, graph, list))
+    if (!list.read(std::cin))
         return 1;
+    QVEGraphManager& manager = *list.manager;
+    QVEGraph& graph = list.graph;
     // Members made during a change have no views yet.
     for (std::size_t i = 0; i < list.nodes.size(); ++i) {
         list.nodes[i]->assignDefaultView();
@@ -41,7 +39,7 @@ int main(int argc, char** argv) {
     }
     for (QVEEdge* edge : list.edges)
         edge->assignDefaultView();
-    manager->execute(makeRef<QVELayoutCmd>(&graph, style, true, false, false).get());
+    manager.execute(makeRef<QVELayoutCmd>(&graph, style, true, false, false).get());
 
     // The window takes the drawing's proportions, within reason, and a margin.
     const QVRect extent = graph.bounds();
@@ -52,14 +50,14 @@ int main(int argc, char** argv) {
     OffscreenWindow window({width, height});
     const auto display = makeRef<QVEGraphDisplay>(&window);
     display->onSize(0, width, height);
-    manager->attachReceiver(display);
+    manager.attachReceiver(display);
     display->fitInWindow();
     display->zoomLevel(display->zoomLevel() * (width - 2 * kMargin) / width);
     CBitmap picture(width, height);
     RasterDC dc(picture);
     display->onDraw(dc, picture.rect());
     const bool saved = imageView(picture).save(QString::fromLocal8Bit(argv[2]));
-    manager->detachReceiver(display);
+    manager.detachReceiver(display);
     display->releaseHostWindow();
     if (!saved) {
         std::fprintf(stderr, "layout_pictures: cannot write %s\n", argv[2]);
