@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
                              " < graph.edges\n");
         return 2;
     }
+    // It draws into a bitmap, and needs no screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     installQtPlatform();
     const int width = argc == 4 ? std::clamp(std::atoi(argv[3]), 100, 4000) : 800;
