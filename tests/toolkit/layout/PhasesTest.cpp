@@ -82,6 +82,19 @@ TEST(StressLayout, UntanglingUncrossesABowTie) {
     expectNoOverlaps(drawing);
 }
 
+TEST(StressLayout, UntanglingTakesANodeOffAnEdgeThatRunsOverItAlthoughThatAddsStress) {
+    // Node 2 lies on the edge 0-1, between its pinned neighbours 3 and 4 and as far from each as it wishes.
+    Drawing drawing = drawingOf(5, {{0, 1}, {2, 3}, {2, 4}});
+    const Point places[] = {{0, 0}, {400, 0}, {200, 0}, {200, 120}, {200, -120}};
+    for (int v = 0; v < 5; ++v) {
+        drawing.nodes[v].center = places[v];
+        drawing.nodes[v].pinned = v != 2;
+    }
+    untangle(drawing, {400, 120, 120}, kNodeGap, {});
+    EXPECT_FALSE(Segment(places[0], places[1]).enters(drawing.nodes[2].box()));
+    expectNoOverlaps(drawing);
+}
+
 TEST(StressLayout, KeepsAHubInTheMiddleOfItsCrowdedLeaves) {
     Drawing star = drawingOf(301, {});
     for (int v = 1; v < 301; ++v)

@@ -143,6 +143,18 @@ TEST(CircularLayout, PutsABlockAndAGroupEachOnACircle) {
         EXPECT_NEAR(distance(drawing, drawing.edges[e].source, drawing.edges[e].target), distance(drawing, 0, 3), 0.01);
 }
 
+TEST(CircularLayout, TakesEdgesAroundTheNodesOfACircleThatTheyWouldRunThrough) {
+    std::vector<std::pair<int, int>> edges;
+    for (int v = 0; v < 14; ++v)
+        edges.emplace_back(v, (v + 1) % 14);
+    edges.insert(edges.end(), {{0, 2}, {5, 8}, {13, 11}});
+    // A small circle that hangs on the large one by a path, and has a path of its own hanging further out.
+    edges.insert(edges.end(), {{0, 14}, {14, 15}, {15, 16}, {16, 17}, {17, 18}, {18, 15}, {15, 19}, {19, 20}});
+    Drawing drawing = drawingOf(21, edges);
+    layOut(drawing, Style::Circular);
+    expectEdgesAvoidNodes(drawing);
+}
+
 TEST(SymmetricLayout, ObeysDesiredLengthsAndLeavesPinnedNodes) {
     Drawing drawing = drawingOf(6, {{0, 1}, {1, 2}, {4, 5}});
     drawing.edges[0].desiredLength = 400;

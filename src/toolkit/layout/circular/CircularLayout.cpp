@@ -2,6 +2,7 @@
 
 #include "toolkit/layout/circular/CircleOrder.h"
 #include "toolkit/layout/circular/Rings.h"
+#include "toolkit/layout/common/BoxIndex.h"
 #include "toolkit/layout/common/Indices.h"
 #include "toolkit/layout/common/OverlapRemoval.h"
 #include "toolkit/layout/routing/SimpleRoutes.h"
@@ -84,6 +85,137 @@ void turnTowardsPresent(Disc& disc, const Drawing& drawing) {
         offset = rotated(offset, angleOf(turns));
 }
 
+/// The nodes of an edge's shorter way around a circle, without its ends; none when it goes elsewhere or has bends.
+std::vector<int> passedOnRim(const Edge& edge, const std::vector<std::vector<int>>& rims, const std::vector<int>& rimOf,
+                             const std::vector<int>& placeOf) {
+    const int rim = rimOf[edge.source];
+    if (edge.isLoop() || edge.route.size() != 2 || rim == kNone || rim != rimOf[edge.target])
+        return {};
+    const int count = countOf(rims[rim]);
+    const int forward = (placeOf[edge.target] - placeOf[edge.source] + count) % count;
+    const int step = forward <= count - forward ? 1 : count - 1;
+    std::vector<int> passed;
+    for (int at = (placeOf[edge.source] + step) % count; at != placeOf[edge.target]; at = (at + step) % count)
+        passed.push_back(rims[rim][at]);
+    return passed;
+}
+
+/// Whether the route keeps clear of every node but its ends.
+bool isClear(const Route& route, const Edge& edge, const Drawing& drawing, BoxIndex& nodes) {
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        const Segment segment{route[i - 1], route[i]};
+        for (const int v : nodes.touching(segment.bounds().grown(kEdgeGap)))
+            if (v != edge.source && v != edge.target && segment.enters(drawing.nodes[v].box().grown(kEdgeGap / 2)))
+                return false;
+    }
+    return true;
+}
+
+/// The nodes of a circle that an edge leaving it from `end` towards `toward` passes on its shorter way around the rim,
+/// in the order passed.
+std::vector<int> passedLeaving(int end, Point toward, const std::vector<int>& rim, int place, Point middle,
+                               const Drawing& drawing) {
+    const auto turnTo = [&](Point point, int direction) {
+        const double turn = angleOf(point - middle) - angleOf(drawing.nodes[end].center - middle);
+        return std::fmod(direction * turn + 2 * kFullTurn, kFullTurn);
+    };
+    std::vector<int> shorter;
+    for (const int direction : {1, -1}) {
+        const bool forward = turnTo(drawing.nodes[rim[(place + 1) % countOf(rim)]].center, 1) < kFullTurn / 2;
+        const int step = (direction == 1) == forward ? 1 : countOf(rim) - 1;
+        std::vector<int> passed;
+        for (int at = (place + step) % countOf(rim); at != place; at = (at + step) % countOf(rim)) {
+            if (turnTo(drawing.nodes[rim[at]].center, direction) > turnTo(toward, direction))
+                break;
+            passed.push_back(rim[at]);
+        }
+        if (direction == 1 || passed.size() < shorter.size())
+            shorter = std::move(passed);
+    }
+    return shorter;
+}
+
+/// Where a route passes outside a node of a circle of `count` nodes around `middle`: far enough out that the line to
+/// the next such place clears the nodes.
+Point beyond(int v, int count, Point middle, const Drawing& drawing) {
+    const Point out = drawing.nodes[v].center - middle;
+    const double reach = length(out) + radiusOf(drawing.nodes[v]);
+    const double distance = std::max(reach + kNodeGap, (reach + kEdgeGap) / std::cos(kFullTurn / 2 / count));
+    return middle + out * (distance / length(out));
+}
+
+/// From one end to the other, with a bend beyond each node passed on a circle of `count` nodes around `middle`.
+Route detourAround(Point from, const std::vector<int>& passed, Point to, int count, Point middle,
+                   const Drawing& drawing) {
+    Route detour{from};
+    for (const int v : passed)
+        detour.push_back(beyond(v, count, middle, drawing));
+    detour.push_back(to);
+    return detour;
+}
+
+/// An edge between nodes a few steps apart on a circle would run along the rim through the nodes in between, and one
+/// that leaves a circle away from the middle would cut across it, so they go around those nodes outside the circle,
+/// with a bend beyond each, where that way is clear.
+void routeAroundRims(Drawing& drawing, const std::vector<std::vector<int>>& rims) {
+    constexpr int kLongestDetour = 3;
+    std::vector<int> rimOf(drawing.nodes.size(), kNone);
+    std::vector<int> placeOf(drawing.nodes.size());
+    std::vector<Point> middles;
+    for (int r = 0; r < countOf(rims); ++r) {
+        Point middle;
+        for (int i = 0; i < countOf(rims[r]); ++i) {
+            rimOf[rims[r][i]] = r;
+            placeOf[rims[r][i]] = i;
+            middle += drawing.nodes[rims[r][i]].center / countOf(rims[r]);
+        }
+        middles.push_back(middle);
+    }
+    std::vector<Box> boxes;
+    for (const Node& node : drawing.nodes)
+        boxes.push_back(node.box());
+    BoxIndex index(boxes);
+    for (const Box& box : boxes)
+        index.add(box);
+    for (Edge& edge : drawing.edges) {
+        if (edge.isLoop() || edge.route.size() != 2 || isClear(edge.route, edge, drawing, index))
+            continue;
+        const Point from = edge.route.front();
+        const Point to = edge.route.back();
+        if (const std::vector<int> passed = passedOnRim(edge, rims, rimOf, placeOf);
+            !passed.empty() && countOf(passed) <= kLongestDetour) {
+            const int rim = rimOf[edge.source];
+            if (Route detour = detourAround(from, passed, to, countOf(rims[rim]), middles[rim], drawing);
+                isClear(detour, edge, drawing, index))
+                edge.route = std::move(detour);
+            continue;
+        }
+        for (const int end : {edge.source, edge.target}) {
+            const int rim = rimOf[end];
+            if (rim == kNone || rim == rimOf[edge.other(end)])
+                continue;
+            const Point other = drawing.nodes[edge.other(end)].center;
+            const std::vector<int> passed = passedLeaving(end, other, rims[rim], placeOf[end], middles[rim], drawing);
+            if (passed.empty())
+                continue;
+            Route detour =
+                detourAround(drawing.nodes[end].center, passed, other, countOf(rims[rim]), middles[rim], drawing);
+            // It first turns aside between its end and the first node passed, clear of what hangs outside the end.
+            const Point outside = beyond(end, countOf(rims[rim]), middles[rim], drawing);
+            const Point aside = (outside + detour[1]) / 2 - middles[rim];
+            detour.insert(detour.begin() + 1, middles[rim] + aside * (length(outside - middles[rim]) / length(aside)));
+            if (end != edge.source)
+                std::reverse(detour.begin(), detour.end());
+            detour.front() = from;
+            detour.back() = to;
+            if (isClear(detour, edge, drawing, index)) {
+                edge.route = std::move(detour);
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 void layOutCircles(Drawing& drawing, Pass pass) {
@@ -91,6 +223,7 @@ void layOutCircles(Drawing& drawing, Pass pass) {
     const double steps = std::clamp(kStepsPerNode * countOf(neighbors), kLeastSteps, kMostSteps);
     std::vector<int> localIndex(neighbors.size(), kNone);
     std::vector<Disc> discs;
+    std::vector<std::vector<int>> rims;
     for (const std::vector<int>& cluster : findClusters(drawing, neighbors)) {
         const NeighborLists induced = inducedBy(cluster, neighbors, localIndex);
         const std::int64_t budget = pass.budget(steps * countOf(cluster) / countOf(neighbors));
@@ -99,12 +232,15 @@ void layOutCircles(Drawing& drawing, Pass pass) {
         for (int& node : order)
             node = cluster[node];
         discs.push_back(discOf(order, drawing));
+        if (order.size() > 2)
+            rims.push_back(order);
         if (pass.isIncremental())
             turnTowardsPresent(discs.back(), drawing);
     }
     placeOnRings(discs, neighbors, pass.mode, drawing);
     separateNodes(drawing, kNodeGap / 4); // A large node can reach past its small neighbours on a circle.
     routeStraight(drawing);
+    routeAroundRims(drawing, rims);
 }
 
 } // namespace qv::layout

@@ -146,12 +146,16 @@ private:
                 const Point apart = points[term.a] - points[term.b];
                 const double distance = std::max(length(apart), std::numeric_limits<double>::epsilon());
                 const Point halfError = apart * ((distance - term.distance) / (2 * distance));
-                points[term.a] -= halfError * std::min(term.weightA * step, 1.0);
-                points[term.b] += halfError * std::min(term.weightB * step, 1.0);
+                // Where one end is pinned the other makes up the whole error, or it would only ever halve it.
+                points[term.a] -= halfError * (std::min(term.weightA * step, 1.0) * shareOf(term.b));
+                points[term.b] += halfError * (std::min(term.weightB * step, 1.0) * shareOf(term.a));
             }
             step *= decay;
         }
     }
+
+    /// How many halves of a term's error the node at the other end takes.
+    double shareOf(int end) const { return m_pinned[end] ? 2 : 1; }
 
     /// Stress and crossings together; a graph with few crossings is judged by its stress.
     double flawOf(const std::vector<Point>& points) const {

@@ -5,6 +5,8 @@
 #include "toolkit/layout/common/Random.h"
 #include "toolkit/layout/symmetric/StressTerms.h"
 
+#include <optional>
+
 namespace qv::layout {
 namespace {
 
@@ -49,6 +51,7 @@ public:
                 if (!m_drawing.nodes[v].pinned && nudge(v, temperature))
                     ++tangled;
         }
+        uncover();
     }
 
 private:
@@ -143,27 +146,83 @@ private:
         return edge.source != v && edge.target != v && lineOf(edge).enters(m_drawing.nodes[v].box());
     }
 
+    struct Tangles {
+        int crossings = 0;
+        int covered = 0;
+    };
+
     /// The crossings of the node's edges, and the nodes that they run over or whose edges run over it.
-    double tanglesAt(int v) {
+    Tangles tangleCountsAt(int v) {
         Box star = m_drawing.nodes[v].box();
         m_ownLines.clear();
         for (const int e : m_incident[v]) {
             star = star.united(lineOf(m_drawing.edges[e]).bounds());
             m_ownLines.push_back(visibleLineOf(m_drawing.edges[e]));
         }
-        int crossings = 0;
-        int covered = 0;
+        Tangles tangles;
         for (const int f : m_edgeIndex.touching(star)) {
             const Edge& other = m_drawing.edges[f];
-            covered += covers(other, v);
+            tangles.covered += covers(other, v);
             for (int i = 0; i < countOf(m_incident[v]); ++i)
-                crossings +=
+                tangles.crossings +=
                     !m_drawing.edges[m_incident[v][i]].sharesNodeWith(other) && m_ownLines[i].meets(m_visible[f]);
         }
         for (const int w : m_nodeIndex.touching(star))
             for (const int e : m_incident[v])
-                covered += covers(m_drawing.edges[e], w);
-        return kCrossingCost * crossings + kCoveredNodeCost * covered;
+                tangles.covered += covers(m_drawing.edges[e], w);
+        return tangles;
+    }
+
+    double tanglesAt(int v) {
+        const Tangles tangles = tangleCountsAt(v);
+        return kCrossingCost * tangles.crossings + kCoveredNodeCost * tangles.covered;
+    }
+
+    /// An edge that runs over the node, if any.
+    int coveringEdge(int v) {
+        for (const int e : m_edgeIndex.touching(m_drawing.nodes[v].box()))
+            if (covers(m_drawing.edges[e], v))
+                return e;
+        return kNone;
+    }
+
+    /// Moves each node that an edge runs over sideways, just off that edge, to the side where it then runs over fewer
+    /// nodes and crosses fewer edges. An edge over a node is worse than a crossing: one more crossing is allowed.
+    void uncover() {
+        constexpr int kMostMoves = 3;
+        for (int v = 0; v < countOf(m_drawing.nodes); ++v) {
+            if (m_drawing.nodes[v].pinned)
+                continue;
+            for (int move = 0, e = coveringEdge(v); move < kMostMoves && e != kNone; ++move, e = coveringEdge(v))
+                if (!moveOff(v, lineOf(m_drawing.edges[e])))
+                    break;
+        }
+    }
+
+    bool moveOff(int v, const Segment& line) {
+        const Tangles before = tangleCountsAt(v);
+        const Point normal = normalOf(line.to - line.from);
+        Point& center = m_drawing.nodes[v].center;
+        const Point former = center;
+        const double side = dot(former - line.from, normal);
+        const Size size = m_drawing.nodes[v].size;
+        const double reach = (std::abs(normal.x) * size.width + std::abs(normal.y) * size.height) / 2 + m_gap / 2;
+        std::optional<Point> best;
+        int bestCrossings = before.crossings + 2;
+        for (const double sign : {1.0, -1.0}) {
+            center = former + normal * (sign * reach - side);
+            if (collides(v))
+                continue;
+            const Tangles after = tangleCountsAt(v);
+            if (after.covered < before.covered && after.crossings < bestCrossings) {
+                best = center;
+                bestCrossings = after.crossings;
+            }
+        }
+        center = best.value_or(former);
+        if (best)
+            settle(v);
+        return best.has_value();
     }
 
     Drawing& m_drawing;

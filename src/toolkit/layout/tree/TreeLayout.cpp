@@ -12,6 +12,9 @@ namespace {
 constexpr int kMostLevelsPassed = 64;
 /// Edges outside the tree take turns among this many places on a node's side, to be told apart.
 constexpr int kSidePlaces = 3;
+/// Between a tree's levels run only the lines that join parents to their children, which need less room than the
+/// bends of a hierarchy.
+constexpr double kTreeLevelGap = 30;
 
 class TreeLayout {
 public:
@@ -41,7 +44,7 @@ private:
         std::vector<double> heights(levelCount);
         for (int v = 0; v < countOf(m_drawing.nodes); ++v)
             heights[levelOf(v)] = std::max(heights[levelOf(v)], m_drawing.nodes[v].size.height);
-        m_bands = stackBands(heights, std::vector<double>(levelCount, kLevelGap));
+        m_bands = stackBands(heights, std::vector<double>(levelCount, kTreeLevelGap));
         const std::vector<double> x = tidyPositions(m_forest, m_widths);
         m_levels.resize(levelCount);
         for (const int v : indicesBy(countOf(m_drawing.nodes), [&](int node) { return x[node]; })) {
@@ -85,11 +88,11 @@ private:
         const int from = levelOf(edge.source);
         const int rise = levelOf(edge.target) - from;
         if (rise == 0)
-            return {(line.from + line.to) / 2 + Point{0, place * kLevelGap / 2}};
+            return {(line.from + line.to) / 2 + Point{0, place * kTreeLevelGap / 2}};
         const Side exit = sideOf(edge, edge.source);
         if (std::abs(rise) > kMostLevelsPassed) {
             const double x = m_outsideX + place * kNodeGap;
-            const double inward = outward(exit).y * kLevelGap / 2;
+            const double inward = outward(exit).y * kTreeLevelGap / 2;
             return {{x, line.from.y + inward}, {x, line.to.y - inward}};
         }
         Route points;
