@@ -3,12 +3,10 @@
 // The interfaces of the display and of what it shares with other displays: its scroll state, its preferences and their
 // drawing layers. The display itself offers only an identity, which rows of other interfaces take to name a display.
 
-#include "toolkit/util/automation/UtilityInterfaces.h"
+#include "automation/InterfaceNames.h"
 
 namespace qv {
 
-QV_DECLARE_INTERFACE(QVGraphDisplay, QVEGraphDisplay);
-QV_DECLARE_INTERFACE(QVDrawingLayerInfo, QVEDrawingLayerInfo);
 QV_DECLARE_INTERFACE(QVRangeModel, QVE2DRangeModel);
 QV_DECLARE_INTERFACE(QVDisplayPreferences, QVEDisplayPreferences);
 
