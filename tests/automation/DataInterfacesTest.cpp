@@ -78,6 +78,10 @@ TEST(DataManagerInterface, LeavesTheWritesToTheManagersClass) {
     EXPECT_EQ(answer, VARIANT_FALSE);
     EXPECT_EQ(callRow(&table, 1, &answer), S_OK);
     EXPECT_EQ(answer, VARIANT_FALSE);
+    void* asFileWriter = nullptr;
+    ASSERT_EQ(table.QueryInterface(guidFromName("QVFileDataManager"), &asFileWriter), S_OK);
+    EXPECT_EQ(static_cast<IDispatch*>(asFileWriter), static_cast<IDispatch*>(&table));
+    static_cast<IDispatch*>(asFileWriter)->Release();
 
     const Variant no = false;
     const Variant yes = true;
