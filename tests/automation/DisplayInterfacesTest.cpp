@@ -134,6 +134,32 @@ TEST_F(DisplaySettings, ALayerSwitchRepaintsOnlyWhenItChanges) {
     EXPECT_TRUE(host.window.invalidRect().isEmpty());
 }
 
+/// A host that is asked before its display scrolls, and refuses while `refuse` is set.
+struct ScrollingHost : DisplaySettings {
+    bool onBeforeScroll(double, double, double) override {
+        ++asked;
+        return refuse;
+    }
+    int asked = 0;
+    bool refuse = true;
+};
+
+TEST_F(ScrollingHost, MayRefuseAScrollThatAClientAsksFor) {
+    listen();
+    QVE2DRangeModel& range = display.rangeModel();
+    const QVERangeModel before = range.xRangeModel();
+    EXPECT_EQ(putProperty(range, u"xPageMin", before.pageMin() + 50).status, S_OK);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(range.xRangeModel(), before);
+
+    refuse = false;
+    const double left = display.transform().scaleX(0);
+    EXPECT_EQ(putProperty(range, u"xPageMin", before.pageMin() + 50).status, S_OK);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(range.xRangeModel().pageMin(), before.pageMin() + 50);
+    EXPECT_EQ(display.transform().scaleX(0), left + 50);
+}
+
 TEST(DisplayPreferences, HandOutTheirOneLayerInfoWhichMayOutliveThem) {
     auto preferences = makeRef<QVEDisplayPreferences>();
     ComPtr<QVCOM::QVDrawingLayerInfo> first;
