@@ -7,8 +7,8 @@
 namespace qv {
 
 QV_WRAPPER(AWQVEData, QVData, kEditorErrorSource);
-/// A client may also ask for the interface by the name of the file's data manager, which every data manager of the
-/// editor is.
+/// A client may also ask for the interface under the name of the file's data manager, the one that the editor hands to
+/// hosts.
 QV_WRAPPER(AWQVEDataManager, QVDataManager, kEditorErrorSource, guidFromName("QVFileDataManager"));
 
 } // namespace qv
