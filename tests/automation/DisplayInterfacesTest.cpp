@@ -160,6 +160,16 @@ TEST_F(ScrollingHost, MayRefuseAScrollThatAClientAsksFor) {
     EXPECT_EQ(display.transform().scaleX(0), left + 50);
 }
 
+TEST(DisplayPreferences, CountAClientsReferencesFromNoneAtAll) {
+    auto* const preferences = new QVEDisplayPreferences;
+    const WeakRef<QVEDisplayPreferences> watch = preferences;
+    EXPECT_EQ(preferences->referenceCount(), 0U);
+    ComPtr<QVCOM::QVDisplayPreferences> client = queryInterface<QVCOM::QVDisplayPreferences>(preferences->pInterface());
+    EXPECT_EQ(preferences->referenceCount(), 1U);
+    client.reset();
+    EXPECT_EQ(watch, nullptr);
+}
+
 TEST(DisplayPreferences, HandOutTheirOneLayerInfoWhichMayOutliveThem) {
     auto preferences = makeRef<QVEDisplayPreferences>();
     ComPtr<QVCOM::QVDrawingLayerInfo> first;
