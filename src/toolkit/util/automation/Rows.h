@@ -10,6 +10,9 @@
 //
 //     QV_WRAPPER(AWQVELamp, QVLamp, kErrorSource);          // in a source file
 //
+// A class whose interfaces form a chain of levels crosses as the most derived of them; `QV_DECLARE_LEVEL` declares
+// the others.
+//
 // All of them stand in the namespace `qv`. A row is one of these:
 //
 //     ROW(Get, Type, name [, expression])                   get_name; by default self.name()
@@ -56,6 +59,11 @@ using IDispatchPassedOn = Wrapper<Interface>;
 
 /// Declares `QVCOM::Name` and the class that it serves, so that rows can pass objects of that class.
 #define QV_DECLARE_INTERFACE(Name, Class)                                                                              \
+    QV_DECLARE_LEVEL(Name, Class);                                                                                     \
+    QV_PASS_AS(Class, Name)
+
+/// Declares `QVCOM::Name` as a further level of a class that crosses as another, more derived interface.
+#define QV_DECLARE_LEVEL(Name, Class)                                                                                  \
     class Class;                                                                                                       \
     namespace QVCOM {                                                                                                  \
     struct Name;                                                                                                       \
@@ -65,8 +73,7 @@ using IDispatchPassedOn = Wrapper<Interface>;
     template <>                                                                                                        \
     struct ServedBy<QVCOM::Name> {                                                                                     \
         using Type = Class;                                                                                            \
-    };                                                                                                                 \
-    QV_PASS_AS(Class, Name)
+    }
 
 // clang-format off
 
