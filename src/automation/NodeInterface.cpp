@@ -1,0 +1,30 @@
+#include "automation/NodeInterface.h"
+
+#include "automation/EditorErrorSource.h"
+#include "display/QVEDrawingLayerInfo.h"
+#include "display/QVEGraphDisplay.h"
+#include "model/objects/QVEGraph.h"
+#include "model/objects/QVENode.h"
+#include "toolkit/graph/QVTailors.h"
+#include "views/QVENodeView.h"
+
+namespace qv {
+namespace {
+
+/// The node's tailor of a style, provided that it is of the class asked for.
+template <class Tailor>
+Tailor* tailorOf(QVDNode& node, QVLayoutStyle style) {
+    return dynamic_cast<Tailor*>(node.tailor(style));
+}
+
+void portAt(const QVENode& node, const QVPoint& point, LONG& portNumber, LONG& portStyle) {
+    const QVEAttachment attachment = node.attachmentPoint(point);
+    portNumber = attachment.portNumber;
+    portStyle = attachment.portStyle;
+}
+
+} // namespace
+
+QV_WRAPPER(AWQVENode, QVNode, kEditorErrorSource);
+
+} // namespace qv

@@ -1,0 +1,35 @@
+#pragma once
+
+// The interface of the editor's node.
+
+#include "automation/CommonRows.h"
+
+namespace qv {
+
+// clang-format off
+#define QV_ROWS_QVNode(ROW) \
+    QV_ROWS_Clicks(ROW) \
+    ROW(Method, arrangeConnectors, (), self.arrangeConnectors()) \
+    ROW(Function, bool, hasConnectorRules, (), self.hasConnectorRules()) \
+    ROW(Get, QVCNodeTailor*, cTailor, tailorOf<QVCNodeTailor>(self, QVLayoutStyle::Circular)) \
+    ROW(Get, QVHNodeTailor*, hTailor, tailorOf<QVHNodeTailor>(self, QVLayoutStyle::Hierarchical)) \
+    ROW(Get, QVONodeTailor*, oTailor, tailorOf<QVONodeTailor>(self, QVLayoutStyle::Orthogonal)) \
+    ROW(Get, QVSNodeTailor*, sTailor, tailorOf<QVSNodeTailor>(self, QVLayoutStyle::Symmetric)) \
+    ROW(Get, QVTNodeTailor*, tTailor, tailorOf<QVTNodeTailor>(self, QVLayoutStyle::Tree)) \
+    ROW(Function, QVEConnector*, findConnectorAt, (const QVPoint& point, const QVEDrawingLayerInfo& drawingLayerInfo), \
+        self.connectorAt(point, &drawingLayerInfo)) \
+    ROW(Method, portAt, (const QVPoint& point, LONG& portNumber, LONG& portStyle), \
+        portAt(self, point, portNumber, portStyle)) \
+    QV_ROWS_AttachView(ROW, QVENodeView) \
+    ROW(Get, QVENodeView*, collapsedView) \
+    ROW(Get, QVENodeView*, expandedView) \
+    QV_ROWS_GetView(ROW, QVENodeView, nodeView) \
+    QV_ROWS_SelectionAndTests(ROW) \
+    ROW(Function, QVRect, getBounds, (bool withEdges, bool withLabels, bool withEdgeLabels), \
+        self.bounds(QVENodeParts{withEdges, withLabels, withEdgeLabels})) \
+    QV_ROWS_ObjectStrings(ROW) \
+    QV_ROWS_ChildGraph(ROW)
+QV_INTERFACE(QVNode, QVDNode);
+// clang-format on
+
+} // namespace qv
