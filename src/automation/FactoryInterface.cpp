@@ -1,5 +1,6 @@
 #include "automation/FactoryInterface.h"
 
+#include "automation/EditorErrorSource.h"
 #include "model/QVEFactory.h"
 #include "model/commands/QVECommand.h"
 #include "model/extensions/QVEExtensionFactoryManager.h"
@@ -18,8 +19,6 @@
 
 namespace qv {
 namespace {
-
-constexpr const char16_t* kErrorSource = u"qvlumxu6ed55.dll";
 
 using QVPointDList = QVTypedDList<QVXPoint>;
 
@@ -61,6 +60,6 @@ Ref<T> describedObject(QVEFactory& factory, Ref<T> made, StringView kind, String
     return nullptr;
 }
 
-QV_WRAPPER(AWQVEFactory, QVFactory, kErrorSource);
+QV_WRAPPER(AWQVEFactory, QVFactory, kEditorErrorSource);
 
 } // namespace qv
