@@ -43,6 +43,7 @@ TEST_F(Factory, KeepsItsRowsInTheirPlaces) {
     EXPECT_EQ(*made, (QVRect{1, 10, 5, 2}));
     EXPECT_EQ(made->referenceCount(), 1U);
 
+    EXPECT_EQ(callRow(&table, 23, static_cast<QVCOM::QVDList**>(nullptr)), E_POINTER);
     QVCOM::QVXPoint* point = nullptr;
     EXPECT_EQ(callRow(&table, 21, LONG{-3}, LONG{4}, &point), S_OK);
     EXPECT_EQ(*adopted<QVXPoint>(point), (QVPoint{-3, 4}));

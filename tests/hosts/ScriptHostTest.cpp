@@ -1,3 +1,6 @@
+#include "model/QVEFactory.h"
+#include "model/QVEGraphManager.h"
+#include "model/objects/QVEGraph.h"
 #include "qvscript/Interpreter.h"
 #include "qvscript/Provisions.h"
 #include "support/TemporaryFolder.h"
@@ -34,6 +37,52 @@ TEST(ScriptHost, ReportsTheSourceAndDescriptionOfAFailedCall) {
         runProvided("factory:newCommand('Quorvane.NoSuchFactory#QVAddNodeCmd')"),
         testing::StartsWith("script:1: qvlumxu6ed55.dll: Unable to load the extension factory referenced in the string "
                             "\"Quorvane.NoSuchFactory#QVAddNodeCmd\"."));
+}
+
+TEST(ScriptHost, RunsAScriptThatFindsAGraphsMembersByName) {
+    const TemporaryFolder folder;
+    const String diagram = folder.file("diagram.qvg");
+    {
+        const auto factory = makeRef<QVEFactory>();
+        const Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::Hierarchical);
+        QVEGraph& graph = *manager->currentGraph();
+        QVENode* const start = graph.newNode({-60, 0}, {40, 40});
+        QVENode* const end = graph.newNode({60, 0}, {40, 40});
+        start->name(u"start");
+        end->name(u"end");
+        graph.newEdge(start, end);
+        ASSERT_EQ(manager->save(diagram), QVFileResult::Ok);
+    }
+    const std::string script = toUtf8(folder.write("rename.lua", R"(
+        local path = ...
+        assert(graphManager:load(path) == 0)
+        local graph = graphManager.currentGraph
+        local nodes = {}
+        for index = 1, graph.nodeList.count do
+            local node = graph.nodeList:item(index)
+            nodes[node.name] = node
+        end
+        local edge = graph.edgeList:item(1)
+        assert(rawequal(edge.fromNode, nodes.start) and rawequal(edge.toNode, nodes["end"]))
+        edge.name = "link"
+        nodes.start.selected = true
+        local bounds = graph:findSelectedBounds(false, false, false)
+        assert(bounds.left < bounds.right and bounds.right < 0, bounds.left .. " " .. bounds.right)
+        graph:selectAll(false, true, false, false, false, false)
+        local edges = factory:newEdgeList()
+        graph:appendSelectedObjects(nil, edges, nil, nil, nil, nil)
+        assert(edges.count == 1 and edges:item(1).name == "link")
+        assert(graphManager:save(path) == 0))"));
+
+    Interpreter interpreter;
+    provide(interpreter);
+    const std::string path = toUtf8(diagram);
+    EXPECT_EQ(interpreter.runFile(std::string(script), std::span(&path, 1)).value_or(""), "");
+
+    const auto factory = makeRef<QVEFactory>();
+    const Ref<QVEGraphManager> reader = factory->newGraphManager(QVLayoutStyle::Hierarchical);
+    ASSERT_EQ(reader->load(diagram), QVFileResult::Ok);
+    EXPECT_EQ(reader->currentGraph()->edges().first()->name(), u"link");
 }
 
 } // namespace
