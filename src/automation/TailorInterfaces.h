@@ -7,25 +7,13 @@
 
 namespace qv {
 
-/// Declares the interface of a tailor whose class is a plain tailor of one style.
-#define QV_DECLARE_PLAIN_TAILOR(Name)                                                                                  \
-    namespace QVCOM {                                                                                                  \
-    struct Name;                                                                                                       \
-    }                                                                                                                  \
-    template <>                                                                                                        \
-    inline constexpr const char* kInterfaceName<QVCOM::Name> = #Name;                                                  \
-    template <>                                                                                                        \
-    struct ServedBy<QVCOM::Name> {                                                                                     \
-        using Type = Name;                                                                                             \
-    };                                                                                                                 \
-    QV_PASS_AS(Name, Name)
-
-QV_DECLARE_PLAIN_TAILOR(QVCGraphTailor);
-QV_DECLARE_PLAIN_TAILOR(QVSGraphTailor);
-QV_DECLARE_PLAIN_TAILOR(QVTGraphTailor);
-QV_DECLARE_PLAIN_TAILOR(QVOGraphTailor);
-QV_DECLARE_PLAIN_TAILOR(QVCEdgeTailor);
-QV_DECLARE_PLAIN_TAILOR(QVOEdgeTailor);
+// The tailors that hold no options of their own are instances of one template.
+QV_DECLARE_INTERFACE_OF(QVCGraphTailor, QVCGraphTailor);
+QV_DECLARE_INTERFACE_OF(QVSGraphTailor, QVSGraphTailor);
+QV_DECLARE_INTERFACE_OF(QVTGraphTailor, QVTGraphTailor);
+QV_DECLARE_INTERFACE_OF(QVOGraphTailor, QVOGraphTailor);
+QV_DECLARE_INTERFACE_OF(QVCEdgeTailor, QVCEdgeTailor);
+QV_DECLARE_INTERFACE_OF(QVOEdgeTailor, QVOEdgeTailor);
 
 /// The object's tailor for the style of the class asked for, when it is of that class; else null.
 template <class Tailor, class Object>
