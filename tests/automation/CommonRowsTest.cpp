@@ -138,6 +138,16 @@ TEST_F(CommonRows, AttachAViewThatSyncsOnlyWhenAskedWithTrue) {
     collapsed->Release();
     EXPECT_EQ(as<QVCOM::QVNode>(right)->get_expandedView(&expanded), S_OK);
     EXPECT_EQ(expanded, nullptr);
+
+    // A new view for a node that shows its expanded one replaces the whole set, and frees none that is held.
+    const Ref<QVENodeView> heldExpanded = holder->expandedView();
+    const Ref<QVENodeView> replacement = makeRef<QVENodeView>(factory);
+    EXPECT_EQ(node.attachView(static_cast<QVCOM::QVNodeView*>(replacement->pInterface()), VARIANT_TRUE), S_OK);
+    EXPECT_EQ(holder->nodeView(), replacement.get());
+    EXPECT_EQ(heldExpanded->referenceCount(), 1U);
+    ASSERT_EQ(node.get_collapsedView(&collapsed), S_OK);
+    EXPECT_EQ(collapsed, replacement->pInterface());
+    collapsed->Release();
 }
 
 TEST_F(CommonRows, SelectIntoTheListOfTheirKindAndNotifyNoOne) {

@@ -80,5 +80,33 @@ TEST_F(ModelObjectRows, ServeTheDrawingGraphsLevelsByName) {
     EXPECT_EQ(objectIn(getProperty(*nodeLabel, u"graph")), graph);
 }
 
+TEST_F(ModelObjectRows, AnswerSecondNamesAsTheirFirstNames) {
+    QVCounted& theEdge = *edge;
+    EXPECT_EQ(objectIn(getProperty(theEdge, u"toNode")), right);
+    EXPECT_EQ(objectIn(getProperty(theEdge, u"fromNode")), left);
+    EXPECT_EQ(objectIn(getProperty(theEdge, u"fromConnector")), connector);
+    EXPECT_EQ(putProperty(theEdge, u"clipToSide", false).status, S_OK);
+    EXPECT_FALSE(edge->isClipped(QVEdgeEnd::Target));
+    EXPECT_EQ(textOf(getProperty(theEdge, u"clipTargetSide").value), "False");
+
+    LONG x = 0;
+    LONG y = 0;
+    Variant toX;
+    toX.vt = VT_BYREF | VT_I4;
+    toX.byref = &x;
+    Variant toY = toX;
+    toY.byref = &y;
+    EXPECT_EQ(callMethod(theEdge, u"getToEnd", {toX, toY}).status, S_OK);
+    EXPECT_EQ((QVPoint{x, y}), edge->targetPoint());
+    EXPECT_EQ(callMethod(theEdge, u"getSourceEnd", {toX, toY}).status, S_OK);
+    EXPECT_EQ((QVPoint{x, y}), edge->sourcePoint());
+
+    QVCounted& theGraph = *graph;
+    EXPECT_EQ(textOf(getProperty(*objectIn(getProperty(theGraph, u"nodeList")), u"count").value), "3");
+    EXPECT_EQ(objectIn(getProperty(theGraph, u"ownerGraphMgr")), objectIn(getProperty(theGraph, u"ownerGraphManager")));
+    EXPECT_EQ(objectIn(getProperty(theGraph, u"ownerGraphManager")), manager.get());
+    EXPECT_EQ(objectIn(getProperty(*child, u"nestedWithinNode")), holder);
+}
+
 } // namespace
 } // namespace qv
