@@ -3,14 +3,13 @@
 // The automation interface of the factory, through which a client makes everything else: views, tools, commands, and
 // the points, rectangles and lists that other interfaces take.
 
-#include "automation/InterfaceNames.h"
+#include "automation/CommandInterfaces.h"
+#include "automation/ToolInterfaces.h"
 #include "model/extensions/QVEExtensionFactory.h"
 
 namespace qv {
 
 QV_DECLARE_INTERFACE(QVFactory, QVEFactory);
-QV_DECLARE_INTERFACE(QVTool, QVETool);
-QV_DECLARE_INTERFACE(QVCommand, QVECommand);
 
 /// Makes one of the objects that a description names, or records why it could not: `kind` is the interface that the
 /// client asked for, in the message.

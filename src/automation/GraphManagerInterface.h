@@ -4,13 +4,13 @@
 
 #include "automation/BaseLevels.h"
 #include "automation/FactoryInterface.h"
+#include "automation/PrintInterfaces.h"
 #include "toolkit/graph/QVGraphTypes.h"
 #include "toolkit/util/QVFile.h"
 
 namespace qv {
 
 QV_DECLARE_INTERFACE(QVGraphManager, QVEGraphManager);
-QV_DECLARE_INTERFACE(QVPrintHelper, QVEPrintHelper);
 
 // clang-format off
 

@@ -1,7 +1,9 @@
 #include "automation/FactoryInterface.h"
 #include "automation/GraphManagerInterface.h"
+#include "display/print/QVEPrintHelper.h"
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
+#include "model/commands/QVECommand.h"
 #include "support/Automation.h"
 #include "support/TemporaryFolder.h"
 #include "toolkit/graph/QVDNode.h"
@@ -110,6 +112,23 @@ TEST_F(Factory, FindsNoExtensionFactoryForAnUnknownProgID) {
     EXPECT_EQ(result.status, S_OK);
     EXPECT_EQ(result.value.vt == VT_DISPATCH || result.value.vt == VT_UNKNOWN ? result.value.punkVal : nullptr,
               nullptr);
+}
+
+TEST_F(Factory, MakesCommandsByTheirNamesInAnyCaseForTheManagerToRun) {
+    const Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::Hierarchical);
+    for (const char16_t* name : {u"QVAddNodeCmd", u"QVEAddNodeCmd", u"qvaddnodecmd"}) {
+        QVCOM::QVCommand* made = nullptr;
+        ASSERT_EQ(callRow(&table, 20, static_cast<BSTR>(Bstr(name)), &made), S_OK) << toUtf8(name);
+        const Ref<QVECommand> command(fromInterface<QVECommand>(made));
+        made->Release();
+        ASSERT_TRUE(command) << toUtf8(name);
+        EXPECT_EQ(command->referenceCount(), 1U);
+        // Running it leaves the client its reference; a command that changed nothing is not recorded.
+        EXPECT_EQ(callMethod(*manager, u"execute", {command->pInterface()}).status, S_OK);
+        EXPECT_EQ(command->referenceCount(), 1U);
+    }
+    EXPECT_EQ(AutomationWrapper::ownerBehind(getProperty(*manager, u"printHelper").value.pdispVal),
+              static_cast<QVCounted*>(manager->printHelper()));
 }
 
 TEST(GraphManagerRows, SaveAndLoadTheirFileAndAnswerWhatBecameOfIt) {
