@@ -8,6 +8,7 @@
 #include "support/TemporaryFolder.h"
 #include "toolkit/graph/QVDNode.h"
 #include "toolkit/util/QVDList.h"
+#include "views/QVEEdgeView.h"
 #include "views/QVENodeView.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,24 @@ TEST_F(Factory, RefusesMissingAndForeignArgumentsWithTheirMessages) {
         EXPECT_EQ(toUtf8(result.source + u": " + result.description), error);
     }
     EXPECT_EQ(factory->defaultNodeView(), nodeView);
+    EXPECT_EQ(factory->defaultEdgeView()->referenceCount(), 1U);
+}
+
+TEST_F(Factory, HoldsOneReferenceOnEachDefaultView) {
+    QVENodeView* const original = factory->defaultNodeView();
+    const ULONG held = original->referenceCount();
+    EXPECT_EQ(putProperty(*factory, u"defaultNodeView", original->pInterface()).status, S_OK);
+    EXPECT_EQ(original->referenceCount(), held);
+    for (int call = 0; call < 2; ++call)
+        EXPECT_EQ(AutomationWrapper::ownerBehind(getProperty(*factory, u"defaultNodeView").value.pdispVal),
+                  static_cast<QVCounted*>(original));
+    EXPECT_EQ(original->referenceCount(), held);
+
+    const Ref<QVENodeView> replacement = factory->newNodeView(u"QVNodeView");
+    EXPECT_EQ(putProperty(*factory, u"defaultExpandedNodeView", replacement->pInterface()).status, S_OK);
+    EXPECT_EQ(factory->defaultExpandedNodeView(), replacement.get());
+    EXPECT_EQ(replacement->referenceCount(), 2U);
+    EXPECT_EQ(factory->defaultNodeView(), original);
 }
 
 TEST_F(Factory, FindsNoExtensionFactoryForAnUnknownProgID) {
