@@ -1,5 +1,6 @@
 #include "qvscript/Provisions.h"
 
+#include "display/QVEGraphDisplay.h"
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "model/resources/AutomationFonts.h"
@@ -14,6 +15,9 @@ void provide(Interpreter& interpreter) {
     const Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::Hierarchical);
     interpreter.expose("factory", factory->pInterface());
     interpreter.expose("graphManager", manager->pInterface());
+    const auto display = makeRef<QVEGraphDisplay>(nullptr);
+    manager->attachReceiver(display);
+    interpreter.expose("display", display->pInterface());
     interpreter.expose("connectorList", makeRef<QVConnectorDList>()->pInterface());
     interpreter.expose("font", fontDispFromLogFont(logFontFromFontDisp(nullptr)));
 }

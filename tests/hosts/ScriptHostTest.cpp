@@ -18,7 +18,7 @@ std::string runProvided(const std::string& script) {
     return interpreter.runText(script).value_or("");
 }
 
-TEST(ScriptHost, ProvidesAFactoryAManagerAListAndAFont) {
+TEST(ScriptHost, ProvidesAFactoryAManagerADisplayAListAndAFont) {
     EXPECT_EQ(runProvided(R"(
         local rect = factory:newRect(1, 10, 5, 2)
         assert(rect.left == 1 and rect.top == 10 and rect.right == 5 and rect.bottom == 2)
@@ -26,6 +26,7 @@ TEST(ScriptHost, ProvidesAFactoryAManagerAListAndAFont) {
         points:append(factory:newPoint(3, 4))
         assert(points.count == 1 and points:item(1).y == 4 and points:item(2) == nil)
         assert(connectorList.count == 0 and font.name ~= "")
+        assert(graphManager.currentGraph:onLeftClick(display, false) == false)
         assert(graphManager:save(nil) ~= 0)
         factory, graphManager = nil, nil
         collectgarbage())"),
