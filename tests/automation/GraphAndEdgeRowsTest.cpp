@@ -21,10 +21,10 @@ TEST_F(GraphRows, StandInTheirPlaces) {
     EXPECT_EQ(typeInfoOf(table(graph))->members().size(), std::size_t{152});
     EXPECT_EQ(typeInfoOf(table(edge))->members().size(), std::size_t{107});
 
-    IDispatch* manager = nullptr;
-    EXPECT_EQ(callRow(table(graph), 36, &manager), S_OK);
-    EXPECT_EQ(manager, manager ? table(*this->manager) : nullptr);
-    manager->Release();
+    IDispatch* owner = nullptr;
+    EXPECT_EQ(callRow(table(graph), 36, &owner), S_OK);
+    ASSERT_EQ(owner, table(*manager));
+    owner->Release();
 
     // The editor's level begins with the clicks; its last row is the graph's parent.
     VARIANT_BOOL handled = VARIANT_TRUE;
@@ -32,17 +32,17 @@ TEST_F(GraphRows, StandInTheirPlaces) {
     EXPECT_EQ(handled, VARIANT_TRUE);
     IDispatch* parent = nullptr;
     EXPECT_EQ(callRow(table(child), 152, &parent), S_OK);
-    EXPECT_EQ(parent, table(holder));
+    ASSERT_EQ(parent, table(holder));
     parent->Release();
     EXPECT_EQ(callRow(table(graph), 152, &parent), S_OK);
     EXPECT_EQ(parent, nullptr);
 
     IDispatch* node = nullptr;
     EXPECT_EQ(callRow(table(edge), 23, &node), S_OK);
-    EXPECT_EQ(node, table(right));
+    ASSERT_EQ(node, table(right));
     node->Release();
     QVCOM::QVXRect* rect = nullptr;
-    EXPECT_EQ(callRow(table(edge), 91, VARIANT_FALSE, &rect), S_OK);
+    ASSERT_EQ(callRow(table(edge), 91, VARIANT_FALSE, &rect), S_OK);
     const Ref<QVXRect> bounds(fromInterface<QVXRect>(rect));
     rect->Release();
     EXPECT_EQ(static_cast<QVRect>(*bounds), edge->viewBounds());
