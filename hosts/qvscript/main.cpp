@@ -1,6 +1,7 @@
 // Runs a Lua script against the editor's automation interfaces.
 
 #include "qvscript/Interpreter.h"
+#include "qvscript/Provisions.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     }
 
     qv::Interpreter interpreter;
+    qv::provide(interpreter);
     const std::vector<std::string> arguments(argv + 2, argv + argc);
     if (const qv::Interpreter::Failure failure = interpreter.runFile(argv[1], arguments)) {
         std::cerr << *failure << '\n';

@@ -65,6 +65,13 @@ using IDispatchPassedOn = Wrapper<Interface>;
 /// Declares `QVCOM::Name` as a further level of a class that crosses as another, more derived interface.
 #define QV_DECLARE_LEVEL(Name, Class)                                                                                  \
     class Class;                                                                                                       \
+    QV_DECLARE_LEVEL_OF(Name, Class)
+
+/// These two do the same for a type that is declared already, such as an instance of a template.
+#define QV_DECLARE_INTERFACE_OF(Name, Served)                                                                          \
+    QV_DECLARE_LEVEL_OF(Name, Served);                                                                                 \
+    QV_PASS_AS(Served, Name)
+#define QV_DECLARE_LEVEL_OF(Name, Served)                                                                              \
     namespace QVCOM {                                                                                                  \
     struct Name;                                                                                                       \
     }                                                                                                                  \
@@ -72,7 +79,7 @@ using IDispatchPassedOn = Wrapper<Interface>;
     inline constexpr const char* kInterfaceName<QVCOM::Name> = #Name;                                                  \
     template <>                                                                                                        \
     struct ServedBy<QVCOM::Name> {                                                                                     \
-        using Type = Class;                                                                                            \
+        using Type = Served;                                                                                           \
     }
 
 // clang-format off

@@ -1,0 +1,17 @@
+#pragma once
+
+// The interface that every command shares. Its list begins here with what the factory and the graph manager need of it,
+// an identity that leads back to the object; its own rows follow at its end.
+
+#include "automation/InterfaceNames.h"
+
+namespace qv {
+
+QV_DECLARE_INTERFACE(QVCommand, QVECommand);
+
+// clang-format off
+#define QV_ROWS_QVCommand(ROW)
+QV_INTERFACE(QVCommand, IDispatch);
+// clang-format on
+
+} // namespace qv

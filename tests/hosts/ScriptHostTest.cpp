@@ -1,0 +1,90 @@
+#include "model/QVEFactory.h"
+#include "model/QVEGraphManager.h"
+#include "model/objects/QVEGraph.h"
+#include "qvscript/Interpreter.h"
+#include "qvscript/Provisions.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+/// The message of the script's uncaught error, if any.
+std::string runProvided(const std::string& script) {
+    Interpreter interpreter;
+    provide(interpreter);
+    return interpreter.runText(script).value_or("");
+}
+
+TEST(ScriptHost, ProvidesAFactoryAManagerADisplayAListAndAFont) {
+    EXPECT_EQ(runProvided(R"(
+        local rect = factory:newRect(1, 10, 5, 2)
+        assert(rect.left == 1 and rect.top == 10 and rect.right == 5 and rect.bottom == 2)
+        local points = factory:newPointList()
+        points:append(factory:newPoint(3, 4))
+        assert(points.count == 1 and points:item(1).y == 4 and points:item(2) == nil)
+        assert(connectorList.count == 0 and font.name ~= "")
+        assert(graphManager.currentGraph:onLeftClick(display, false) == false)
+        assert(graphManager:save(nil) ~= 0)
+        factory, graphManager = nil, nil
+        collectgarbage())"),
+              "");
+}
+
+TEST(ScriptHost, ReportsTheSourceAndDescriptionOfAFailedCall) {
+    EXPECT_THAT(
+        runProvided("factory:newCommand('Quorvane.NoSuchFactory#QVAddNodeCmd')"),
+        testing::StartsWith("script:1: qvlumxu6ed55.dll: Unable to load the extension factory referenced in the string "
+                            "\"Quorvane.NoSuchFactory#QVAddNodeCmd\"."));
+}
+
+TEST(ScriptHost, RunsAScriptThatFindsAGraphsMembersByName) {
+    const TemporaryFolder folder;
+    const String diagram = folder.file("diagram.qvg");
+    {
+        const auto factory = makeRef<QVEFactory>();
+        const Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::Hierarchical);
+        QVEGraph& graph = *manager->currentGraph();
+        QVENode* const start = graph.newNode({-60, 0}, {40, 40});
+        QVENode* const end = graph.newNode({60, 0}, {40, 40});
+        start->name(u"start");
+        end->name(u"end");
+        graph.newEdge(start, end);
+        ASSERT_EQ(manager->save(diagram), QVFileResult::Ok);
+    }
+    const std::string script = toUtf8(folder.write("rename.lua", R"(
+        local path = ...
+        assert(graphManager:load(path) == 0)
+        local graph = graphManager.currentGraph
+        local nodes = {}
+        for index = 1, graph.nodeList.count do
+            local node = graph.nodeList:item(index)
+            nodes[node.name] = node
+        end
+        local edge = graph.edgeList:item(1)
+        assert(rawequal(edge.fromNode, nodes.start) and rawequal(edge.toNode, nodes["end"]))
+        edge.name = "link"
+        nodes.start.selected = true
+        local bounds = graph:findSelectedBounds(false, false, false)
+        assert(bounds.left < bounds.right and bounds.right < 0, bounds.left .. " " .. bounds.right)
+        graph:selectAll(false, true, false, false, false, false)
+        local edges = factory:newEdgeList()
+        graph:appendSelectedObjects(nil, edges, nil, nil, nil, nil)
+        assert(edges.count == 1 and edges:item(1).name == "link")
+        assert(graphManager:save(path) == 0))"));
+
+    Interpreter interpreter;
+    provide(interpreter);
+    const std::string path = toUtf8(diagram);
+    EXPECT_EQ(interpreter.runFile(std::string(script), std::span(&path, 1)).value_or(""), "");
+
+    const auto factory = makeRef<QVEFactory>();
+    const Ref<QVEGraphManager> reader = factory->newGraphManager(QVLayoutStyle::Hierarchical);
+    ASSERT_EQ(reader->load(diagram), QVFileResult::Ok);
+    EXPECT_EQ(reader->currentGraph()->edges().first()->name(), u"link");
+}
+
+} // namespace
+} // namespace qv
