@@ -1,5 +1,6 @@
-// Times the commands that work on a whole selection: "edit_bench N" builds a row of N selected nodes, each joined to the
-// next, and prints one "case milliseconds" line for each command. Their cost is to follow the size of the selection.
+// Times the commands that work on a whole selection: "edit_bench N" builds a row of N selected nodes, each joined to
+// the next, and prints one "case milliseconds" line for each command. Their cost is to follow the size of the
+// selection.
 
 #include "commands/QVECopyCmd.h"
 #include "commands/QVEDeleteObjectsCmd.h"

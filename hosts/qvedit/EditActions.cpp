@@ -21,7 +21,7 @@ void run(MainWindow& window, Arguments... arguments) {
 
 /// The middle of what the window shows.
 QVPoint viewCenter(const MainWindow& window) {
-    const QVTuple center = window.display().viewCenter();
+    const QVDTuple center = window.display().viewCenter();
     return {truncateToLong(center.x), truncateToLong(center.y)};
 }
 

@@ -25,6 +25,8 @@ protected:
 
 private:
     static QVRect areaOf(const QVENode& node);
+    /// The node whose child graph this is, with its labels and edges; empty for a graph of no node.
+    static QVRect holderArea(const QVDGraph& graph);
 
     QVPoint m_position;
     Ref<QVEGraph> m_pGraph;

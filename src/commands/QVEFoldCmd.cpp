@@ -12,8 +12,8 @@ constexpr StringView kFolderToolTip = u"Folder Node";
 
 } // namespace
 
-void QVEFoldCmd::init(const QVDNodeDList* nodeList, StringView folderName, QVENodeView* nodeView,
-                      QVEEdgeView* edgeView, bool relayout) {
+void QVEFoldCmd::init(const QVDNodeDList* nodeList, StringView folderName, QVENodeView* nodeView, QVEEdgeView* edgeView,
+                      bool relayout) {
     const QVDNode* const first = nodeList ? nodeList->first() : nullptr;
     m_pGraph = first ? editorPart(first->ownerGraph()) : nullptr;
     if (nodeList)

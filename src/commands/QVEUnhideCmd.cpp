@@ -62,8 +62,7 @@ void QVEUnhideCmd::init(QVEGraph* graph, bool recursive, bool unhideOption, bool
     }
 }
 
-void QVEUnhideCmd::init(const QVDNodeDList* nodeList, const QVDEdgeDList* edgeList, bool unhideOption,
-                        bool relayout) {
+void QVEUnhideCmd::init(const QVDNodeDList* nodeList, const QVDEdgeDList* edgeList, bool unhideOption, bool relayout) {
     m_unhideOption = unhideOption;
     this->relayout(relayout);
     const QVDGraph* const hidden = graphOfFirst(nodeList, edgeList);

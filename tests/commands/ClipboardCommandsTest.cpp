@@ -74,6 +74,25 @@ TEST_F(ClipboardTest, CutTakesTheObjectsAwayAndRedrawsTheirArea) {
     EXPECT_TRUE(redrewAll());
 }
 
+class DisplayedClipboardTest : public DisplayedCommandTest {
+protected:
+    Ref<QVCutCopyPasteControl> control = makeRef<QVCutCopyPasteControl>();
+};
+
+TEST_F(DisplayedClipboardTest, CuttingAFoldedNodeTakesItsEdgeFromTheFolder) {
+    QVDNodeDList folded;
+    folded.add(right);
+    folded.add(addNode({60, 80}));
+    QVDNode* const folder = graph->fold(folded);
+    ASSERT_TRUE(folder);
+    host.picture();
+    QVDNodeDList nodes;
+    nodes.add(right);
+    run(*makeRef<QVECutCmd>(editorPart(folder->foldGraph()), control.get(), &nodes));
+    EXPECT_FALSE(right->ownerGraph());
+    EXPECT_TRUE(host.stalePixels().isEmpty());
+}
+
 TEST_F(ClipboardTest, PasteSelectsThenAnnouncesWhatItPasted) {
     QVDNodeDList nodes;
     nodes.add(right);

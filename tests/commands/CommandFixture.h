@@ -83,7 +83,6 @@ struct RedrawRecorder : QVEGraphManagerView {
     std::vector<std::optional<QVRect>> areas;
 };
 
-
 /// What one command sent to the receivers: its notifications, and its redraws.
 struct Outcome {
     std::vector<QVENotifyCode> codes;

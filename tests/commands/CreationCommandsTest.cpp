@@ -62,6 +62,18 @@ TEST_F(CreationTest, AddNodeInsideANestedGraphRedrawsTheNodeAroundIt) {
     EXPECT_EQ(redrawnArea(), holder->bounds(QVENodeParts::all()));
 }
 
+using DisplayedCreationTest = DisplayedCommandTest;
+
+TEST_F(DisplayedCreationTest, AddNodeLeavesNoFrameBehindWhereTheNodeAroundItWas) {
+    // An empty nested graph's frame lies wherever its node does; the first node inside draws it elsewhere.
+    QVENode* const box = addNode({120, 60});
+    QVEGraph* const empty = box->createAssociatedGraph(QVLayoutStyle::None);
+    box->expand(empty);
+    host.picture();
+    run(*makeRef<QVEAddNodeCmd>(QVPoint{-150, 90}, empty, false));
+    EXPECT_TRUE(host.stalePixels().isEmpty());
+}
+
 TEST_F(CreationTest, AddNodeAnnouncesANodeThatIsThereAlready) {
     const LONG before = graph->nodes().count();
     const auto command = makeRef<QVEAddNodeCmd>(graph, right, false);

@@ -47,12 +47,18 @@ QVRect reroute(QVDEdge& edge) {
 }
 
 void QVSurroundings::add(const QVGraphObject& object) {
-    for (const QVDGraph* graph = object.coordinateGraph(); graph; graph = graph->nestedWithinGraph()) {
-        QVDNode* const node = graph->nestedWithinNode();
+    // A folded or collapsed node's edges show at the node that stands in for it, and go with it.
+    if (const auto* const node = dynamic_cast<const QVDNode*>(&object))
+        for (const QVDEdge* edge : node->furtherEdges())
+            m_startArea.unite(drawnArea(*edge));
+    // A folder is drawn after what it holds, and so changes with it.
+    for (const QVDGraph* graph = object.coordinateGraph(); graph;) {
+        QVDNode* const node = graph->nestedWithinNode() ? graph->nestedWithinNode() : graph->folderNode();
         if (!node || !m_noted.insert(node).second)
             return;
         m_nodes.add(node);
         m_startArea.unite(drawnArea(*node));
+        graph = node->ownerGraph();
     }
 }
 
