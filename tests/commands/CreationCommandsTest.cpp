@@ -25,19 +25,19 @@ TEST_F(CreationTest, AddNodeAnnouncesAfterSelectingAndAVetoOnlyForgets) {
         {true, {kBeforeSelect}, {kBeforeSelect, kAdded}, false, true},
     };
     for (const auto& [select, vetoes, codes, selected, remembered] : cases) {
-        notifications.clear();
-        notifications.vetoes = vetoes;
+        log.clear();
+        log.vetoes = vetoes;
         const LONG before = graph->nodes().count();
         const auto command = makeRef<QVEAddNodeCmd>(QVPoint{300, 200}, graph, select);
         EXPECT_EQ(command->createdNode(), nullptr);
         run(*command);
-        EXPECT_EQ(notifications.codes(), codes);
+        EXPECT_EQ(log.codes(), codes);
         ASSERT_EQ(graph->nodes().count(), before + 1);
         const QVENode* const made = editorPart(graph->nodes().last());
         EXPECT_EQ(made->box(), QVRect::around({300, 200}, {40, 40}));
         EXPECT_EQ(made->isSelected(), selected);
         EXPECT_EQ(command->createdNode(), remembered ? made : nullptr);
-        EXPECT_EQ(notifications.objectsWith(kAdded), std::vector<const QVEObject*>{made});
+        EXPECT_EQ(log.objectsWith(kAdded), std::vector<const QVEObject*>{made});
         made->isSelected() ? manager->deselectAll() : void();
     }
 }
@@ -49,8 +49,8 @@ TEST_F(CreationTest, AddNodeMakesOneNodeHoweverOftenItRuns) {
     run(*command);
     run(*command);
     EXPECT_EQ(graph->nodes().count(), before + 1);
-    EXPECT_EQ(notifications.codes(), (Codes{kAdded, kAdded}));
-    EXPECT_EQ(redraws.areas, (std::vector<std::optional<QVRect>>(2, command->createdNode()->bounds())));
+    EXPECT_EQ(log.codes(), (Codes{kAdded, kAdded}));
+    EXPECT_EQ(log.redraws, (std::vector<std::optional<QVRect>>(2, command->createdNode()->bounds())));
     // A new init makes the next run add another.
     command->init({0, 400}, graph, false);
     run(*command);
@@ -79,7 +79,7 @@ TEST_F(CreationTest, AddNodeAnnouncesANodeThatIsThereAlready) {
     const auto command = makeRef<QVEAddNodeCmd>(graph, right, false);
     run(*command);
     EXPECT_EQ(graph->nodes().count(), before);
-    EXPECT_EQ(notifications.objectsWith(kAdded), std::vector<const QVEObject*>{right});
+    EXPECT_EQ(log.objectsWith(kAdded), std::vector<const QVEObject*>{right});
     EXPECT_EQ(redrawnArea(), right->bounds());
 }
 
@@ -95,8 +95,8 @@ TEST_F(CreationTest, AddLabelMakesTheOwnersKindAndRedrawsWhatItMayMove) {
         {inner, QVObjectKind::NodeLabel, true},
     };
     for (const auto& [owner, kind, redrawsAll] : cases) {
-        notifications.clear();
-        redraws.areas.clear();
+        log.clear();
+        log.redraws.clear();
         const auto command = makeRef<QVEAddLabelCmd>(owner, u"new", false);
         run(*command);
         const QVELabel* const label = command->createdLabel();
@@ -104,7 +104,7 @@ TEST_F(CreationTest, AddLabelMakesTheOwnersKindAndRedrawsWhatItMayMove) {
         EXPECT_EQ(label->drawingLabel().kind(), kind);
         EXPECT_EQ(label->drawingLabel().owner(), &owner->drawingObject());
         EXPECT_EQ(label->name(), u"new");
-        EXPECT_EQ(notifications.objectsWith(kAdded), std::vector<const QVEObject*>{label});
+        EXPECT_EQ(log.objectsWith(kAdded), std::vector<const QVEObject*>{label});
         EXPECT_EQ(redrewAll(), redrawsAll);
         if (!redrawsAll) {
             EXPECT_EQ(redrawnArea(), label->viewBounds());
@@ -117,10 +117,10 @@ TEST_F(CreationTest, AddLabelSelectsFirstMakesOneEachRunAndForgetsOnAVeto) {
     command->owner(right);
     command->init(right, u"Untitled", true);
     run(*command);
-    EXPECT_EQ(notifications.codes(), (Codes{kBeforeSelect, kAfterSelect, kAdded}));
+    EXPECT_EQ(log.codes(), (Codes{kBeforeSelect, kAfterSelect, kAdded}));
     EXPECT_TRUE(command->createdLabel()->isSelected());
     const QVELabel* const first = command->createdLabel();
-    notifications.vetoes = {kAdded};
+    log.vetoes = {kAdded};
     run(*command);
     EXPECT_EQ(right->labels().count(), 2);
     EXPECT_EQ(command->createdLabel(), nullptr);
@@ -129,7 +129,7 @@ TEST_F(CreationTest, AddLabelSelectsFirstMakesOneEachRunAndForgetsOnAVeto) {
     // Given only an owner, it makes an untitled label.
     const auto bare = makeRef<QVEAddLabelCmd>();
     bare->owner(graph);
-    notifications.vetoes.clear();
+    log.vetoes.clear();
     run(*bare);
     EXPECT_EQ(bare->createdLabel()->name(), u"Untitled");
 }
@@ -149,7 +149,7 @@ TEST_F(CreationTest, ClearAllEmptiesTheHiddenPartsTooWithoutAWord) {
     // Not even the removals are announced; only the graph tells that it has changed.
     EXPECT_EQ(everything.codesOtherThan(QVENotifyCode::GraphUpdated), Codes{});
     EXPECT_TRUE(redrewAll());
-    redraws.areas.clear();
+    log.redraws.clear();
     run(*makeRef<QVEClearAllCmd>(graph));
     EXPECT_TRUE(redrewAll());
 }
@@ -160,16 +160,16 @@ TEST_F(CreationTest, RenamingRedrawsWhereTheObjectWasAndIs) {
     EXPECT_EQ(left->name(), u"a much longer name than before");
     EXPECT_EQ(redrawnArea(), before.united(left->bounds(QVENodeParts::all())));
 
-    redraws.areas.clear();
+    log.redraws.clear();
     const QVRect labelBefore = nodeLabel->viewBounds();
     run(*makeRef<QVEChangeObjectNameCmd>(nodeLabel, u"x"));
     EXPECT_EQ(nodeLabel->name(), u"x");
     EXPECT_EQ(redrawnArea(), labelBefore.united(nodeLabel->viewBounds()));
 
-    redraws.areas.clear();
+    log.redraws.clear();
     run(*makeRef<QVEChangeObjectNameCmd>(graphLabel, u"title"));
     EXPECT_TRUE(redrewAll());
-    EXPECT_TRUE(notifications.seen.empty());
+    EXPECT_TRUE(log.seen.empty());
 }
 
 TEST_F(CreationTest, CommandsWithoutTheirObjectsDoNothing) {
@@ -188,8 +188,8 @@ TEST_F(CreationTest, CommandsWithoutTheirObjectsDoNothing) {
         run(*command);
     EXPECT_EQ(graph->nodes().count(), nodes);
     EXPECT_TRUE(loose->isEmpty());
-    EXPECT_TRUE(notifications.seen.empty());
-    EXPECT_TRUE(redraws.areas.empty());
+    EXPECT_TRUE(log.seen.empty());
+    EXPECT_TRUE(log.redraws.empty());
 }
 
 TEST(CommandNames, MakeEveryEditButRenamingByEitherName) {
