@@ -1,10 +1,6 @@
+#include "commands/BuiltInCommands.h"
 #include "commands/CommandFixture.h"
-#include "commands/QVEAddLabelCmd.h"
-#include "commands/QVEAddNodeCmd.h"
-#include "commands/QVEChangeObjectNameCmd.h"
-#include "commands/QVEClearAllCmd.h"
 #include "model/extensions/QVEInternalExtFactory.h"
-#include "platform/ClassName.h"
 
 namespace qv {
 namespace {
@@ -192,18 +188,43 @@ TEST_F(CreationTest, CommandsWithoutTheirObjectsDoNothing) {
     EXPECT_TRUE(log.redraws.empty());
 }
 
-TEST(CommandNames, MakeEveryEditButRenamingByEitherName) {
-    for (const StringView name : {u"QVEAddNodeCmd", u"qvaddlabelcmd", u"QVClearAllCmd", u"QVECOPYCMD", u"QVCutCmd",
-                                  u"QVEDeleteObjectsCmd", u"QVDuplicateCmd", u"QVEMoveCmd", u"QVMoveSelectedCmd",
-                                  u"QVEPasteCmd", u"QVResizeCmd", u"QVESnapToGridCmd"}) {
+TEST(CommandNames, MakeEveryEditButRenamingByEitherNameInAnyCase) {
+    const struct {
+        StringView name;
+        const std::type_info* made;
+    } cases[] = {
+        {u"QVEAddNodeCmd", &typeid(QVEAddNodeCmd)},
+        {u"qvaddlabelcmd", &typeid(QVEAddLabelCmd)},
+        {u"QVClearAllCmd", &typeid(QVEClearAllCmd)},
+        {u"QVECOPYCMD", &typeid(QVECopyCmd)},
+        {u"QVCutCmd", &typeid(QVECutCmd)},
+        {u"QVEDeleteObjectsCmd", &typeid(QVEDeleteObjectsCmd)},
+        {u"QVDuplicateCmd", &typeid(QVEDuplicateCmd)},
+        {u"QVEPasteCmd", &typeid(QVEPasteCmd)},
+        {u"QVEAddEdgeCmd", &typeid(QVEAddEdgeCmd)},
+        {u"qvaddbendcmd", &typeid(QVEAddBendCmd)},
+        {u"QVAddConnectorCmd", &typeid(QVEAddConnectorCmd)},
+        {u"QVEDeleteConnectorCmd", &typeid(QVEDeleteConnectorCmd)},
+        {u"QVReconnectEdgeCmd", &typeid(QVEReconnectEdgeCmd)},
+        {u"QVEADDCHILDGRAPHCMD", &typeid(QVEAddChildGraphCmd)},
+        {u"QVDeleteChildGraphCmd", &typeid(QVEDeleteChildGraphCmd)},
+        {u"QVECollapseCmd", &typeid(QVECollapseCmd)},
+        {u"QVExpandCmd", &typeid(QVEExpandCmd)},
+        {u"QVFoldCmd", &typeid(QVEFoldCmd)},
+        {u"QVEUnfoldCmd", &typeid(QVEUnfoldCmd)},
+        {u"QVHideCmd", &typeid(QVEHideCmd)},
+        {u"qveunhidecmd", &typeid(QVEUnhideCmd)},
+        {u"QVEMoveCmd", &typeid(QVEMoveCmd)},
+        {u"QVMoveSelectedCmd", &typeid(QVEMoveSelectedCmd)},
+        {u"QVResizeCmd", &typeid(QVEResizeCmd)},
+        {u"QVESnapToGridCmd", &typeid(QVESnapToGridCmd)},
+        {u"QVEChangeObjectNameCmd", nullptr},
+        {u"QVEAddNode", nullptr},
+    };
+    for (const auto& [name, made] : cases) {
         const Ref<QVECommand> command = QVEInternalExtFactory::instance().createCommand(name);
-        ASSERT_TRUE(command) << toUtf8(name);
-        EXPECT_TRUE(
-            equalsIgnoringCase(plainClassName(typeid(*command)).substr(3), name.substr(name[2] == u'E' ? 3 : 2)))
-            << toUtf8(name);
+        EXPECT_EQ(command ? &typeid(*command) : nullptr, made) << toUtf8(name);
     }
-    EXPECT_FALSE(QVEInternalExtFactory::instance().createCommand(u"QVEChangeObjectNameCmd"));
-    EXPECT_FALSE(QVEInternalExtFactory::instance().createCommand(u"QVEAddNode"));
 }
 
 } // namespace
