@@ -1,11 +1,16 @@
 // Times the commands that work on a whole selection: "edit_bench N" builds a row of N selected nodes, each joined to
-// the next, and prints one "case milliseconds" line for each command. Their cost is to follow the size of the
-// selection.
+// the next, and prints one "case milliseconds" line for each command; then it joins N / 5 new nodes to one hub, one
+// edge command each. Their cost is to follow the size of the selection, and of the hub.
 
+#include "commands/QVEAddEdgeCmd.h"
 #include "commands/QVECopyCmd.h"
 #include "commands/QVEDeleteObjectsCmd.h"
 #include "commands/QVEDuplicateCmd.h"
+#include "commands/QVEFoldCmd.h"
+#include "commands/QVEHideCmd.h"
 #include "commands/QVEPasteCmd.h"
+#include "commands/QVEUnfoldCmd.h"
+#include "commands/QVEUnhideCmd.h"
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 
@@ -40,6 +45,15 @@ void run(QVEGraphManager& manager, QVECommand* command) {
     manager.execute(command);
 }
 
+/// Each edge of its own command, all at one node.
+void joinToHub(QVEGraphManager& manager, QVEGraph& graph, int count) {
+    QVENode* const hub = graph.newNode({0, 5000}, {60, 40});
+    for (int i = 0; i < count; ++i) {
+        QVENode* const leaf = graph.newNode({i * 100, 6000}, {60, 40});
+        run(manager, makeRef<QVEAddEdgeCmd>(leaf, hub).get());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +69,11 @@ int main(int argc, char** argv) {
     const Ref<QVCutCopyPasteControl> control = makeRef<QVCutCopyPasteControl>();
     timed("copy", [&] { run(*manager, makeRef<QVECopyCmd>(&graph, control.get()).get()); });
     timed("paste", [&] { run(*manager, makeRef<QVEPasteCmd>(QVPoint{0, -1000}, &graph, control.get()).get()); });
+    timed("hide", [&] { run(*manager, makeRef<QVEHideCmd>(&graph, false, false).get()); });
+    timed("unhide", [&] { run(*manager, makeRef<QVEUnhideCmd>(&graph, false, true, false).get()); });
+    timed("fold", [&] { run(*manager, makeRef<QVEFoldCmd>(&graph).get()); });
+    timed("unfold", [&] { run(*manager, makeRef<QVEUnfoldCmd>(&graph, false, false, true, false).get()); });
     timed("delete", [&] { run(*manager, makeRef<QVEDeleteObjectsCmd>(&graph).get()); });
     std::printf("left %d\n", graph.nodes().count());
+    timed("hub", [&] { joinToHub(*manager, graph, count / 5); });
 }

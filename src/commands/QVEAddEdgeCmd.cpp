@@ -2,14 +2,29 @@
 
 #include "model/objects/QVEGraph.h"
 
+#include <utility>
+
 namespace qv {
 
 namespace {
 
-/// A node with its edges, its labels and theirs.
-QVRect endArea(const QVDNode* node) {
-    const QVENode* const end = editorPart(node);
-    return end ? end->bounds(QVENodeParts{true, false, true}) : QVRect{};
+/// A node without its edges.
+QVRect nodeArea(const QVDNode& node) {
+    const QVENode* const end = editorPart(&node);
+    return end ? end->bounds(QVENodeParts{}) : node.bounds();
+}
+
+/// The two ends, and the edges between them with their labels: all that a new edge and its spreading change. Walking
+/// the end with fewer edges keeps the cost of an edge at a busy node down to that of the other end.
+QVRect changedArea(const QVDNode& first, const QVDNode& second) {
+    const auto [walked, other] =
+        first.degree() <= second.degree() ? std::pair(&first, &second) : std::pair(&second, &first);
+    QVRect area = nodeArea(first).united(nodeArea(second));
+    for (const QVDEdge* edge : walked->edges())
+        if ((edge->sourceNode() == walked ? edge->targetNode() : edge->sourceNode()) == other)
+            if (const QVEEdge* const between = editorPart(edge))
+                area.unite(between->boundsWithLabels());
+    return area;
 }
 
 } // namespace
@@ -67,7 +82,7 @@ QVEEventPtr QVEAddEdgeCmd::doIt() {
         return nullptr;
     if (m_selectNewEdge)
         manager->select(edge, true);
-    QVEEventPtr event = redraw(endArea(edge->targetNode()).united(endArea(edge->sourceNode())));
+    QVEEventPtr event = redraw(changedArea(*edge->sourceNode(), *edge->targetNode()));
     if (!announceAdded(*manager, *edge))
         m_pEdge = nullptr;
     return event;
