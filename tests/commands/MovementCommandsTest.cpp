@@ -153,8 +153,15 @@ TEST_F(MovementTest, SnapMovesTheTopLeftCornerToTheNearestLine) {
         QVPoint corner;
         QVPoint snapped;
     } cases[] = {
-        {10, {13, 27}, {10, 30}},  {10, {15, 15}, {10, 10}}, {10, {-15, -15}, {-10, -10}},
-        {10, {-16, -4}, {-20, 0}}, {5, {7, 8}, {5, 10}},     {10, {20, 30}, {20, 30}},
+        {10, {13, 27}, {10, 30}},
+        {10, {15, 15}, {10, 10}},
+        {10, {-15, -15}, {-10, -10}},
+        {10, {-16, -4}, {-20, 0}},
+        {5, {7, 8}, {5, 10}},
+        {10, {20, 30}, {20, 30}},
+        // No usable grid: nothing moves.
+        {0, {13, 27}, {13, 27}},
+        {-10, {13, 27}, {13, 27}},
     };
     for (const auto& [grid, corner, snapped] : cases) {
         showGrid(graph, grid);
@@ -166,8 +173,8 @@ TEST_F(MovementTest, SnapMovesTheTopLeftCornerToTheNearestLine) {
         log.redraws.clear();
         run(*makeRef<QVESnapToGridCmd>(&objects));
         EXPECT_EQ((QVPoint{right->box().left, right->box().top}), snapped) << corner.x << ", " << corner.y;
-        // Also what is on the grid already is redrawn.
-        EXPECT_EQ(log.redraws.size(), 1u);
+        // Also what is on the grid already is redrawn; without a grid nothing is.
+        EXPECT_EQ(log.redraws.size(), grid > 0 ? 1u : 0u);
     }
     EXPECT_TRUE(log.seen.empty());
 }
