@@ -1,8 +1,7 @@
 #include "commands/QVEAddEdgeCmd.h"
 
 #include "model/objects/QVEGraph.h"
-
-#include <utility>
+#include "toolkit/controls/DrawnAreas.h"
 
 namespace qv {
 
@@ -14,16 +13,13 @@ QVRect nodeArea(const QVDNode& node) {
     return end ? end->bounds(QVENodeParts{}) : node.bounds();
 }
 
-/// The two ends, and the edges between them with their labels: all that a new edge and its spreading change. Walking
-/// the end with fewer edges keeps the cost of an edge at a busy node down to that of the other end.
+/// The two ends, and the edges between them with their labels: all that a new edge and its spreading change.
 QVRect changedArea(const QVDNode& first, const QVDNode& second) {
-    const auto [walked, other] =
-        first.degree() <= second.degree() ? std::pair(&first, &second) : std::pair(&second, &first);
     QVRect area = nodeArea(first).united(nodeArea(second));
-    for (const QVDEdge* edge : walked->edges())
-        if ((edge->sourceNode() == walked ? edge->targetNode() : edge->sourceNode()) == other)
-            if (const QVEEdge* const between = editorPart(edge))
-                area.unite(between->boundsWithLabels());
+    forEachEdgeBetween(first, second, [&area](const QVDEdge& edge) {
+        if (const QVEEdge* const between = editorPart(&edge))
+            area.unite(between->boundsWithLabels());
+    });
     return area;
 }
 

@@ -135,16 +135,7 @@ QVRect QVEUnfoldCmd::unfold(QVEGraphManager& manager, QVDNode& folder) {
     m_pNodes->append(nodes);
     m_pEdges->append(edges);
     const QVRect area = areaOf(nodes, edges, {false, true});
-    for (const QVDNode* node : nodes) {
-        for (QVDEdge* edge : node->edges())
-            edge->updateEnds();
-        if (const QVDGraph* const shown = node->childGraph()) {
-            QVDEdgeDList inside;
-            shown->collectEdges(inside, QVDepth::ThisGraph);
-            for (QVDEdge* edge : inside)
-                edge->updateEnds();
-        }
-    }
+    refitEdgesAt(nodes, QVDepth::ThisGraph);
     if (m_selectUnfolded) {
         addEdgesToSelect(nodes, edges);
         QVENotifyCmd notification;

@@ -29,14 +29,18 @@ QVRect drawnArea(const QVDNode& node) {
 }
 
 QVRect drawnAreaBetween(const QVDNode& first, const QVDNode& second) {
+    QVRect area;
+    forEachEdgeBetween(first, second, [&area](const QVDEdge& edge) { area.unite(drawnArea(edge)); });
+    return area;
+}
+
+void forEachEdgeBetween(const QVDNode& first, const QVDNode& second, const std::function<void(const QVDEdge&)>& visit) {
     const auto [walked, other] =
         first.degree() <= second.degree() ? std::pair(&first, &second) : std::pair(&second, &first);
-    QVRect area;
     for (const QVDEdge* edge : walked->edges()) {
         if ((edge->sourceNode() == walked ? edge->targetNode() : edge->sourceNode()) == other)
-            area.unite(drawnArea(*edge));
+            visit(*edge);
     }
-    return area;
 }
 
 QVRect reroute(QVDEdge& edge) {
