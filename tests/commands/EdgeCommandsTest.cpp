@@ -53,6 +53,18 @@ TEST_F(EdgeCommandTest, AddingAnEdgeNotifiesInOrderAndHonoursVetoes) {
     }
 }
 
+using DisplayedEdgeCommandTest = DisplayedCommandTest;
+
+TEST_F(DisplayedEdgeCommandTest, AddingAnEdgeRedrawsTheParallelsThatMakeRoomForIt) {
+    QVENode* const a = addNode({-100, 100});
+    QVENode* const b = addNode({100, 140});
+    for (const auto& [from, to] : {std::pair(a, b), std::pair(b, a), std::pair(a, b)}) {
+        host.picture();
+        run(*makeRef<QVEAddEdgeCmd>(from, to));
+        EXPECT_TRUE(host.stalePixels().isEmpty());
+    }
+}
+
 TEST_F(EdgeCommandTest, AnEdgeThatIsMadeAlreadyIsOnlyAnnounced) {
     QVEEdge* made = graph->newEdge(right, left);
     const auto command = makeRef<QVEAddEdgeCmd>(made, false);
