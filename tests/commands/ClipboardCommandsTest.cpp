@@ -93,6 +93,17 @@ TEST_F(DisplayedClipboardTest, CuttingAFoldedNodeTakesItsEdgeFromTheFolder) {
     EXPECT_TRUE(host.stalePixels().isEmpty());
 }
 
+TEST_F(DisplayedClipboardTest, DuplicatingInANestedGraphRedrawsTheNodeThatGrowsAroundIt) {
+    inner->center({50, -150});
+    QVDNodeDList nodes;
+    nodes.add(inner);
+    host.picture();
+    const QVRect before = holder->bounds();
+    run(*makeRef<QVEDuplicateCmd>(child, &nodes));
+    ASSERT_NE(holder->bounds(), before);
+    EXPECT_TRUE(host.stalePixels().isEmpty());
+}
+
 TEST_F(ClipboardTest, PasteSelectsThenAnnouncesWhatItPasted) {
     QVDNodeDList nodes;
     nodes.add(right);
