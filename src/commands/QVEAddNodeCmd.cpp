@@ -38,16 +38,21 @@ QVEEventPtr QVEAddNodeCmd::doIt() {
     return event;
 }
 
-/// A node inside another makes that one grow, so all around the other is redrawn. The node itself is too: its graph
-/// may be shown on its own while the other is collapsed.
+/// A node inside others makes them grow, so all around them is redrawn. The node itself is too: its graph may be shown
+/// on its own while the others are collapsed.
 QVRect QVEAddNodeCmd::areaOf(const QVENode& node) {
     const QVDGraph* const graph = node.ownerGraph();
     return graph ? holderArea(*graph).united(node.bounds()) : node.bounds();
 }
 
 QVRect QVEAddNodeCmd::holderArea(const QVDGraph& graph) {
-    const QVENode* const holder = editorPart(graph.ownerObject());
-    return holder ? holder->bounds(QVENodeParts::all()) : QVRect{};
+    QVRect area;
+    for (const QVENode* holder = editorPart(graph.ownerObject()); holder;) {
+        area.unite(holder->bounds(QVENodeParts::all()));
+        const QVDGraph* const outer = holder->ownerGraph();
+        holder = outer ? editorPart(outer->ownerObject()) : nullptr;
+    }
+    return area;
 }
 
 } // namespace qv

@@ -25,7 +25,7 @@ protected:
 
 private:
     static QVRect areaOf(const QVENode& node);
-    /// The node whose child graph this is, with its labels and edges; empty for a graph of no node.
+    /// The nodes that hold the graph, at any depth, with their labels and edges; empty for a graph of no node.
     static QVRect holderArea(const QVDGraph& graph);
 
     QVPoint m_position;
