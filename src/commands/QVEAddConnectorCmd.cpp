@@ -1,6 +1,7 @@
 #include "commands/QVEAddConnectorCmd.h"
 
 #include "model/objects/QVENode.h"
+#include "toolkit/controls/DrawnAreas.h"
 
 namespace qv {
 
@@ -18,6 +19,10 @@ QVEEventPtr QVEAddConnectorCmd::doIt() {
     if (!node || !manager || !node->ownerGraph())
         return nullptr;
     m_pConnector = nullptr;
+    // Arranging connectors moves the ends of the edges at them, and a connector may make a node around grow.
+    const QVENodeParts withEdges{.edges = true, .edgeLabels = true};
+    const QVSurroundings around(*node);
+    const QVRect before = node->bounds(withEdges);
     if (m_defaultConnectors) {
         node->arrangeConnectors();
     } else {
@@ -25,7 +30,7 @@ QVEEventPtr QVEAddConnectorCmd::doIt() {
         if (m_pConnector)
             manager->select(m_pConnector, true);
     }
-    QVEEventPtr event = redraw(node->bounds(QVENodeParts{}));
+    QVEEventPtr event = redraw(before.united(node->bounds(withEdges)).united(around.area()));
     if (const Ref<QVEConnector> connector = m_pConnector; connector && !announceAdded(*manager, *connector))
         m_pConnector = nullptr;
     return event;
