@@ -19,10 +19,8 @@ QVEEventPtr QVEAddConnectorCmd::doIt() {
     if (!node || !manager || !node->ownerGraph())
         return nullptr;
     m_pConnector = nullptr;
-    // Arranging connectors moves the ends of the edges at them, and a connector may make a node around grow.
-    const QVENodeParts withEdges{.edges = true, .edgeLabels = true};
+    // A connector may make the nodes around grow.
     const QVSurroundings around(*node);
-    const QVRect before = node->bounds(withEdges);
     if (m_defaultConnectors) {
         node->arrangeConnectors();
     } else {
@@ -30,7 +28,7 @@ QVEEventPtr QVEAddConnectorCmd::doIt() {
         if (m_pConnector)
             manager->select(m_pConnector, true);
     }
-    QVEEventPtr event = redraw(before.united(node->bounds(withEdges)).united(around.area()));
+    QVEEventPtr event = redraw(node->bounds(QVENodeParts{}).united(around.area()));
     if (const Ref<QVEConnector> connector = m_pConnector; connector && !announceAdded(*manager, *connector))
         m_pConnector = nullptr;
     return event;

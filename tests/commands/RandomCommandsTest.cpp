@@ -202,7 +202,7 @@ TEST(RandomCommands, KeepTheModelConsistent) {
     std::vector<unsigned> seeds(36);
     std::iota(seeds.begin(), seeds.end(), 4u);
     // Sequences that once found more than the others: deep nesting, and labels that go with a route.
-    seeds.insert(seeds.end(), {66, 78, 79, 91, 129, 134});
+    seeds.insert(seeds.end(), {66, 78, 79, 91, 129, 134, 173});
     for (const unsigned seed : seeds) {
         RandomCommands user(seed);
         for (int i = 0; i < 250; ++i) {
