@@ -51,10 +51,6 @@ QVRect reroute(QVDEdge& edge) {
 }
 
 void QVSurroundings::add(const QVGraphObject& object) {
-    // A folded or collapsed node's edges show at the node that stands in for it, and go with it.
-    if (const auto* const node = dynamic_cast<const QVDNode*>(&object))
-        for (const QVDEdge* edge : node->furtherEdges())
-            m_startArea.unite(drawnArea(*edge));
     // A folder is drawn after what it holds, and so changes with it.
     for (const QVDGraph* graph = object.coordinateGraph(); graph;) {
         QVDNode* const node = graph->nestedWithinNode() ? graph->nestedWithinNode() : graph->folderNode();

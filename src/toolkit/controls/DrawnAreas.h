@@ -18,8 +18,8 @@ void forEachEdgeBetween(const QVDNode& first, const QVDNode& second, const std::
 /// Routes an edge of a graph anew, and answers what that changes: it may push its parallels aside.
 QVRect reroute(QVDEdge& edge);
 
-/// The expanded nodes around an edit. They grow and shrink with their graphs, so they are redrawn along with it. So are
-/// the folders that hold the edited objects, and the edges that stand-ins show for the edited nodes.
+/// The expanded nodes around an edit, and the folders that hold the edited objects. They grow and shrink with their
+/// graphs, so they are redrawn along with it.
 class QVSurroundings {
 public:
     QVSurroundings() = default;
