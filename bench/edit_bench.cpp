@@ -1,29 +1,26 @@
 // Times the commands that work on a whole selection: "edit_bench N" builds a row of N selected nodes, each joined to
-// the next, and prints one "case milliseconds" line for each command. Their cost is to follow the size of the
-// selection.
+// the next, and prints one "case milliseconds" line for each command; then it joins N / 5 new nodes to one hub, one
+// edge command each. Their cost is to follow the size of the selection, and of the hub.
 
+#include "Timing.h"
+#include "commands/QVEAddEdgeCmd.h"
 #include "commands/QVECopyCmd.h"
 #include "commands/QVEDeleteObjectsCmd.h"
 #include "commands/QVEDuplicateCmd.h"
+#include "commands/QVEFoldCmd.h"
+#include "commands/QVEHideCmd.h"
 #include "commands/QVEPasteCmd.h"
+#include "commands/QVEUnfoldCmd.h"
+#include "commands/QVEUnhideCmd.h"
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 using namespace qv;
-
-template <class Work>
-void timed(const char* name, Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    std::printf("%s %.1f\n", name, elapsed.count());
-}
 
 void buildSelectedRow(QVEGraph& graph, int count) {
     QVENode* previous = nullptr;
@@ -40,6 +37,15 @@ void run(QVEGraphManager& manager, QVECommand* command) {
     manager.execute(command);
 }
 
+/// Each edge of its own command, all at one node.
+void joinToHub(QVEGraphManager& manager, QVEGraph& graph, int count) {
+    QVENode* const hub = graph.newNode({0, 5000}, {60, 40});
+    for (int i = 0; i < count; ++i) {
+        QVENode* const leaf = graph.newNode({i * 100, 6000}, {60, 40});
+        run(manager, makeRef<QVEAddEdgeCmd>(leaf, hub).get());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -50,11 +56,18 @@ int main(int argc, char** argv) {
     }
     const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
     QVEGraph& graph = *manager->currentGraph();
-    timed("build", [&] { buildSelectedRow(graph, count); });
-    timed("duplicate", [&] { run(*manager, makeRef<QVEDuplicateCmd>(&graph).get()); });
+    timed("build", 1, [&](int) { buildSelectedRow(graph, count); });
+    timed("duplicate", 1, [&](int) { run(*manager, makeRef<QVEDuplicateCmd>(&graph).get()); });
     const Ref<QVCutCopyPasteControl> control = makeRef<QVCutCopyPasteControl>();
-    timed("copy", [&] { run(*manager, makeRef<QVECopyCmd>(&graph, control.get()).get()); });
-    timed("paste", [&] { run(*manager, makeRef<QVEPasteCmd>(QVPoint{0, -1000}, &graph, control.get()).get()); });
-    timed("delete", [&] { run(*manager, makeRef<QVEDeleteObjectsCmd>(&graph).get()); });
+    timed("copy", 1, [&](int) { run(*manager, makeRef<QVECopyCmd>(&graph, control.get()).get()); });
+    timed("paste", 1, [&](int) {
+        run(*manager, makeRef<QVEPasteCmd>(QVPoint{0, -1000}, &graph, control.get()).get());
+    });
+    timed("hide", 1, [&](int) { run(*manager, makeRef<QVEHideCmd>(&graph, false, false).get()); });
+    timed("unhide", 1, [&](int) { run(*manager, makeRef<QVEUnhideCmd>(&graph, false, true, false).get()); });
+    timed("fold", 1, [&](int) { run(*manager, makeRef<QVEFoldCmd>(&graph).get()); });
+    timed("unfold", 1, [&](int) { run(*manager, makeRef<QVEUnfoldCmd>(&graph, false, false, true, false).get()); });
+    timed("delete", 1, [&](int) { run(*manager, makeRef<QVEDeleteObjectsCmd>(&graph).get()); });
     std::printf("left %d\n", graph.nodes().count());
+    timed("hub", 1, [&](int) { joinToHub(*manager, graph, count / 5); });
 }

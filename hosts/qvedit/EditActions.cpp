@@ -1,10 +1,4 @@
-#include "commands/QVEClearAllCmd.h"
-#include "commands/QVECopyCmd.h"
-#include "commands/QVECutCmd.h"
-#include "commands/QVEDeleteObjectsCmd.h"
-#include "commands/QVEDuplicateCmd.h"
-#include "commands/QVEPasteCmd.h"
-#include "commands/QVESnapToGridCmd.h"
+#include "commands/BuiltInCommands.h"
 #include "qvedit/Actions.h"
 #include "qvedit/MainWindow.h"
 
@@ -25,6 +19,71 @@ QVPoint viewCenter(const MainWindow& window) {
     return {truncateToLong(center.x), truncateToLong(center.y)};
 }
 
+/// The selected node that came first, or null.
+QVENode* firstSelectedNode(const MainWindow& window) {
+    return editorPart(window.graph().selectedNodes().first());
+}
+
+/// What a new label goes onto: the first selected node, or else the graph.
+QVEObject* labelOwner(const MainWindow& window) {
+    QVENode* const node = firstSelectedNode(window);
+    return node ? static_cast<QVEObject*>(node) : &window.graph();
+}
+
+/// Joins the first two selected nodes, from the first to the second.
+void joinSelectedNodes(MainWindow& window) {
+    const QVDNodeDList& nodes = window.graph().selectedNodes();
+    if (nodes.count() >= 2)
+        run<QVEAddEdgeCmd>(window, editorPart(nodes.at(1)), editorPart(nodes.at(2)), nullptr, nullptr, true);
+}
+
+/// The entries that change the structure of the selection.
+void addStructureActions(QMenu& menu, MainWindow& window) {
+    menu.addAction(QObject::tr("Add &Node"), Qt::Key_Insert,
+                   [&window] { run<QVEAddNodeCmd>(window, viewCenter(window), &window.graph(), true); });
+    menu.addAction(QObject::tr("Add La&bel"),
+                   [&window] { run<QVEAddLabelCmd>(window, labelOwner(window), StringView(u"Label"), true); });
+    menu.addAction(QObject::tr("&Join Selected Nodes"), Qt::CTRL | Qt::Key_J, [&window] { joinSelectedNodes(window); });
+    menu.addAction(QObject::tr("Add Nested &Graph"), [&window] {
+        if (QVENode* const node = firstSelectedNode(window))
+            run<QVEAddChildGraphCmd>(window, node, QVLayoutStyle::None);
+    });
+    menu.addAction(QObject::tr("Remove Nested G&raph"), [&window] {
+        if (QVENode* const node = firstSelectedNode(window))
+            run<QVEDeleteChildGraphCmd>(window, node);
+    });
+    menu.addSeparator();
+    menu.addAction(QObject::tr("C&ollapse"),
+                   [&window] { run<QVECollapseCmd>(window, &window.graph(), true, false, false, true); });
+    menu.addAction(QObject::tr("E&xpand"),
+                   [&window] { run<QVEExpandCmd>(window, &window.graph(), true, false, false, false); });
+    menu.addAction(QObject::tr("&Fold"), [&window] { run<QVEFoldCmd>(window, &window.graph()); });
+    menu.addAction(QObject::tr("U&nfold"),
+                   [&window] { run<QVEUnfoldCmd>(window, &window.graph(), true, false, true, false); });
+    menu.addAction(QObject::tr("&Hide"), [&window] { run<QVEHideCmd>(window, &window.graph(), false, false); });
+    menu.addAction(QObject::tr("Unh&ide All"),
+                   [&window] { run<QVEUnhideCmd>(window, &window.graph(), false, true, false); });
+}
+
+/// Moves the selection by whole grid steps, or by single units without a grid.
+void addNudgeActions(QMenu& menu, MainWindow& window) {
+    const struct {
+        const char* text;
+        QKeyCombination key;
+        QVPoint steps;
+    } nudges[] = {
+        {"Nudge &Left", Qt::CTRL | Qt::Key_Left, {-1, 0}},
+        {"Nudge &Right", Qt::CTRL | Qt::Key_Right, {1, 0}},
+        {"Nudge &Up", Qt::CTRL | Qt::Key_Up, {0, 1}},
+        {"Nudge Do&wn", Qt::CTRL | Qt::Key_Down, {0, -1}},
+    };
+    QMenu& nudge = *menu.addMenu(QObject::tr("Nud&ge"));
+    for (const auto& [text, key, steps] : nudges)
+        nudge.addAction(QObject::tr(text), key, [&window, steps] {
+            run<QVEMoveSelectedCmd>(window, &window.graph(), steps, &window.display(), true);
+        });
+}
+
 } // namespace
 
 void addEditActions(MainWindow& window) {
@@ -42,6 +101,9 @@ void addEditActions(MainWindow& window) {
                    [&window] { run<QVEDuplicateCmd>(window, &window.graph()); });
     menu.addAction(QObject::tr("&Delete"), QKeySequence::Delete,
                    [&window] { run<QVEDeleteObjectsCmd>(window, &window.graph()); });
+    menu.addSeparator();
+    addStructureActions(menu, window);
+    addNudgeActions(menu, window);
     menu.addSeparator();
     menu.addAction(QObject::tr("&Snap to Grid"), [&window] { run<QVESnapToGridCmd>(window, &window.graph(), true); });
     menu.addAction(QObject::tr("C&lear All"), [&window] { run<QVEClearAllCmd>(window, &window.graph()); });

@@ -1,6 +1,7 @@
 #include "commands/QVEAddBendCmd.h"
 
 #include "model/objects/QVEEdge.h"
+#include "toolkit/controls/DrawnAreas.h"
 
 #include <cmath>
 
@@ -43,11 +44,15 @@ QVEEventPtr QVEAddBendCmd::doIt() {
     const Ref<QVEEdge> edge = m_pEdge;
     if (!edge)
         return nullptr;
+    // The labels go along with the new route, and a bend may make the nodes around grow.
+    const QVSurroundings around(*edge);
+    m_area.unite(edge->boundsWithLabels());
     if (!m_pBend && m_pPathEdge && m_pPathEdge->ownerEdge() == edge.get()) {
         const QVPoint at = m_snapToSegment ? snappedOnto(*m_pPathEdge, m_point) : m_point;
         m_pBend = edge->insertBend(m_pPathEdge, at);
     }
-    m_area = m_area.united(edge->bounds());
+    m_area.unite(edge->boundsWithLabels());
+    m_area.unite(around.area());
     return redraw(m_area);
 }
 

@@ -1,6 +1,7 @@
 #include "commands/QVEAddConnectorCmd.h"
 
 #include "model/objects/QVENode.h"
+#include "toolkit/controls/DrawnAreas.h"
 
 namespace qv {
 
@@ -18,6 +19,8 @@ QVEEventPtr QVEAddConnectorCmd::doIt() {
     if (!node || !manager || !node->ownerGraph())
         return nullptr;
     m_pConnector = nullptr;
+    // A connector may make the nodes around grow.
+    const QVSurroundings around(*node);
     if (m_defaultConnectors) {
         node->arrangeConnectors();
     } else {
@@ -25,7 +28,7 @@ QVEEventPtr QVEAddConnectorCmd::doIt() {
         if (m_pConnector)
             manager->select(m_pConnector, true);
     }
-    QVEEventPtr event = redraw(node->bounds(QVENodeParts{}));
+    QVEEventPtr event = redraw(node->bounds(QVENodeParts{}).united(around.area()));
     if (const Ref<QVEConnector> connector = m_pConnector; connector && !announceAdded(*manager, *connector))
         m_pConnector = nullptr;
     return event;

@@ -1,15 +1,26 @@
 #include "commands/QVEAddEdgeCmd.h"
 
 #include "model/objects/QVEGraph.h"
+#include "toolkit/controls/DrawnAreas.h"
 
 namespace qv {
 
 namespace {
 
-/// A node with its edges, its labels and theirs.
-QVRect endArea(const QVDNode* node) {
-    const QVENode* const end = editorPart(node);
-    return end ? end->bounds(QVENodeParts{true, false, true}) : QVRect{};
+/// A node without its edges.
+QVRect nodeArea(const QVDNode& node) {
+    const QVENode* const end = editorPart(&node);
+    return end ? end->bounds(QVENodeParts{}) : node.bounds();
+}
+
+/// The two ends, and the edges between them with their labels: all that a new edge and its spreading change.
+QVRect changedArea(const QVDNode& first, const QVDNode& second) {
+    QVRect area = nodeArea(first).united(nodeArea(second));
+    forEachEdgeBetween(first, second, [&area](const QVDEdge& edge) {
+        if (const QVEEdge* const between = editorPart(&edge))
+            area.unite(between->boundsWithLabels());
+    });
+    return area;
 }
 
 } // namespace
@@ -67,7 +78,7 @@ QVEEventPtr QVEAddEdgeCmd::doIt() {
         return nullptr;
     if (m_selectNewEdge)
         manager->select(edge, true);
-    QVEEventPtr event = redraw(endArea(edge->targetNode()).united(endArea(edge->sourceNode())));
+    QVEEventPtr event = redraw(changedArea(*edge->sourceNode(), *edge->targetNode()));
     if (!announceAdded(*manager, *edge))
         m_pEdge = nullptr;
     return event;

@@ -16,8 +16,12 @@ QVEEventPtr QVEAddNodeCmd::doIt() {
     const Ref<QVEGraphManager> manager = managerOf(graph);
     if (!manager)
         return nullptr;
-    if (!m_pNode)
+    // An empty child graph puts its node's frame anywhere: the frame jumps to the first node, and leaves its old place.
+    QVRect area;
+    if (!m_pNode) {
+        area = holderArea(*graph);
         m_pNode = graph->newNode(m_position, QVDNode::kDefaultSize);
+    }
     const Ref<QVENode> node = m_pNode;
     if (!node || !node->ownerGraph())
         return nullptr;
@@ -26,7 +30,7 @@ QVEEventPtr QVEAddNodeCmd::doIt() {
         if (const Ref<QVEGraphManager> owner = managerOf(node->logicalOwnerGraph()))
             owner->select(node, true);
 
-    QVEEventPtr event = redraw(areaOf(*node));
+    QVEEventPtr event = redraw(area.united(areaOf(*node)));
     if (!announceAdded(*manager, *node)) {
         m_pNode.reset();
         m_pGraph.reset();
@@ -34,12 +38,21 @@ QVEEventPtr QVEAddNodeCmd::doIt() {
     return event;
 }
 
-/// A node inside another makes that one grow, so all around the other is redrawn.
+/// A node inside others makes them grow, so all around them is redrawn. The node itself is too: its graph may be shown
+/// on its own while the others are collapsed.
 QVRect QVEAddNodeCmd::areaOf(const QVENode& node) {
     const QVDGraph* const graph = node.ownerGraph();
-    if (const QVENode* const holder = editorPart(graph ? graph->ownerObject() : nullptr))
-        return holder->bounds(QVENodeParts::all());
-    return node.bounds();
+    return graph ? holderArea(*graph).united(node.bounds()) : node.bounds();
+}
+
+QVRect QVEAddNodeCmd::holderArea(const QVDGraph& graph) {
+    QVRect area;
+    for (const QVENode* holder = editorPart(graph.ownerObject()); holder;) {
+        area.unite(holder->bounds(QVENodeParts::all()));
+        const QVDGraph* const outer = holder->ownerGraph();
+        holder = outer ? editorPart(outer->ownerObject()) : nullptr;
+    }
+    return area;
 }
 
 } // namespace qv

@@ -25,6 +25,8 @@ protected:
 
 private:
     static QVRect areaOf(const QVENode& node);
+    /// The nodes that hold the graph, at any depth, with their labels and edges; empty for a graph of no node.
+    static QVRect holderArea(const QVDGraph& graph);
 
     QVPoint m_position;
     Ref<QVEGraph> m_pGraph;

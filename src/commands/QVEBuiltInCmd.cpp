@@ -86,4 +86,21 @@ void QVEBuiltInCmd::keepDistinctViewable(QVDList& members) {
     }
 }
 
+void QVEBuiltInCmd::refitEdgesAt(const QVDNode& node) {
+    for (QVDEdge* edge : node.edges())
+        edge->updateEnds();
+}
+
+void QVEBuiltInCmd::refitEdgesAt(const QVDNodeDList& nodes, QVDepth inside) {
+    for (const QVDNode* node : nodes) {
+        refitEdgesAt(*node);
+        if (const QVDGraph* const shown = node->childGraph()) {
+            QVDEdgeDList edges;
+            shown->collectEdges(edges, inside);
+            for (QVDEdge* edge : edges)
+                edge->updateEnds();
+        }
+    }
+}
+
 } // namespace qv

@@ -44,6 +44,10 @@ protected:
     /// Takes repetitions out of a list, and the members that are hidden or in no graph.
     static void keepDistinctViewable(QVDList& members);
     static QVDepth depthOf(bool recursive) { return recursive ? QVDepth::Nested : QVDepth::ThisGraph; }
+    /// Refits the ends of the edges at the node.
+    static void refitEdgesAt(const QVDNode& node);
+    /// The same for each node and, where a node shows its graph, for the edges in there to the depth given.
+    static void refitEdgesAt(const QVDNodeDList& nodes, QVDepth inside);
 };
 
 } // namespace qv

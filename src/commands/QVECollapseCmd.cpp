@@ -30,7 +30,7 @@ void QVECollapseCmd::apply(QVENode& node) {
         node.collapseAndLayout();
     else
         node.collapse();
-    updateEdgesAt(node);
+    refitEdgesAt(node);
 }
 
 void QVECollapseCmd::applyToAll(QVEGraph& graph) {

@@ -21,6 +21,8 @@ QVEEventPtr QVEDuplicateCmd::doIt() {
     if (!manager)
         return nullptr;
     const WaitCursor wait;
+    // The copies go beside their originals, and the nodes that show those graphs grow with them.
+    const QVSurroundings around = surroundings();
     QVObjectLists copies;
     QVCutCopyPasteControl::duplicate(objects(), copies);
     m_pNewNodes->append(copies.nodes);
@@ -38,7 +40,7 @@ QVEEventPtr QVEDuplicateCmd::doIt() {
         describe(notification, copies.nodes, copies.edges, copies.labels());
         selectListed(*manager, notification);
     }
-    m_rect.unite(areaOf(copies).united(areaOfParallels(copies)));
+    m_rect.unite(areaOf(copies).united(areaOfParallels(copies)).united(around.area()));
     return redraw(m_rect);
 }
 

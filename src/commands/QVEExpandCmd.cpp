@@ -31,7 +31,7 @@ void QVEExpandCmd::apply(QVENode& node) {
         node.expandAndLayout(graph);
     else
         node.expand(graph);
-    updateEdgesAt(node);
+    refitEdgesAt(node);
     QVDEdgeDList inside;
     graph->collectEdges(inside, QVDepth::Nested);
     for (QVDEdge* edge : inside)

@@ -62,9 +62,4 @@ void QVENestingCmd::applyAndSelect(QVENode& node) {
         manager->select(&node, true);
 }
 
-void QVENestingCmd::updateEdgesAt(const QVDNode& node) {
-    for (QVDEdge* edge : node.edges())
-        edge->updateEnds();
-}
-
 } // namespace qv

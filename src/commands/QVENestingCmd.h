@@ -23,8 +23,6 @@ protected:
     /// For all the nodes of a graph, through `applyAndSelect`.
     virtual void applyToAll(QVEGraph& graph) = 0;
     void applyAndSelect(QVENode& node);
-    /// Refits the edges at the node.
-    static void updateEdgesAt(const QVDNode& node);
 
 private:
     QVEEventPtr runOnNode();

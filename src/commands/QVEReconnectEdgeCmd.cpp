@@ -1,6 +1,7 @@
 #include "commands/QVEReconnectEdgeCmd.h"
 
 #include "model/objects/QVEGraph.h"
+#include "toolkit/controls/DrawnAreas.h"
 
 namespace qv {
 
@@ -47,13 +48,16 @@ QVEEventPtr QVEReconnectEdgeCmd::doIt() {
     if (!manager->notify(notification))
         return nullptr;
 
+    // The nodes around the old ends and around the new ones may grow or shrink.
+    QVSurroundings around(*edge);
     QVRect area = edge->boundsWithLabels();
     if (!changeNode(*manager))
         return nullptr;
     edge->setConnector(m_end, m_pConnector);
     changePort();
     reroute(*manager);
-    area = edge->boundsWithLabels().united(area);
+    around.add(*edge);
+    area.unite(edge->boundsWithLabels().united(around.area()));
     QVEEventPtr event = redraw(area);
 
     notification.code(QVENotifyCode::EndReconnect);

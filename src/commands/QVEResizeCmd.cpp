@@ -4,6 +4,8 @@
 #include "commands/controls/QVEResizeControl.h"
 #include "display/QVEGraphDisplay.h"
 
+#include <utility>
+
 namespace qv {
 namespace {
 
@@ -13,41 +15,21 @@ struct HandlePoints {
     QVPoint target;
 };
 
+/// Along one axis: the side that is pressed, and where it goes so that the far side stays and the length is given.
+std::pair<LONG, LONG> axisPoints(LONG side, LONG low, LONG high, LONG length) {
+    if (side > 0)
+        return {high, saturatedSum(low, length)};
+    if (side < 0)
+        return {low, saturatedDifference(high, length)};
+    return {0, 0};
+}
+
 HandlePoints handlePoints(const QVRect& box, QVEResizeHandle handle, QVSize size) {
-    HandlePoints points;
-    switch (handle) {
-    case QVEResizeHandle::TopLeft:
-    case QVEResizeHandle::Top:
-    case QVEResizeHandle::TopRight:
-        points.press.y = box.top;
-        points.target.y = saturatedSum(box.bottom, size.height);
-        break;
-    case QVEResizeHandle::BottomLeft:
-    case QVEResizeHandle::Bottom:
-    case QVEResizeHandle::BottomRight:
-    case QVEResizeHandle::Center:
-        points.press.y = box.bottom;
-        points.target.y = saturatedDifference(box.top, size.height);
-        break;
-    default: break;
-    }
-    switch (handle) {
-    case QVEResizeHandle::TopLeft:
-    case QVEResizeHandle::Left:
-    case QVEResizeHandle::BottomLeft:
-        points.press.x = box.left;
-        points.target.x = saturatedDifference(box.right, size.width);
-        break;
-    case QVEResizeHandle::TopRight:
-    case QVEResizeHandle::Right:
-    case QVEResizeHandle::BottomRight:
-    case QVEResizeHandle::Center:
-        points.press.x = box.right;
-        points.target.x = saturatedSum(box.left, size.width);
-        break;
-    default: break;
-    }
-    return points;
+    // The centre is pressed at the bottom right corner.
+    const QVPoint sides = handle == QVEResizeHandle::Center ? QVPoint{1, -1} : handleSides(handle);
+    const auto [pressX, targetX] = axisPoints(sides.x, box.left, box.right, size.width);
+    const auto [pressY, targetY] = axisPoints(sides.y, box.bottom, box.top, size.height);
+    return {{pressX, pressY}, {targetX, targetY}};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "commands/QVEUnfoldCmd.h"
 
 #include "platform/Desktop.h"
+#include "toolkit/controls/DrawnAreas.h"
 
 #include <unordered_set>
 
@@ -113,10 +114,14 @@ QVEEventPtr QVEUnfoldCmd::doIt() {
         if (folder->ownerGraph() && folder->isFolder())
             folders.add(folder);
     QVRect area = QVEGraph::boundsOf({.nodes = &folders}, {true, true});
+    // What comes back may make the nodes around the folders grow.
+    QVSurroundings around;
+    around.add(folders);
     for (const Ref<QVDNode>& folder : folders.snapshot())
         // A folder inside another that has come undone before is in no graph now.
         if (folder->ownerGraph() && folder->isFolder())
             area = area.united(unfold(*manager, *folder));
+    area.unite(around.area());
     keepLive(*m_pNodes);
     keepLive(*m_pEdges);
     manager->notify(QVENotifyCode::AfterUnfold);
@@ -135,16 +140,7 @@ QVRect QVEUnfoldCmd::unfold(QVEGraphManager& manager, QVDNode& folder) {
     m_pNodes->append(nodes);
     m_pEdges->append(edges);
     const QVRect area = areaOf(nodes, edges, {false, true});
-    for (const QVDNode* node : nodes) {
-        for (QVDEdge* edge : node->edges())
-            edge->updateEnds();
-        if (const QVDGraph* const shown = node->childGraph()) {
-            QVDEdgeDList inside;
-            shown->collectEdges(inside, QVDepth::ThisGraph);
-            for (QVDEdge* edge : inside)
-                edge->updateEnds();
-        }
-    }
+    refitEdgesAt(nodes, QVDepth::ThisGraph);
     if (m_selectUnfolded) {
         addEdgesToSelect(nodes, edges);
         QVENotifyCmd notification;

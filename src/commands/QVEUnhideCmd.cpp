@@ -95,16 +95,7 @@ void QVEUnhideCmd::unhideObjects(LONG groupIndex) {
     QVDNodeDList nodes(group.nodes);
     QVDEdgeDList edges(group.edges);
     unhideInside(nodes, edges);
-    for (const QVDNode* node : nodes) {
-        for (QVDEdge* edge : node->edges())
-            edge->updateEnds();
-        if (const QVDGraph* const shown = node->childGraph()) {
-            QVDEdgeDList inside;
-            shown->collectEdges(inside, QVDepth::Nested);
-            for (QVDEdge* edge : inside)
-                edge->updateEnds();
-        }
-    }
+    refitEdgesAt(nodes, QVDepth::Nested);
     std::unordered_set<const QVDEdge*> listed;
     for (QVDListCell* cell = edges.firstCell(); cell;) {
         QVDListCell* const next = cell->next();

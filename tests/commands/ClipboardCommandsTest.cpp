@@ -29,8 +29,8 @@ TEST_F(ClipboardTest, CopyTakesTheNestedSelectionAndChangesNothing) {
     run(*copy);
     EXPECT_EQ(copy->objects().nodes.count(), 2);
     EXPECT_TRUE(control->hasContents());
-    EXPECT_TRUE(notifications.seen.empty());
-    EXPECT_TRUE(redraws.areas.empty());
+    EXPECT_TRUE(log.seen.empty());
+    EXPECT_TRUE(log.redraws.empty());
     EXPECT_EQ(graph->nodes().count(), nodes);
     // Each run empties the control first.
     QVObjectLists pasted;
@@ -58,7 +58,7 @@ TEST_F(ClipboardTest, CutTakesTheObjectsAwayAndRedrawsTheirArea) {
     EXPECT_FALSE(right->ownerGraph());
     EXPECT_TRUE(graph->edges().isEmpty());
     EXPECT_TRUE(redrawnArea().contains(area));
-    EXPECT_TRUE(notifications.seen.empty());
+    EXPECT_TRUE(log.seen.empty());
 
     // The copy outlives its source, and pastes again and again.
     cut.reset();
@@ -69,9 +69,39 @@ TEST_F(ClipboardTest, CutTakesTheObjectsAwayAndRedrawsTheirArea) {
 
     QVGraphLabelDList labels;
     labels.add(graphLabel);
-    redraws.areas.clear();
+    log.redraws.clear();
     run(*makeRef<QVECutCmd>(graph, control.get(), nullptr, nullptr, nullptr, nullptr, &labels));
     EXPECT_TRUE(redrewAll());
+}
+
+class DisplayedClipboardTest : public DisplayedCommandTest {
+protected:
+    Ref<QVCutCopyPasteControl> control = makeRef<QVCutCopyPasteControl>();
+};
+
+TEST_F(DisplayedClipboardTest, CuttingAFoldedNodeTakesItsEdgeFromTheFolder) {
+    QVDNodeDList folded;
+    folded.add(right);
+    folded.add(addNode({60, 80}));
+    QVDNode* const folder = graph->fold(folded);
+    ASSERT_TRUE(folder);
+    host.picture();
+    QVDNodeDList nodes;
+    nodes.add(right);
+    run(*makeRef<QVECutCmd>(editorPart(folder->foldGraph()), control.get(), &nodes));
+    EXPECT_FALSE(right->ownerGraph());
+    EXPECT_TRUE(host.stalePixels().isEmpty());
+}
+
+TEST_F(DisplayedClipboardTest, DuplicatingInANestedGraphRedrawsTheNodeThatGrowsAroundIt) {
+    inner->center({50, -150});
+    QVDNodeDList nodes;
+    nodes.add(inner);
+    host.picture();
+    const QVRect before = holder->bounds();
+    run(*makeRef<QVEDuplicateCmd>(child, &nodes));
+    ASSERT_NE(holder->bounds(), before);
+    EXPECT_TRUE(host.stalePixels().isEmpty());
 }
 
 TEST_F(ClipboardTest, PasteSelectsThenAnnouncesWhatItPasted) {
@@ -94,21 +124,21 @@ TEST_F(ClipboardTest, PasteSelectsThenAnnouncesWhatItPasted) {
         {true, {kBeforeSelect}, {kBeforeSelect, kAfterPaste}, false},
     };
     for (const auto& [select, vetoes, codes, selected] : cases) {
-        notifications.clear();
-        notifications.vetoes = vetoes;
-        redraws.areas.clear();
+        log.clear();
+        log.vetoes = vetoes;
+        log.redraws.clear();
         const auto paste = makeRef<QVEPasteCmd>(QVPoint{0, 400}, graph, control.get(), select);
         run(*paste);
-        EXPECT_EQ(notifications.codes(), codes);
+        EXPECT_EQ(log.codes(), codes);
         const QVObjectLists& pasted = paste->pasted();
         ASSERT_EQ(pasted.nodes.count(), 1);
         EXPECT_EQ(editorPart(pasted.nodes.first())->isSelected(), selected);
-        const SeenNotification& announced = notifications.seen.back();
+        const SeenNotification& announced = log.seen.back();
         EXPECT_EQ(announced.object, graph);
         // Loose labels pasted into a graph become graph labels.
         ASSERT_EQ(pasted.graphLabels.count(), 2);
-        EXPECT_EQ(announced.labels, NotificationRecorder::objectsOf(pasted.graphLabels));
-        EXPECT_EQ(announced.nodes, NotificationRecorder::objectsOf(pasted.nodes));
+        EXPECT_EQ(announced.labels, CommandRecorder::objectsOf(pasted.graphLabels));
+        EXPECT_EQ(announced.nodes, CommandRecorder::objectsOf(pasted.nodes));
         EXPECT_TRUE(redrawnArea().contains(pasted.nodes.first()->bounds()));
         manager->deselectAll();
     }
@@ -145,15 +175,15 @@ TEST_F(ClipboardTest, PasteWithNothingToPasteOrNowhereToGoDoesNothing) {
     for (const Ref<QVECommand>& command : commands)
         run(*command);
     EXPECT_EQ(graph->nodes().count(), nodes);
-    EXPECT_TRUE(notifications.seen.empty());
-    EXPECT_TRUE(redraws.areas.empty());
+    EXPECT_TRUE(log.seen.empty());
+    EXPECT_TRUE(log.redraws.empty());
 }
 
 TEST_F(ClipboardTest, PastingThatMadeNothingStillSelectsButDoesNotAnnounce) {
     copyNodes({right});
     // A graph takes no labels of nodes, and an edge no nodes.
     run(*makeRef<QVEPasteCmd>(QVPoint{}, edge, control.get()));
-    EXPECT_EQ(notifications.codes(), (Codes{kBeforeSelect, kAfterSelect}));
+    EXPECT_EQ(log.codes(), (Codes{kBeforeSelect, kAfterSelect}));
 }
 
 TEST_F(ClipboardTest, ThePasteToolsFormOnlySelectsAndAnnounces) {
@@ -164,8 +194,7 @@ TEST_F(ClipboardTest, ThePasteToolsFormOnlySelectsAndAnnounces) {
     run(*paste);
     run(*paste);
     EXPECT_EQ(graph->nodes().count(), nodes);
-    EXPECT_EQ(notifications.codes(),
-              (Codes{kBeforeSelect, kAfterSelect, kAfterPaste, kBeforeSelect, kAfterSelect, kAfterPaste}));
+    EXPECT_EQ(log.codes(), (Codes{kBeforeSelect, kAfterSelect, kAfterPaste, kBeforeSelect, kAfterSelect, kAfterPaste}));
     EXPECT_TRUE(right->isSelected());
 }
 
@@ -177,7 +206,7 @@ TEST_F(ClipboardTest, DuplicateSelectsTheCopiesInsteadOfTheSelection) {
     auto duplicate = makeRef<QVEDuplicateCmd>(graph);
     const LONG nodes = graph->nodes().count();
     run(*duplicate);
-    EXPECT_EQ(notifications.codes(), (Codes{kBeforeSelect, kAfterSelect}));
+    EXPECT_EQ(log.codes(), (Codes{kBeforeSelect, kAfterSelect}));
     ASSERT_EQ(graph->nodes().count(), nodes + 1);
     const QVDNode* const copy = duplicate->newNodeList()->first();
     EXPECT_TRUE(editorPart(copy)->isSelected());
@@ -186,9 +215,8 @@ TEST_F(ClipboardTest, DuplicateSelectsTheCopiesInsteadOfTheSelection) {
     // The edge label is copied on its own edge; the node label comes along with its node... which is not copied.
     EXPECT_EQ(duplicate->newEdgeLabelList()->count(), 1);
     EXPECT_EQ(duplicate->newNodeLabelList()->count(), 1);
-    EXPECT_EQ(
-        notifications.seen.front().labels,
-        (std::vector<const QVObject*>{duplicate->newEdgeLabelList()->first(), duplicate->newNodeLabelList()->first()}));
+    EXPECT_EQ(log.seen.front().labels, (std::vector<const QVObject*>{duplicate->newEdgeLabelList()->first(),
+                                                                     duplicate->newNodeLabelList()->first()}));
     EXPECT_TRUE(redrawnArea().contains(copy->bounds()));
     EXPECT_TRUE(redrawnArea().contains(right->bounds()));
     // The host's control keeps its contents.
@@ -215,13 +243,13 @@ TEST_F(ClipboardTest, DuplicateWithoutSelectingKeepsTheSelectionAndSaysNothing) 
     };
     for (const auto& [select, vetoes, codes, copySelected, originalSelected] : cases) {
         right->selected(true);
-        notifications.clear();
-        notifications.vetoes = vetoes;
+        log.clear();
+        log.vetoes = vetoes;
         QVDNodeDList nodes;
         nodes.add(right);
         const auto duplicate = makeRef<QVEDuplicateCmd>(graph, &nodes, nullptr, nullptr, nullptr, nullptr, select);
         run(*duplicate);
-        EXPECT_EQ(notifications.codes(), codes);
+        EXPECT_EQ(log.codes(), codes);
         EXPECT_EQ(editorPart(duplicate->newNodeList()->first())->isSelected(), copySelected);
         EXPECT_EQ(right->isSelected(), originalSelected);
     }

@@ -21,25 +21,30 @@ struct SeenNotification {
     LONG value1;
 };
 
-/// Writes down the notifications that the commands send, and vetoes those of the codes in `vetoes`. It leaves out what
-/// the graphs send of themselves: `BeforeRemove` and `GraphUpdated`.
-struct NotificationRecorder : QVEGraphManagerView {
-    explicit NotificationRecorder(QVEGraphManager& manager) { manager.attachReceiver(this); }
+/// What one command sent to the receivers, in short: its notifications, and its redraws.
+struct Outcome {
+    std::vector<QVENotifyCode> codes;
+    int redraws = 0;
+    /// Those of the last redraw.
+    bool wholeGraph = false;
+    QVRect area;
+};
+
+/// Writes down what the commands send: the notifications, less those that the graphs send of themselves
+/// (`BeforeRemove` and `GraphUpdated`), and the redraws, each a rectangle or nothing for everything. It vetoes the
+/// notifications of the codes in `vetoes`, and those that `vetoIf` picks.
+struct CommandRecorder : QVEGraphManagerView {
+    explicit CommandRecorder(QVEGraphManager& manager, std::set<QVENotifyCode> vetoes = {})
+        : vetoes(std::move(vetoes)) {
+        manager.attachReceiver(this);
+    }
 
     void receive(QVECommandEvent* event) override {
-        auto* const notification = dynamic_cast<QVENotifyCmd*>(event->command());
-        if (!notification || notification->code() == QVENotifyCode::BeforeRemove ||
-            notification->code() == QVENotifyCode::GraphUpdated)
-            return;
-        seen.push_back({notification->code(),
-                        notification->object(),
-                        objectsOf(notification->nodeList()),
-                        objectsOf(notification->edgeList()),
-                        objectsOf(notification->labelList()),
-                        {notification->dx(), notification->dy()},
-                        notification->value1()});
-        if (vetoes.contains(notification->code()) || (vetoIf && vetoIf(seen.back())))
-            notification->cancel(true);
+        if (auto* const notification = dynamic_cast<QVENotifyCmd*>(event->command()))
+            return note(*notification);
+        const auto* const redraw = dynamic_cast<QVERedrawRectEvent*>(event);
+        if (redraw && event->command() && (!command || event->command() == command))
+            redraws.push_back(redraw->rect() ? std::optional(*redraw->rect()) : std::nullopt);
     }
 
     static std::vector<const QVObject*> objectsOf(const QVDList& list) {
@@ -63,61 +68,39 @@ struct NotificationRecorder : QVEGraphManagerView {
                 objects.push_back(each.object);
         return objects;
     }
-    void clear() { seen.clear(); }
+    Outcome outcome() const {
+        const bool none = redraws.empty();
+        return {.codes = codes(),
+                .redraws = static_cast<int>(redraws.size()),
+                .wholeGraph = !none && !redraws.back(),
+                .area = none ? QVRect{} : redraws.back().value_or(QVRect{})};
+    }
+    void clear() {
+        seen.clear();
+        redraws.clear();
+    }
 
     std::vector<SeenNotification> seen;
+    std::vector<std::optional<QVRect>> redraws;
     std::set<QVENotifyCode> vetoes;
     std::function<bool(const SeenNotification&)> vetoIf;
-};
-
-/// Writes down the redraws that commands ask for: a rectangle, or nothing for everything.
-struct RedrawRecorder : QVEGraphManagerView {
-    explicit RedrawRecorder(QVEGraphManager& manager) { manager.attachReceiver(this); }
-
-    void receive(QVECommandEvent* event) override {
-        const auto* const redraw = dynamic_cast<QVERedrawRectEvent*>(event);
-        if (redraw && event->command() && !dynamic_cast<QVENotifyCmd*>(event->command()))
-            areas.push_back(redraw->rect() ? std::optional(*redraw->rect()) : std::nullopt);
-    }
-
-    std::vector<std::optional<QVRect>> areas;
-};
-
-/// What one command sent to the receivers: its notifications, and its redraws.
-struct Outcome {
-    std::vector<QVENotifyCode> codes;
-    int redraws = 0;
-    bool wholeGraph = false;
-    QVRect area;
-};
-
-/// Writes down an `Outcome`, and vetoes the notifications of one code.
-struct CommandRecord : QVEGraphManagerView {
-    explicit CommandRecord(QVEGraphManager& manager, QVENotifyCode veto = QVENotifyCode::None) : veto(veto) {
-        manager.attachReceiver(this);
-    }
-
-    void receive(QVECommandEvent* event) override {
-        if (auto* const notification = dynamic_cast<QVENotifyCmd*>(event->command())) {
-            // Updates of the graph labels and announced removals come as they happen; they are told elsewhere.
-            if (notification->code() != QVENotifyCode::GraphUpdated &&
-                notification->code() != QVENotifyCode::BeforeRemove)
-                seen.codes.push_back(notification->code());
-            if (notification->code() == veto)
-                notification->cancel(true);
-        } else if (auto* const redraw = dynamic_cast<QVERedrawRectEvent*>(event);
-                   redraw && (!command || event->command() == command)) {
-            ++seen.redraws;
-            seen.wholeGraph = redraw->wholeGraph();
-            if (redraw->rect())
-                seen.area = *redraw->rect();
-        }
-    }
-
-    QVENotifyCode veto;
     /// Only its redraws count, when it is set.
     const QVECommand* command = nullptr;
-    Outcome seen;
+
+private:
+    void note(QVENotifyCmd& notification) {
+        if (notification.code() == QVENotifyCode::BeforeRemove || notification.code() == QVENotifyCode::GraphUpdated)
+            return;
+        seen.push_back({notification.code(),
+                        notification.object(),
+                        objectsOf(notification.nodeList()),
+                        objectsOf(notification.edgeList()),
+                        objectsOf(notification.labelList()),
+                        {notification.dx(), notification.dy()},
+                        notification.value1()});
+        if (vetoes.contains(notification.code()) || (vetoIf && vetoIf(seen.back())))
+            notification.cancel(true);
+    }
 };
 
 /// The small diagram, with the receivers attached.
@@ -125,22 +108,22 @@ class CommandTest : public ModelTest {
 protected:
     /// Runs a command that stays the caller's, and tells what it sent; notifications of `veto` are vetoed.
     Outcome run(QVECommand& command, QVENotifyCode veto = QVENotifyCode::None) {
-        CommandRecord record(*manager, veto);
+        CommandRecorder record(*manager, {veto});
         record.command = &command;
         manager->execute(&command, false);
         manager->detachReceiver(&record);
-        return record.seen;
+        return record.outcome();
     }
 
-    bool redrewAll() const { return redraws.areas.size() == 1 && !redraws.areas.front(); }
+    bool redrewAll() const { return log.redraws.size() == 1 && !log.redraws.front(); }
     /// The one area that was asked for.
     QVRect redrawnArea() const {
-        return redraws.areas.size() == 1 && redraws.areas.front() ? *redraws.areas.front() : QVRect{};
+        return log.redraws.size() == 1 && log.redraws.front() ? *log.redraws.front() : QVRect{};
     }
 
     ScriptedDesktop desktop;
-    NotificationRecorder notifications{*manager};
-    RedrawRecorder redraws{*manager};
+    /// All that the commands send while the test runs.
+    CommandRecorder log{*manager};
 };
 
 /// The same with a display.

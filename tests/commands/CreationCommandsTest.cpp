@@ -1,10 +1,6 @@
+#include "commands/BuiltInCommands.h"
 #include "commands/CommandFixture.h"
-#include "commands/QVEAddLabelCmd.h"
-#include "commands/QVEAddNodeCmd.h"
-#include "commands/QVEChangeObjectNameCmd.h"
-#include "commands/QVEClearAllCmd.h"
 #include "model/extensions/QVEInternalExtFactory.h"
-#include "platform/ClassName.h"
 
 namespace qv {
 namespace {
@@ -25,19 +21,19 @@ TEST_F(CreationTest, AddNodeAnnouncesAfterSelectingAndAVetoOnlyForgets) {
         {true, {kBeforeSelect}, {kBeforeSelect, kAdded}, false, true},
     };
     for (const auto& [select, vetoes, codes, selected, remembered] : cases) {
-        notifications.clear();
-        notifications.vetoes = vetoes;
+        log.clear();
+        log.vetoes = vetoes;
         const LONG before = graph->nodes().count();
         const auto command = makeRef<QVEAddNodeCmd>(QVPoint{300, 200}, graph, select);
         EXPECT_EQ(command->createdNode(), nullptr);
         run(*command);
-        EXPECT_EQ(notifications.codes(), codes);
+        EXPECT_EQ(log.codes(), codes);
         ASSERT_EQ(graph->nodes().count(), before + 1);
         const QVENode* const made = editorPart(graph->nodes().last());
         EXPECT_EQ(made->box(), QVRect::around({300, 200}, {40, 40}));
         EXPECT_EQ(made->isSelected(), selected);
         EXPECT_EQ(command->createdNode(), remembered ? made : nullptr);
-        EXPECT_EQ(notifications.objectsWith(kAdded), std::vector<const QVEObject*>{made});
+        EXPECT_EQ(log.objectsWith(kAdded), std::vector<const QVEObject*>{made});
         made->isSelected() ? manager->deselectAll() : void();
     }
 }
@@ -49,8 +45,8 @@ TEST_F(CreationTest, AddNodeMakesOneNodeHoweverOftenItRuns) {
     run(*command);
     run(*command);
     EXPECT_EQ(graph->nodes().count(), before + 1);
-    EXPECT_EQ(notifications.codes(), (Codes{kAdded, kAdded}));
-    EXPECT_EQ(redraws.areas, (std::vector<std::optional<QVRect>>(2, command->createdNode()->bounds())));
+    EXPECT_EQ(log.codes(), (Codes{kAdded, kAdded}));
+    EXPECT_EQ(log.redraws, (std::vector<std::optional<QVRect>>(2, command->createdNode()->bounds())));
     // A new init makes the next run add another.
     command->init({0, 400}, graph, false);
     run(*command);
@@ -62,12 +58,24 @@ TEST_F(CreationTest, AddNodeInsideANestedGraphRedrawsTheNodeAroundIt) {
     EXPECT_EQ(redrawnArea(), holder->bounds(QVENodeParts::all()));
 }
 
+using DisplayedCreationTest = DisplayedCommandTest;
+
+TEST_F(DisplayedCreationTest, AddNodeLeavesNoFrameBehindWhereTheNodeAroundItWas) {
+    // An empty nested graph's frame lies wherever its node does; the first node inside draws it elsewhere.
+    QVENode* const box = addNode({120, 60});
+    QVEGraph* const empty = box->createAssociatedGraph(QVLayoutStyle::None);
+    box->expand(empty);
+    host.picture();
+    run(*makeRef<QVEAddNodeCmd>(QVPoint{-150, 90}, empty, false));
+    EXPECT_TRUE(host.stalePixels().isEmpty());
+}
+
 TEST_F(CreationTest, AddNodeAnnouncesANodeThatIsThereAlready) {
     const LONG before = graph->nodes().count();
     const auto command = makeRef<QVEAddNodeCmd>(graph, right, false);
     run(*command);
     EXPECT_EQ(graph->nodes().count(), before);
-    EXPECT_EQ(notifications.objectsWith(kAdded), std::vector<const QVEObject*>{right});
+    EXPECT_EQ(log.objectsWith(kAdded), std::vector<const QVEObject*>{right});
     EXPECT_EQ(redrawnArea(), right->bounds());
 }
 
@@ -83,8 +91,8 @@ TEST_F(CreationTest, AddLabelMakesTheOwnersKindAndRedrawsWhatItMayMove) {
         {inner, QVObjectKind::NodeLabel, true},
     };
     for (const auto& [owner, kind, redrawsAll] : cases) {
-        notifications.clear();
-        redraws.areas.clear();
+        log.clear();
+        log.redraws.clear();
         const auto command = makeRef<QVEAddLabelCmd>(owner, u"new", false);
         run(*command);
         const QVELabel* const label = command->createdLabel();
@@ -92,7 +100,7 @@ TEST_F(CreationTest, AddLabelMakesTheOwnersKindAndRedrawsWhatItMayMove) {
         EXPECT_EQ(label->drawingLabel().kind(), kind);
         EXPECT_EQ(label->drawingLabel().owner(), &owner->drawingObject());
         EXPECT_EQ(label->name(), u"new");
-        EXPECT_EQ(notifications.objectsWith(kAdded), std::vector<const QVEObject*>{label});
+        EXPECT_EQ(log.objectsWith(kAdded), std::vector<const QVEObject*>{label});
         EXPECT_EQ(redrewAll(), redrawsAll);
         if (!redrawsAll) {
             EXPECT_EQ(redrawnArea(), label->viewBounds());
@@ -105,10 +113,10 @@ TEST_F(CreationTest, AddLabelSelectsFirstMakesOneEachRunAndForgetsOnAVeto) {
     command->owner(right);
     command->init(right, u"Untitled", true);
     run(*command);
-    EXPECT_EQ(notifications.codes(), (Codes{kBeforeSelect, kAfterSelect, kAdded}));
+    EXPECT_EQ(log.codes(), (Codes{kBeforeSelect, kAfterSelect, kAdded}));
     EXPECT_TRUE(command->createdLabel()->isSelected());
     const QVELabel* const first = command->createdLabel();
-    notifications.vetoes = {kAdded};
+    log.vetoes = {kAdded};
     run(*command);
     EXPECT_EQ(right->labels().count(), 2);
     EXPECT_EQ(command->createdLabel(), nullptr);
@@ -117,7 +125,7 @@ TEST_F(CreationTest, AddLabelSelectsFirstMakesOneEachRunAndForgetsOnAVeto) {
     // Given only an owner, it makes an untitled label.
     const auto bare = makeRef<QVEAddLabelCmd>();
     bare->owner(graph);
-    notifications.vetoes.clear();
+    log.vetoes.clear();
     run(*bare);
     EXPECT_EQ(bare->createdLabel()->name(), u"Untitled");
 }
@@ -137,7 +145,7 @@ TEST_F(CreationTest, ClearAllEmptiesTheHiddenPartsTooWithoutAWord) {
     // Not even the removals are announced; only the graph tells that it has changed.
     EXPECT_EQ(everything.codesOtherThan(QVENotifyCode::GraphUpdated), Codes{});
     EXPECT_TRUE(redrewAll());
-    redraws.areas.clear();
+    log.redraws.clear();
     run(*makeRef<QVEClearAllCmd>(graph));
     EXPECT_TRUE(redrewAll());
 }
@@ -148,16 +156,16 @@ TEST_F(CreationTest, RenamingRedrawsWhereTheObjectWasAndIs) {
     EXPECT_EQ(left->name(), u"a much longer name than before");
     EXPECT_EQ(redrawnArea(), before.united(left->bounds(QVENodeParts::all())));
 
-    redraws.areas.clear();
+    log.redraws.clear();
     const QVRect labelBefore = nodeLabel->viewBounds();
     run(*makeRef<QVEChangeObjectNameCmd>(nodeLabel, u"x"));
     EXPECT_EQ(nodeLabel->name(), u"x");
     EXPECT_EQ(redrawnArea(), labelBefore.united(nodeLabel->viewBounds()));
 
-    redraws.areas.clear();
+    log.redraws.clear();
     run(*makeRef<QVEChangeObjectNameCmd>(graphLabel, u"title"));
     EXPECT_TRUE(redrewAll());
-    EXPECT_TRUE(notifications.seen.empty());
+    EXPECT_TRUE(log.seen.empty());
 }
 
 TEST_F(CreationTest, CommandsWithoutTheirObjectsDoNothing) {
@@ -176,22 +184,47 @@ TEST_F(CreationTest, CommandsWithoutTheirObjectsDoNothing) {
         run(*command);
     EXPECT_EQ(graph->nodes().count(), nodes);
     EXPECT_TRUE(loose->isEmpty());
-    EXPECT_TRUE(notifications.seen.empty());
-    EXPECT_TRUE(redraws.areas.empty());
+    EXPECT_TRUE(log.seen.empty());
+    EXPECT_TRUE(log.redraws.empty());
 }
 
-TEST(CommandNames, MakeEveryEditButRenamingByEitherName) {
-    for (const StringView name : {u"QVEAddNodeCmd", u"qvaddlabelcmd", u"QVClearAllCmd", u"QVECOPYCMD", u"QVCutCmd",
-                                  u"QVEDeleteObjectsCmd", u"QVDuplicateCmd", u"QVEMoveCmd", u"QVMoveSelectedCmd",
-                                  u"QVEPasteCmd", u"QVResizeCmd", u"QVESnapToGridCmd"}) {
+TEST(CommandNames, MakeEveryEditButRenamingByEitherNameInAnyCase) {
+    const struct {
+        StringView name;
+        const std::type_info* made;
+    } cases[] = {
+        {u"QVEAddNodeCmd", &typeid(QVEAddNodeCmd)},
+        {u"qvaddlabelcmd", &typeid(QVEAddLabelCmd)},
+        {u"QVClearAllCmd", &typeid(QVEClearAllCmd)},
+        {u"QVECOPYCMD", &typeid(QVECopyCmd)},
+        {u"QVCutCmd", &typeid(QVECutCmd)},
+        {u"QVEDeleteObjectsCmd", &typeid(QVEDeleteObjectsCmd)},
+        {u"QVDuplicateCmd", &typeid(QVEDuplicateCmd)},
+        {u"QVEPasteCmd", &typeid(QVEPasteCmd)},
+        {u"QVEAddEdgeCmd", &typeid(QVEAddEdgeCmd)},
+        {u"qvaddbendcmd", &typeid(QVEAddBendCmd)},
+        {u"QVAddConnectorCmd", &typeid(QVEAddConnectorCmd)},
+        {u"QVEDeleteConnectorCmd", &typeid(QVEDeleteConnectorCmd)},
+        {u"QVReconnectEdgeCmd", &typeid(QVEReconnectEdgeCmd)},
+        {u"QVEADDCHILDGRAPHCMD", &typeid(QVEAddChildGraphCmd)},
+        {u"QVDeleteChildGraphCmd", &typeid(QVEDeleteChildGraphCmd)},
+        {u"QVECollapseCmd", &typeid(QVECollapseCmd)},
+        {u"QVExpandCmd", &typeid(QVEExpandCmd)},
+        {u"QVFoldCmd", &typeid(QVEFoldCmd)},
+        {u"QVEUnfoldCmd", &typeid(QVEUnfoldCmd)},
+        {u"QVHideCmd", &typeid(QVEHideCmd)},
+        {u"qveunhidecmd", &typeid(QVEUnhideCmd)},
+        {u"QVEMoveCmd", &typeid(QVEMoveCmd)},
+        {u"QVMoveSelectedCmd", &typeid(QVEMoveSelectedCmd)},
+        {u"QVResizeCmd", &typeid(QVEResizeCmd)},
+        {u"QVESnapToGridCmd", &typeid(QVESnapToGridCmd)},
+        {u"QVEChangeObjectNameCmd", nullptr},
+        {u"QVEAddNode", nullptr},
+    };
+    for (const auto& [name, made] : cases) {
         const Ref<QVECommand> command = QVEInternalExtFactory::instance().createCommand(name);
-        ASSERT_TRUE(command) << toUtf8(name);
-        EXPECT_TRUE(
-            equalsIgnoringCase(plainClassName(typeid(*command)).substr(3), name.substr(name[2] == u'E' ? 3 : 2)))
-            << toUtf8(name);
+        EXPECT_EQ(command ? &typeid(*command) : nullptr, made) << toUtf8(name);
     }
-    EXPECT_FALSE(QVEInternalExtFactory::instance().createCommand(u"QVEChangeObjectNameCmd"));
-    EXPECT_FALSE(QVEInternalExtFactory::instance().createCommand(u"QVEAddNode"));
 }
 
 } // namespace

@@ -8,10 +8,10 @@ class DeletionTest : public CommandTest {
 protected:
     /// Deletes what the lists name, and answers the objects of the code 2 that were sent.
     std::vector<const QVEObject*> remove(const QVESelectionLists* lists) {
-        notifications.clear();
+        log.clear();
         command = makeRef<QVEDeleteObjectsCmd>(graph, lists);
         run(*command);
-        return notifications.objectsWith(kBeforeDelete);
+        return log.objectsWith(kBeforeDelete);
     }
 
     /// Holds what it deleted.
@@ -36,8 +36,8 @@ TEST_F(DeletionTest, AnnouncesEachObjectLabelsFirstAndThenOnceForAll) {
     lists.nodeLabels.add(nodeLabel);
     EXPECT_EQ(remove(&chosen(lists)),
               (std::vector<const QVEObject*>{graphLabel, nodeLabel, edgeLabel, connector, right}));
-    EXPECT_EQ(notifications.codes().back(), kAfterDelete);
-    EXPECT_EQ(notifications.seen.back().object, nullptr);
+    EXPECT_EQ(log.codes().back(), kAfterDelete);
+    EXPECT_EQ(log.seen.back().object, nullptr);
     for (const QVEGraphObject* object :
          std::initializer_list<const QVEGraphObject*>{right, edgeLabel, connector, graphLabel, nodeLabel})
         EXPECT_TRUE(isGone(object));
@@ -57,12 +57,12 @@ TEST_F(DeletionTest, WithoutListsDeletesTheSelectionOfTheNestedGraphsToo) {
 }
 
 TEST_F(DeletionTest, AVetoedObjectStaysAndTheOthersGo) {
-    notifications.vetoes = {kBeforeDelete};
+    log.vetoes = {kBeforeDelete};
     QVEMemberLists lists;
     lists.nodes.add(left);
     lists.nodes.add(right);
     run(*makeRef<QVEDeleteObjectsCmd>(graph, &chosen(lists)));
-    EXPECT_EQ(notifications.codes(), (Codes{kBeforeDelete, kBeforeDelete, kAfterDelete}));
+    EXPECT_EQ(log.codes(), (Codes{kBeforeDelete, kBeforeDelete, kAfterDelete}));
     EXPECT_FALSE(isGone(left) || isGone(right));
     // The area still covers what was listed.
     EXPECT_TRUE(redrawnArea().contains(left->bounds()));
@@ -77,11 +77,11 @@ TEST_F(DeletionTest, PassesOverWhatIsGoneAlreadyOrNotShown) {
     const auto command =
         makeRef<QVEDeleteObjectsCmd>(graph, &static_cast<const QVESelectionLists&>(QVESelectionLists(lists)));
     run(*command);
-    EXPECT_EQ(notifications.objectsWith(kBeforeDelete), std::vector<const QVEObject*>{right});
+    EXPECT_EQ(log.objectsWith(kBeforeDelete), std::vector<const QVEObject*>{right});
     EXPECT_FALSE(isGone(connector));
-    notifications.clear();
+    log.clear();
     run(*command);
-    EXPECT_EQ(notifications.codes(), Codes{kAfterDelete});
+    EXPECT_EQ(log.codes(), Codes{kAfterDelete});
 }
 
 TEST_F(DeletionTest, RedrawsAllWhereTheChangeMayShowElsewhere) {
@@ -101,7 +101,7 @@ TEST_F(DeletionTest, RedrawsAllWhereTheChangeMayShowElsewhere) {
         QVEMemberLists lists;
         choose(lists);
         const QVRect area = QVEGraph::boundsOf(lists, {.withIncident = true, .withLabels = true});
-        redraws.areas.clear();
+        log.redraws.clear();
         run(*makeRef<QVEDeleteObjectsCmd>(graph, &chosen(lists)));
         EXPECT_EQ(redrewAll(), redrawsAll) << what;
         if (!redrawsAll) {
@@ -153,8 +153,8 @@ TEST_F(DeletionTest, WithoutAGraphDoesNothing) {
     run(*deletion);
     deletion->init(nullptr, nullptr);
     run(*deletion);
-    EXPECT_TRUE(notifications.seen.empty());
-    EXPECT_TRUE(redraws.areas.empty());
+    EXPECT_TRUE(log.seen.empty());
+    EXPECT_TRUE(log.redraws.empty());
 }
 
 } // namespace

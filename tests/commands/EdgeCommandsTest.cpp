@@ -12,36 +12,9 @@
 #include "commands/QVEReconnectEdgeCmd.h"
 #include "commands/QVEUnfoldCmd.h"
 #include "commands/QVEUnhideCmd.h"
-#include "model/extensions/QVEInternalExtFactory.h"
 
 namespace qv {
 namespace {
-
-TEST(EditingCommandNames, AnswerToBothNames) {
-    const struct {
-        StringView name;
-        const std::type_info* made;
-    } cases[] = {
-        {u"QVEAddEdgeCmd", &typeid(QVEAddEdgeCmd)},
-        {u"qvaddbendcmd", &typeid(QVEAddBendCmd)},
-        {u"QVAddConnectorCmd", &typeid(QVEAddConnectorCmd)},
-        {u"QVEDeleteConnectorCmd", &typeid(QVEDeleteConnectorCmd)},
-        {u"QVReconnectEdgeCmd", &typeid(QVEReconnectEdgeCmd)},
-        {u"QVEADDCHILDGRAPHCMD", &typeid(QVEAddChildGraphCmd)},
-        {u"QVDeleteChildGraphCmd", &typeid(QVEDeleteChildGraphCmd)},
-        {u"QVECollapseCmd", &typeid(QVECollapseCmd)},
-        {u"QVExpandCmd", &typeid(QVEExpandCmd)},
-        {u"QVFoldCmd", &typeid(QVEFoldCmd)},
-        {u"QVEUnfoldCmd", &typeid(QVEUnfoldCmd)},
-        {u"QVHideCmd", &typeid(QVEHideCmd)},
-        {u"qveunhidecmd", &typeid(QVEUnhideCmd)},
-        {u"QVEAddEdge", nullptr},
-    };
-    for (const auto& [name, made] : cases) {
-        const Ref<QVECommand> command = QVEInternalExtFactory::instance().createCommand(name);
-        EXPECT_EQ(command ? &typeid(*command) : nullptr, made) << toUtf8(name);
-    }
-}
 
 using EdgeCommandTest = CommandTest;
 
@@ -77,6 +50,18 @@ TEST_F(EdgeCommandTest, AddingAnEdgeNotifiesInOrderAndHonoursVetoes) {
             EXPECT_EQ(command->createdEdge()->isSelected(), c.select);
             EXPECT_TRUE(seen.area.contains(left->bounds()) && seen.area.contains(right->bounds())) << c.title;
         }
+    }
+}
+
+using DisplayedEdgeCommandTest = DisplayedCommandTest;
+
+TEST_F(DisplayedEdgeCommandTest, AddingAnEdgeRedrawsTheParallelsThatMakeRoomForIt) {
+    QVENode* const a = addNode({-100, 100});
+    QVENode* const b = addNode({100, 140});
+    for (const auto& [from, to] : {std::pair(a, b), std::pair(b, a), std::pair(a, b)}) {
+        host.picture();
+        run(*makeRef<QVEAddEdgeCmd>(from, to));
+        EXPECT_TRUE(host.stalePixels().isEmpty());
     }
 }
 

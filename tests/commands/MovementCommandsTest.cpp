@@ -28,15 +28,15 @@ TEST_F(MovementTest, MoveAsksTwiceAndAVetoAtEitherPutsEverythingBack) {
         {{kEndMove}, {kBeginMove, kEndMove, kChanged}, false, true},
     };
     for (const auto& [vetoes, codes, moves, redraws] : cases) {
-        notifications.clear();
-        notifications.vetoes = vetoes;
-        this->redraws.areas.clear();
+        log.clear();
+        log.vetoes = vetoes;
+        this->log.redraws.clear();
         const QVRect before = right->box();
         run(*makeRef<QVEMoveCmd>(right, QVPoint{30, -10}, true, display));
-        EXPECT_EQ(notifications.codes(), codes);
+        EXPECT_EQ(log.codes(), codes);
         EXPECT_EQ(right->box(), moves ? before.translated({30, -10}) : before);
-        EXPECT_EQ(this->redraws.areas.size(), redraws ? 1u : 0u);
-        for (const SeenNotification& seen : notifications.seen) {
+        EXPECT_EQ(this->log.redraws.size(), redraws ? 1u : 0u);
+        for (const SeenNotification& seen : log.seen) {
             EXPECT_EQ(seen.offset, (QVPoint{30, -10}));
             EXPECT_EQ(seen.nodes, std::vector<const QVObject*>{right});
         }
@@ -53,7 +53,7 @@ TEST_F(MovementTest, MoveToAPointPutsTheCentreThereAndWithoutADisplaySaysNothing
     EXPECT_EQ(left->center(), (QVPoint{-200, 100}));
     // The edge and the labels come along.
     EXPECT_TRUE(drawnArea(*left).contains(nodeLabel->textRect()));
-    EXPECT_TRUE(notifications.seen.empty());
+    EXPECT_TRUE(log.seen.empty());
 
     const QVPoint labelAt = edgeLabel->center();
     const auto command = makeRef<QVEMoveCmd>(static_cast<QVLabel*>(edgeLabel), QVPoint{5, 5}, true, nullptr);
@@ -68,8 +68,8 @@ TEST_F(MovementTest, MoveOfNothingDoesNothing) {
          {makeRef<QVEMoveCmd>(), makeRef<QVEMoveCmd>(static_cast<QVENode*>(nullptr), QVPoint{1, 1}, true, display),
           makeRef<QVEMoveCmd>(&none, nullptr, nullptr, nullptr, QVPoint{1, 1}, true, display)})
         run(*command);
-    EXPECT_TRUE(notifications.seen.empty());
-    EXPECT_TRUE(redraws.areas.empty());
+    EXPECT_TRUE(log.seen.empty());
+    EXPECT_TRUE(log.redraws.empty());
 }
 
 TEST_F(MovementTest, MoveSelectedCountsGridStepsAfterSnapping) {
@@ -78,8 +78,8 @@ TEST_F(MovementTest, MoveSelectedCountsGridStepsAfterSnapping) {
     left->selected(true);
     const auto command = makeRef<QVEMoveSelectedCmd>(graph, QVPoint{1, 0}, display, false);
     run(*command);
-    EXPECT_EQ(notifications.codes(), (Codes{kBeginMove, kEndMove, kChanged}));
-    EXPECT_EQ(notifications.seen.front().offset, (QVPoint{10, 0}));
+    EXPECT_EQ(log.codes(), (Codes{kBeginMove, kEndMove, kChanged}));
+    EXPECT_EQ(log.seen.front().offset, (QVPoint{10, 0}));
     EXPECT_EQ(left->box().left, -70);
     EXPECT_EQ(left->box().top, 20);
     // Another run takes another step of the same size.
@@ -105,8 +105,8 @@ TEST_F(MovementTest, MoveSelectedRefusesNestedGridsOfDifferentSizes) {
     const QVPoint at = left->center();
     run(*makeRef<QVEMoveSelectedCmd>(graph, QVPoint{1, 0}, display, true));
     EXPECT_EQ(left->center(), at);
-    EXPECT_TRUE(notifications.seen.empty());
-    EXPECT_TRUE(redraws.areas.empty());
+    EXPECT_TRUE(log.seen.empty());
+    EXPECT_TRUE(log.redraws.empty());
     // Without the nested selection it moves.
     run(*makeRef<QVEMoveSelectedCmd>(graph, QVPoint{1, 0}, display, false));
     EXPECT_EQ(left->center(), (at + QVPoint{10, 0}));
@@ -118,13 +118,13 @@ TEST_F(MovementTest, MoveSelectedMovesTheRoutesOfSelectedEdgesOneByOne) {
     edge->selected(true);
     other->selected(true);
     // The first edge's move is vetoed.
-    notifications.vetoIf = [this](const SeenNotification& seen) {
+    log.vetoIf = [this](const SeenNotification& seen) {
         return seen.code == kEndMove && seen.edges == std::vector<const QVObject*>{edge};
     };
     const QVPoint nodeAt = left->center();
     run(*makeRef<QVEMoveSelectedCmd>(graph, QVPoint{0, 5}, display, false));
-    EXPECT_EQ(notifications.codes(), (Codes{kBeginMove, kEndMove, kEndMove, kChanged}));
-    EXPECT_EQ(notifications.seen.front().edges, (std::vector<const QVObject*>{edge, other}));
+    EXPECT_EQ(log.codes(), (Codes{kBeginMove, kEndMove, kEndMove, kChanged}));
+    EXPECT_EQ(log.seen.front().edges, (std::vector<const QVObject*>{edge, other}));
     EXPECT_EQ(edge->numberOfBends(), 0);
     EXPECT_EQ(other->bends().front(), (QVPoint{0, 65}));
     EXPECT_EQ(left->center(), nodeAt);
@@ -144,7 +144,7 @@ using UndisplayedMoveTest = CommandTest;
 TEST_F(UndisplayedMoveTest, MoveSelectedSendsNoFinalWord) {
     right->selected(true);
     run(*makeRef<QVEMoveSelectedCmd>(graph, QVPoint{10, 0}, nullptr, false));
-    EXPECT_EQ(notifications.codes(), (Codes{kBeginMove, kEndMove}));
+    EXPECT_EQ(log.codes(), (Codes{kBeginMove, kEndMove}));
 }
 
 TEST_F(MovementTest, SnapMovesTheTopLeftCornerToTheNearestLine) {
@@ -153,8 +153,15 @@ TEST_F(MovementTest, SnapMovesTheTopLeftCornerToTheNearestLine) {
         QVPoint corner;
         QVPoint snapped;
     } cases[] = {
-        {10, {13, 27}, {10, 30}},  {10, {15, 15}, {10, 10}}, {10, {-15, -15}, {-10, -10}},
-        {10, {-16, -4}, {-20, 0}}, {5, {7, 8}, {5, 10}},     {10, {20, 30}, {20, 30}},
+        {10, {13, 27}, {10, 30}},
+        {10, {15, 15}, {10, 10}},
+        {10, {-15, -15}, {-10, -10}},
+        {10, {-16, -4}, {-20, 0}},
+        {5, {7, 8}, {5, 10}},
+        {10, {20, 30}, {20, 30}},
+        // No usable grid: nothing moves.
+        {0, {13, 27}, {13, 27}},
+        {-10, {13, 27}, {13, 27}},
     };
     for (const auto& [grid, corner, snapped] : cases) {
         showGrid(graph, grid);
@@ -163,13 +170,13 @@ TEST_F(MovementTest, SnapMovesTheTopLeftCornerToTheNearestLine) {
         right->center(corner + QVPoint{10, -10});
         QVDList objects;
         objects.add(right);
-        redraws.areas.clear();
+        log.redraws.clear();
         run(*makeRef<QVESnapToGridCmd>(&objects));
         EXPECT_EQ((QVPoint{right->box().left, right->box().top}), snapped) << corner.x << ", " << corner.y;
-        // Also what is on the grid already is redrawn.
-        EXPECT_EQ(redraws.areas.size(), 1u);
+        // Also what is on the grid already is redrawn; without a grid nothing is.
+        EXPECT_EQ(log.redraws.size(), grid > 0 ? 1u : 0u);
     }
-    EXPECT_TRUE(notifications.seen.empty());
+    EXPECT_TRUE(log.seen.empty());
 }
 
 TEST_F(MovementTest, SnapLeavesWhatShowsNoGridAndTheDeepFormUsesEachGraphsGrid) {
@@ -179,7 +186,7 @@ TEST_F(MovementTest, SnapLeavesWhatShowsNoGridAndTheDeepFormUsesEachGraphsGrid) 
     const QVPoint labelAt = graphLabel->center();
     run(*makeRef<QVESnapToGridCmd>(&objects));
     EXPECT_EQ(graphLabel->center(), labelAt);
-    EXPECT_TRUE(redraws.areas.empty());
+    EXPECT_TRUE(log.redraws.empty());
 
     showGrid(child, 7);
     inner->center({3, -103});
@@ -215,7 +222,7 @@ TEST_F(ResizeTest, TheOppositeSidesStayWhereTheyAre) {
         run(*makeRef<QVEResizeCmd>(right, size, handle, false, nullptr));
         EXPECT_EQ(right->box(), box) << static_cast<int>(handle);
     }
-    EXPECT_TRUE(notifications.seen.empty());
+    EXPECT_TRUE(log.seen.empty());
 }
 
 TEST_F(ResizeTest, WithADisplayItAsksTwiceAndAVetoKeepsTheSize) {
@@ -230,14 +237,14 @@ TEST_F(ResizeTest, WithADisplayItAsksTwiceAndAVetoKeepsTheSize) {
     };
     for (const auto& [vetoes, codes, resizes] : cases) {
         right->size({40, 40});
-        notifications.clear();
-        notifications.vetoes = vetoes;
-        redraws.areas.clear();
+        log.clear();
+        log.vetoes = vetoes;
+        log.redraws.clear();
         run(*makeRef<QVEResizeCmd>(right, QVSize{80, 80}, QVEResizeHandle::BottomRight, false, display));
-        EXPECT_EQ(notifications.codes(), codes);
-        EXPECT_EQ(notifications.objectsWith(kBeginResize), std::vector<const QVEObject*>{right});
+        EXPECT_EQ(log.codes(), codes);
+        EXPECT_EQ(log.objectsWith(kBeginResize), std::vector<const QVEObject*>{right});
         EXPECT_EQ(right->size(), (resizes ? QVSize{80, 80} : QVSize{40, 40}));
-        ASSERT_EQ(redraws.areas.size(), 1u);
+        ASSERT_EQ(log.redraws.size(), 1u);
         if (vetoes.contains(kBeginResize)) {
             EXPECT_EQ(redrawnArea(), (QVRect{-25, 25, 25, -25}));
         }
@@ -257,12 +264,12 @@ TEST_F(ResizeTest, TheViewsResizeAndRenameThroughCommands) {
     right->nodeView()->readProperty(QVEData(u"width", LONG{100}));
     // About its centre: the resize, and the move back.
     EXPECT_EQ(right->box(), (QVRect{-30, 20, 70, -20}));
-    EXPECT_EQ(redraws.areas.size(), 2u);
+    EXPECT_EQ(log.redraws.size(), 2u);
 
-    redraws.areas.clear();
+    log.redraws.clear();
     right->nodeView()->commitInPlaceEdit(u"renamed", true);
     EXPECT_EQ(right->name(), u"renamed");
-    EXPECT_EQ(redraws.areas.size(), 1u);
+    EXPECT_EQ(log.redraws.size(), 1u);
     right->nodeView()->commitInPlaceEdit(u"dropped", false);
     EXPECT_EQ(right->name(), u"renamed");
 }

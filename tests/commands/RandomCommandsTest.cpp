@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numeric>
 #include <random>
 
 namespace qv {
@@ -198,7 +199,11 @@ private:
 };
 
 TEST(RandomCommands, KeepTheModelConsistent) {
-    for (unsigned seed = 4; seed < 40; ++seed) {
+    std::vector<unsigned> seeds(36);
+    std::iota(seeds.begin(), seeds.end(), 4u);
+    // Sequences that once found more than the others: deep nesting, and labels that go with a route.
+    seeds.insert(seeds.end(), {66, 78, 79, 91, 129, 134, 173});
+    for (const unsigned seed : seeds) {
         RandomCommands user(seed);
         for (int i = 0; i < 250; ++i) {
             const std::string fault = user.step();

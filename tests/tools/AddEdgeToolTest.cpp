@@ -37,8 +37,8 @@ TEST_F(AddEdgeTool, DragsAnEdgeFromNodeToNodeAndMakesItTheSelection) {
     EXPECT_EQ(made->name(), u"new edge");
     EXPECT_EQ(made->toolTipText(), u"its tip");
     EXPECT_THAT(selection(), ElementsAre(made));
-    EXPECT_EQ(notifications.objectsWith(Code::BeforeAddEdge), std::vector<const QVEObject*>{right});
-    EXPECT_EQ(notifications.codes().back(), Code::ObjectAdded);
+    EXPECT_EQ(log.objectsWith(Code::BeforeAddEdge), std::vector<const QVEObject*>{right});
+    EXPECT_EQ(log.codes().back(), Code::ObjectAdded);
     EXPECT_EQ(nodeCount(), 5);
     EXPECT_EQ(leftovers(), 0);
     EXPECT_TRUE(tool->isCurrent());
@@ -151,7 +151,7 @@ TEST_F(AddEdgeTool, JoinsNodesOfNestedGraphs) {
 }
 
 TEST_F(AddEdgeTool, AVetoOfTheStartLeavesTheToolIdleAndTheGraphUnheld) {
-    notifications.vetoes = {Code::BeforeAddEdge};
+    log.vetoes = {Code::BeforeAddEdge};
     host.drag(right->center(), far->center());
     EXPECT_EQ(edgeCount(), 1);
     EXPECT_EQ(nodeCount(), 5);

@@ -17,13 +17,13 @@ protected:
 
     BuildingToolTest() {
         manager->deselectAll();
-        notifications.clear();
+        log.clear();
     }
 
     /// Makes a tool current, and the next notifications the only ones recorded.
     void use(QVETool* tool) {
         tools.setCurrentTool(tool);
-        notifications.clear();
+        log.clear();
     }
     void useClickTool() { use(clickTool.get()); }
 

@@ -20,7 +20,7 @@ protected:
         copied.nodes.add(right);
         control->copy(manager.get(), copied);
         // Now and then the host also ends the gesture from its handler.
-        notifications.vetoIf = [this](const SeenNotification&) {
+        log.vetoIf = [this](const SeenNotification&) {
             if (chance(40))
                 tools.cancel();
             return chance(8);

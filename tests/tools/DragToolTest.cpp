@@ -24,7 +24,7 @@ struct DragTool : DisplayFixture {
 
     QVEToolManager& tools = host.tools();
     Ref<QVEDragTool> drag = makeRef<QVEDragTool>();
-    NotificationRecorder recorder{*manager};
+    CommandRecorder recorder{*manager};
 };
 
 TEST_F(DragTool, CarriesTheSelectionHiddenAsFeedbackAndNotifiesAroundTheMove) {

@@ -93,9 +93,9 @@ TEST_F(EdgeSubTools, AClickChangesTheSelectionAsTheKeysAsk) {
 TEST_F(EdgeSubTools, ADragStartsBeyondFourPixels) {
     host.pressAt(kMiddle);
     host.moveTo(pixelsFrom(kMiddle, 4, 0));
-    EXPECT_TRUE(notifications.objectsWith(kBeginMove).empty());
+    EXPECT_TRUE(log.objectsWith(kBeginMove).empty());
     host.moveTo(pixelsFrom(kMiddle, 5, 0));
-    EXPECT_EQ(notifications.objectsWith(kBeginMove).size(), 1U);
+    EXPECT_EQ(log.objectsWith(kBeginMove).size(), 1U);
     host.typeKey(VK_ESCAPE);
     host.release();
 }
@@ -103,7 +103,7 @@ TEST_F(EdgeSubTools, ADragStartsBeyondFourPixels) {
 TEST_F(EdgeSubTools, DraggingASegmentInsertsABendThatEndsAtTheRelease) {
     host.drag(kMiddle, {10, 100});
     EXPECT_THAT(bendsOf(*line), ElementsAre(QVPoint{10, 100}));
-    const std::vector<SeenNotification>& seen = notifications.seen;
+    const std::vector<SeenNotification>& seen = log.seen;
     ASSERT_GE(seen.size(), 3U);
     EXPECT_EQ(seen[seen.size() - 2].code, kEndMove);
     EXPECT_EQ(seen.back().code, kChanged);
@@ -138,7 +138,7 @@ TEST_F(EdgeSubTools, CancelsAndVetoesPutTheEdgeBack) {
         bool escape;
     };
     for (const Case each : {Case{Code::None, true}, Case{kEndMove, false}, Case{kBeginMove, false}}) {
-        notifications.vetoes = {each.veto};
+        log.vetoes = {each.veto};
         host.pressAt(onSegment);
         host.moveTo(QVPoint{60, 80});
         if (each.escape) {
@@ -196,7 +196,7 @@ protected:
 TEST_F(ReconnectEdgeTool, AClickOnAnEndOnlySelects) {
     host.click(kNearTarget);
     EXPECT_TRUE(line->isSelected());
-    EXPECT_TRUE(notifications.objectsWith(Code::BeginReconnect).empty());
+    EXPECT_TRUE(log.objectsWith(Code::BeginReconnect).empty());
     EXPECT_TRUE(clickTool->isCurrent());
 }
 
@@ -207,8 +207,8 @@ TEST_F(ReconnectEdgeTool, DraggingAnEndToANodeReconnectsItThere) {
     EXPECT_EQ(line->targetNode(), far);
     EXPECT_EQ(line->sourceNode(), start);
     EXPECT_EQ(nodeCount(), 7);
-    EXPECT_THAT(notifications.codes(), testing::IsSupersetOf({Code::BeginReconnect, Code::EndReconnect, kChanged}));
-    for (const SeenNotification& each : notifications.seen) {
+    EXPECT_THAT(log.codes(), testing::IsSupersetOf({Code::BeginReconnect, Code::EndReconnect, kChanged}));
+    for (const SeenNotification& each : log.seen) {
         if (each.code == Code::EndReconnect) {
             EXPECT_THAT(each.nodes, ElementsAre(far));
             EXPECT_EQ(each.object, line);
@@ -235,7 +235,7 @@ TEST_F(ReconnectEdgeTool, ADropOnAConnectorAttachesTheEndToIt) {
     host.drag(kNearTarget, target->center());
     EXPECT_EQ(line->connector(QVEdgeEnd::Target), target);
     bool told = false;
-    for (const SeenNotification& each : notifications.seen)
+    for (const SeenNotification& each : log.seen)
         told |= each.code == Code::EndReconnect;
     EXPECT_TRUE(told);
 }
@@ -259,7 +259,7 @@ TEST_F(ReconnectEdgeTool, CancelsAndVetoesPutTheEndBack) {
     };
     for (const Case each :
          {Case{Code::None, true}, Case{Code::EndReconnect, false}, Case{Code::BeginReconnect, false}}) {
-        notifications.vetoes = {each.veto};
+        log.vetoes = {each.veto};
         host.pressAt(kNearTarget);
         host.moveTo(QVPoint{150, 100});
         if (each.escape) {

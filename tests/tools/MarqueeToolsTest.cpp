@@ -52,7 +52,7 @@ struct MarqueeTools : DisplayFixture {
 
     QVEToolManager& tools = host.tools();
     Ref<QVESelectTool> select = makeRef<QVESelectTool>();
-    NotificationRecorder recorder{*manager};
+    CommandRecorder recorder{*manager};
 };
 
 TEST_F(MarqueeTools, ABandSelectsWhatItTouchesAndTheKeysAddOrToggle) {

@@ -47,7 +47,7 @@ TEST_F(AddNodeTool, AClickPlacesANodeOnTheGridAsTheOnlySelection) {
     EXPECT_EQ(node->name(), u"new node");
     EXPECT_EQ(node->toolTipText(), u"its tip");
     EXPECT_THAT(selection(), ElementsAre(node));
-    EXPECT_EQ(notifications.objectsWith(kAdded), std::vector<const QVEObject*>{node});
+    EXPECT_EQ(log.objectsWith(kAdded), std::vector<const QVEObject*>{node});
     EXPECT_EQ(leftovers(), 0);
     EXPECT_TRUE(tool->isCurrent());
     EXPECT_EQ(host.stalePixels(), RECT{});
@@ -91,7 +91,7 @@ TEST_F(AddNodeTool, ACancelTakesTheNodeAwayAndScrollsBack) {
     EXPECT_EQ(placed.get(), nullptr);
     EXPECT_EQ(nodeCount(), 4);
     host.release();
-    EXPECT_TRUE(notifications.objectsWith(kAdded).empty());
+    EXPECT_TRUE(log.objectsWith(kAdded).empty());
     EXPECT_EQ(leftovers(), 0);
     EXPECT_EQ(host.stalePixels(), RECT{});
 }
@@ -103,7 +103,7 @@ TEST_F(AddNodeTool, LosingTheFocusOrAVetoedSelectionStillEndsWell) {
     host.release();
     host.window.setFocus();
 
-    notifications.vetoes = {kBeforeSelect};
+    log.vetoes = {kBeforeSelect};
     host.click(kFree);
     EXPECT_EQ(nodeCount(), 5);
     EXPECT_FALSE(newest()->isSelected());
@@ -178,7 +178,7 @@ TEST_F(PasteTool, AClickPastesThereAsTheSelectionAndHandsOver) {
     EXPECT_EQ(graph->edges().count(), 2);
     EXPECT_EQ(selection().size(), 3U);
     EXPECT_FALSE(holder->isSelected());
-    EXPECT_EQ(notifications.codes().back(), kAfterPaste);
+    EXPECT_EQ(log.codes().back(), kAfterPaste);
     EXPECT_TRUE(tools.defaultTool()->isCurrent());
     EXPECT_EQ(leftovers(), 0);
     EXPECT_EQ(host.stalePixels(), RECT{});

@@ -45,7 +45,7 @@ struct SelectTool : DisplayFixture {
 
     QVEToolManager& tools = host.tools();
     Ref<QVESelectTool> select = makeRef<QVESelectTool>();
-    NotificationRecorder recorder{*manager};
+    CommandRecorder recorder{*manager};
 };
 
 TEST_F(SelectTool, ClicksSelectAndTheKeysAddKeepOrDeselectAtTheRelease) {

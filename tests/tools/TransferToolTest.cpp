@@ -31,7 +31,7 @@ struct TransferTool : DisplayFixture {
     QVENode& holder = addNode({0, -100});
     QVEGraph& child = *holder.createAssociatedGraph(QVLayoutStyle::None);
     QVEToolManager& tools = host.tools();
-    NotificationRecorder recorder{*manager};
+    CommandRecorder recorder{*manager};
 };
 
 TEST_F(TransferTool, DropsANodeIntoTheGraphUnderThePointerAndSelectsItThere) {

@@ -29,14 +29,18 @@ QVRect drawnArea(const QVDNode& node) {
 }
 
 QVRect drawnAreaBetween(const QVDNode& first, const QVDNode& second) {
+    QVRect area;
+    forEachEdgeBetween(first, second, [&area](const QVDEdge& edge) { area.unite(drawnArea(edge)); });
+    return area;
+}
+
+void forEachEdgeBetween(const QVDNode& first, const QVDNode& second, const std::function<void(const QVDEdge&)>& visit) {
     const auto [walked, other] =
         first.degree() <= second.degree() ? std::pair(&first, &second) : std::pair(&second, &first);
-    QVRect area;
     for (const QVDEdge* edge : walked->edges()) {
         if ((edge->sourceNode() == walked ? edge->targetNode() : edge->sourceNode()) == other)
-            area.unite(drawnArea(*edge));
+            visit(*edge);
     }
-    return area;
 }
 
 QVRect reroute(QVDEdge& edge) {
@@ -47,12 +51,14 @@ QVRect reroute(QVDEdge& edge) {
 }
 
 void QVSurroundings::add(const QVGraphObject& object) {
-    for (const QVDGraph* graph = object.coordinateGraph(); graph; graph = graph->nestedWithinGraph()) {
-        QVDNode* const node = graph->nestedWithinNode();
+    // A folder is drawn after what it holds, and so changes with it.
+    for (const QVDGraph* graph = object.coordinateGraph(); graph;) {
+        QVDNode* const node = graph->nestedWithinNode() ? graph->nestedWithinNode() : graph->folderNode();
         if (!node || !m_noted.insert(node).second)
             return;
         m_nodes.add(node);
         m_startArea.unite(drawnArea(*node));
+        graph = node->ownerGraph();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/graph/QVDNode.h"
 
+#include <functional>
 #include <unordered_set>
 
 namespace qv {
@@ -12,10 +13,13 @@ QVRect drawnArea(const QVDEdge& edge);
 QVRect drawnArea(const QVDNode& node);
 /// The same for the edges between two nodes, at the cost of the smaller degree.
 QVRect drawnAreaBetween(const QVDNode& first, const QVDNode& second);
+/// Visits the edges between two nodes, in either direction, at the cost of the smaller degree.
+void forEachEdgeBetween(const QVDNode& first, const QVDNode& second, const std::function<void(const QVDEdge&)>& visit);
 /// Routes an edge of a graph anew, and answers what that changes: it may push its parallels aside.
 QVRect reroute(QVDEdge& edge);
 
-/// The expanded nodes around an edit. They grow and shrink with their graphs, so they are redrawn along with it.
+/// The expanded nodes around an edit, and the folders that hold the edited objects. They grow and shrink with their
+/// graphs, so they are redrawn along with it.
 class QVSurroundings {
 public:
     QVSurroundings() = default;
