@@ -9,7 +9,7 @@
 #include "tools/QVESelectTool.h"
 #include "tools/QVEToolManager.h"
 
-#include "Timing.h"
+#include "GridScene.h"
 
 #include <QApplication>
 
@@ -19,24 +19,6 @@
 namespace {
 
 using namespace qv;
-
-constexpr LONG kPitch = 100;
-
-/// Answers the node in the middle.
-QVENode& buildGrid(QVEGraph& graph, int side) {
-    std::vector<QVENode*> nodes;
-    for (int i = 0; i < side * side; ++i) {
-        QVENode* const node = graph.newNode({i % side * kPitch, -(i / side) * kPitch}, {60, 40});
-        if (i % side > 0)
-            graph.newEdge(nodes.back(), node);
-        if (i >= side)
-            graph.newEdge(nodes[i - side], node);
-        nodes.push_back(node);
-    }
-    graph.extent();
-    graph.objectAt({}, QVDepth::Nested);
-    return *nodes[side * (side / 2) + side / 2];
-}
 
 void send(QVEGraphDisplay& display, QVEMouseEventType type, POINT point) {
     display.toolManager()->onMouseEvent(QVEMouseEvent(&display, point, MK_LBUTTON, type));
@@ -48,22 +30,13 @@ void send(QVEGraphDisplay& display, QVEMouseEventType type, POINT point) {
 int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     installQtPlatform();
-    const int side = argc == 2 ? static_cast<int>(std::lround(std::sqrt(std::max(std::atof(argv[1]), 0.0)))) : 0;
-    if (side < 1) {
-        std::fputs("usage: drag_bench NODES\n", stderr);
+    const int side = gridSide(argc, argv, 1);
+    if (side == 0)
         return EXIT_FAILURE;
-    }
 
-    const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
-    QVENode* middle = nullptr;
-    timed("build", 1, [&](int) { middle = &buildGrid(*manager->currentGraph(), side); });
-
-    QVEGraphWidget widget;
-    QVEGraphDisplay& display = widget.display();
-    widget.setFixedSize(1280, 800);
-    widget.show();
-    widget.graphManager(manager);
-    display.zoomLevel(1);
+    GridScene scene(side, false);
+    QVENode* const middle = scene.middle;
+    QVEGraphDisplay& display = scene.display;
     display.centerOn(middle->center().x, middle->center().y);
     display.toolManager()->setCurrentTool(makeRef<QVESelectTool>());
     QApplication::processEvents();

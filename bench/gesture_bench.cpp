@@ -12,7 +12,7 @@
 #include "tools/QVEDragEdgeTool.h"
 #include "tools/QVEToolManager.h"
 
-#include "Timing.h"
+#include "GridScene.h"
 
 #include <QApplication>
 
@@ -22,24 +22,6 @@
 namespace {
 
 using namespace qv;
-
-constexpr LONG kPitch = 100;
-
-/// Answers the node in the middle.
-QVENode& buildGrid(QVEGraph& graph, int side) {
-    std::vector<QVENode*> nodes;
-    for (int i = 0; i < side * side; ++i) {
-        QVENode* const node = graph.newNode({i % side * kPitch, -(i / side) * kPitch}, {60, 40});
-        if (i % side > 0)
-            graph.newEdge(nodes.back(), node);
-        if (i >= side)
-            graph.newEdge(nodes[i - side], node);
-        nodes.push_back(node);
-    }
-    graph.extent();
-    graph.objectAt({}, QVDepth::Nested);
-    return *nodes[side * (side / 2) + side / 2];
-}
 
 /// A user's hand on the display, one message at a time.
 class Hand {
@@ -70,36 +52,25 @@ private:
 int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     installQtPlatform();
-    const int side = argc == 2 ? static_cast<int>(std::lround(std::sqrt(std::max(std::atof(argv[1]), 0.0)))) : 0;
-    if (side < 2) {
-        std::fputs("usage: gesture_bench NODES\n", stderr);
+    const int side = gridSide(argc, argv, 2);
+    if (side == 0)
         return EXIT_FAILURE;
-    }
 
-    const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
-    QVENode* middle = nullptr;
-    timed("build", 1, [&](int) { middle = &buildGrid(*manager->currentGraph(), side); });
-
-    QVEGraphWidget widget;
-    QVEGraphDisplay& display = widget.display();
-    widget.setFixedSize(1280, 800);
-    widget.show();
-    widget.graphManager(manager);
-    display.zoomLevel(1);
+    GridScene scene(side, false);
+    QVENode* const middle = scene.middle;
+    QVEGraphDisplay& display = scene.display;
     const QVPoint center = middle->center();
-    display.centerOn(center.x, center.y);
-    QApplication::processEvents();
 
     Hand hand(display);
     QVEToolManager& tools = *display.toolManager();
     // Between the middle node and its right neighbour, and between the two rows below.
-    const QVPoint gap = center + QVPoint{kPitch / 2, -kPitch / 2};
+    const QVPoint gap = center + QVPoint{kGridPitch / 2, -kGridPitch / 2};
     tools.setCurrentTool(makeRef<QVEAddEdgeTool>().get());
     hand.timeDrag("add_edge_step", center, gap);
     tools.setCurrentTool(makeRef<QVEAddNodeTool>().get());
     hand.timeDrag("add_node_step", gap, gap + QVPoint{10, 0});
     // The edge from the middle node to its right neighbour, bent where it is pressed.
-    const QVPoint onEdge = center + QVPoint{kPitch / 2, 0};
+    const QVPoint onEdge = center + QVPoint{kGridPitch / 2, 0};
     tools.setCurrentTool(makeRef<QVEDragEdgeTool>(display.edgeAt(onEdge)).get());
     hand.timeDrag("drag_edge_step", onEdge, gap);
 }

@@ -7,7 +7,7 @@
 #include "platform/qt/QVEGraphWidget.h"
 #include "platform/qt/QtPlatform.h"
 
-#include "Timing.h"
+#include "GridScene.h"
 
 #include <QApplication>
 
@@ -21,25 +21,6 @@ namespace {
 
 using namespace qv;
 
-constexpr LONG kPitch = 100;
-
-/// Answers the node in the middle.
-QVENode& buildGrid(QVEGraph& graph, int side) {
-    std::vector<QVENode*> nodes;
-    for (int i = 0; i < side * side; ++i) {
-        QVENode* const node = graph.newNode({i % side * kPitch, -(i / side) * kPitch}, {60, 40});
-        node->name(u"n" + toString(i));
-        if (i % side > 0)
-            graph.newEdge(nodes.back(), node);
-        if (i >= side)
-            graph.newEdge(nodes[i - side], node);
-        nodes.push_back(node);
-    }
-    graph.extent();
-    graph.objectAt({}, QVDepth::Nested);
-    return *nodes[side * (side / 2) + side / 2];
-}
-
 /// As a script moves a node, with the display hearing of each step.
 void move(QVEGraphManager& manager, QVENode& node, QVPoint offset, QVEGraphDisplay& display) {
     manager.execute(makeRef<QVEMoveCmd>(&node, offset, true, &display).get());
@@ -50,27 +31,17 @@ void move(QVEGraphManager& manager, QVENode& node, QVPoint offset, QVEGraphDispl
 int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     installQtPlatform();
-    const int side = argc == 2 ? static_cast<int>(std::lround(std::sqrt(std::max(std::atof(argv[1]), 0.0)))) : 0;
-    if (side < 1) {
-        std::fputs("usage: scene_bench NODES\n", stderr);
+    const int side = gridSide(argc, argv, 1);
+    if (side == 0)
         return EXIT_FAILURE;
-    }
 
-    const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
-    QVENode* middle = nullptr;
-    timed("build", 1, [&](int) { middle = &buildGrid(*manager->currentGraph(), side); });
-
-    QVEGraphWidget widget;
-    QVEGraphDisplay& display = widget.display();
-    widget.setFixedSize(1280, 800);
-    widget.show();
-    widget.graphManager(manager);
-    display.zoomLevel(1);
-    display.centerOn(middle->center().x, middle->center().y);
-    QApplication::processEvents();
+    GridScene scene(side, true);
+    const Ref<QVEGraphManager>& manager = scene.manager;
+    QVENode* const middle = scene.middle;
+    QVEGraphDisplay& display = scene.display;
 
     std::mt19937 random(1);
-    const auto coordinate = [&] { return static_cast<LONG>(random() % (side * kPitch)); };
+    const auto coordinate = [&] { return static_cast<LONG>(random() % (side * kGridPitch)); };
     timed("hit", 20000, [&](int) { display.objectAt({coordinate(), -coordinate()}); });
     timed("paint", 50, [&](int) { display.invalidateAll(true); });
     QApplication::processEvents();
