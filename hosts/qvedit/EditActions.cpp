@@ -7,12 +7,6 @@
 namespace qv {
 namespace {
 
-/// Runs a command on the document, which releases it afterwards.
-template <class Command, class... Arguments>
-void run(MainWindow& window, Arguments... arguments) {
-    window.manager().execute(makeRef<Command>(arguments...).detach(), true);
-}
-
 /// The middle of what the window shows.
 QVPoint viewCenter(const MainWindow& window) {
     const QVDTuple center = window.display().viewCenter();
@@ -34,35 +28,35 @@ QVEObject* labelOwner(const MainWindow& window) {
 void joinSelectedNodes(MainWindow& window) {
     const QVDNodeDList& nodes = window.graph().selectedNodes();
     if (nodes.count() >= 2)
-        run<QVEAddEdgeCmd>(window, editorPart(nodes.at(1)), editorPart(nodes.at(2)), nullptr, nullptr, true);
+        window.run<QVEAddEdgeCmd>(editorPart(nodes.at(1)), editorPart(nodes.at(2)), nullptr, nullptr, true);
 }
 
 /// The entries that change the structure of the selection.
 void addStructureActions(QMenu& menu, MainWindow& window) {
     menu.addAction(QObject::tr("Add &Node"), Qt::Key_Insert,
-                   [&window] { run<QVEAddNodeCmd>(window, viewCenter(window), &window.graph(), true); });
+                   [&window] { window.run<QVEAddNodeCmd>(viewCenter(window), &window.graph(), true); });
     menu.addAction(QObject::tr("Add La&bel"),
-                   [&window] { run<QVEAddLabelCmd>(window, labelOwner(window), StringView(u"Label"), true); });
+                   [&window] { window.run<QVEAddLabelCmd>(labelOwner(window), StringView(u"Label"), true); });
     menu.addAction(QObject::tr("&Join Selected Nodes"), Qt::CTRL | Qt::Key_J, [&window] { joinSelectedNodes(window); });
     menu.addAction(QObject::tr("Add Nested &Graph"), [&window] {
         if (QVENode* const node = firstSelectedNode(window))
-            run<QVEAddChildGraphCmd>(window, node, QVLayoutStyle::None);
+            window.run<QVEAddChildGraphCmd>(node, QVLayoutStyle::None);
     });
     menu.addAction(QObject::tr("Remove Nested G&raph"), [&window] {
         if (QVENode* const node = firstSelectedNode(window))
-            run<QVEDeleteChildGraphCmd>(window, node);
+            window.run<QVEDeleteChildGraphCmd>(node);
     });
     menu.addSeparator();
     menu.addAction(QObject::tr("C&ollapse"),
-                   [&window] { run<QVECollapseCmd>(window, &window.graph(), true, false, false, true); });
+                   [&window] { window.run<QVECollapseCmd>(&window.graph(), true, false, false, true); });
     menu.addAction(QObject::tr("E&xpand"),
-                   [&window] { run<QVEExpandCmd>(window, &window.graph(), true, false, false, false); });
-    menu.addAction(QObject::tr("&Fold"), [&window] { run<QVEFoldCmd>(window, &window.graph()); });
+                   [&window] { window.run<QVEExpandCmd>(&window.graph(), true, false, false, false); });
+    menu.addAction(QObject::tr("&Fold"), [&window] { window.run<QVEFoldCmd>(&window.graph()); });
     menu.addAction(QObject::tr("U&nfold"),
-                   [&window] { run<QVEUnfoldCmd>(window, &window.graph(), true, false, true, false); });
-    menu.addAction(QObject::tr("&Hide"), [&window] { run<QVEHideCmd>(window, &window.graph(), false, false); });
+                   [&window] { window.run<QVEUnfoldCmd>(&window.graph(), true, false, true, false); });
+    menu.addAction(QObject::tr("&Hide"), [&window] { window.run<QVEHideCmd>(&window.graph(), false, false); });
     menu.addAction(QObject::tr("Unh&ide All"),
-                   [&window] { run<QVEUnhideCmd>(window, &window.graph(), false, true, false); });
+                   [&window] { window.run<QVEUnhideCmd>(&window.graph(), false, true, false); });
 }
 
 /// Moves the selection by whole grid steps, or by single units without a grid.
@@ -80,7 +74,7 @@ void addNudgeActions(QMenu& menu, MainWindow& window) {
     QMenu& nudge = *menu.addMenu(QObject::tr("Nud&ge"));
     for (const auto& [text, key, steps] : nudges)
         nudge.addAction(QObject::tr(text), key, [&window, steps] {
-            run<QVEMoveSelectedCmd>(window, &window.graph(), steps, &window.display(), true);
+            window.run<QVEMoveSelectedCmd>(&window.graph(), steps, &window.display(), true);
         });
 }
 
@@ -91,22 +85,22 @@ void addEditActions(MainWindow& window) {
     // What is cut or copied stays with the window, for any document that it shows.
     const Ref<QVCutCopyPasteControl> clipboard = makeRef<QVCutCopyPasteControl>();
     menu.addAction(QObject::tr("Cu&t"), QKeySequence::Cut,
-                   [&window, clipboard] { run<QVECutCmd>(window, &window.graph(), clipboard.get()); });
+                   [&window, clipboard] { window.run<QVECutCmd>(&window.graph(), clipboard.get()); });
     menu.addAction(QObject::tr("&Copy"), QKeySequence::Copy,
-                   [&window, clipboard] { run<QVECopyCmd>(window, &window.graph(), clipboard.get()); });
+                   [&window, clipboard] { window.run<QVECopyCmd>(&window.graph(), clipboard.get()); });
     menu.addAction(QObject::tr("&Paste"), QKeySequence::Paste, [&window, clipboard] {
-        run<QVEPasteCmd>(window, viewCenter(window), &window.graph(), clipboard.get(), true, false);
+        window.run<QVEPasteCmd>(viewCenter(window), &window.graph(), clipboard.get(), true, false);
     });
     menu.addAction(QObject::tr("D&uplicate"), Qt::CTRL | Qt::Key_D,
-                   [&window] { run<QVEDuplicateCmd>(window, &window.graph()); });
+                   [&window] { window.run<QVEDuplicateCmd>(&window.graph()); });
     menu.addAction(QObject::tr("&Delete"), QKeySequence::Delete,
-                   [&window] { run<QVEDeleteObjectsCmd>(window, &window.graph()); });
+                   [&window] { window.run<QVEDeleteObjectsCmd>(&window.graph()); });
     menu.addSeparator();
     addStructureActions(menu, window);
     addNudgeActions(menu, window);
     menu.addSeparator();
-    menu.addAction(QObject::tr("&Snap to Grid"), [&window] { run<QVESnapToGridCmd>(window, &window.graph(), true); });
-    menu.addAction(QObject::tr("C&lear All"), [&window] { run<QVEClearAllCmd>(window, &window.graph()); });
+    menu.addAction(QObject::tr("&Snap to Grid"), [&window] { window.run<QVESnapToGridCmd>(&window.graph(), true); });
+    menu.addAction(QObject::tr("C&lear All"), [&window] { window.run<QVEClearAllCmd>(&window.graph()); });
 }
 
 } // namespace qv

@@ -32,35 +32,27 @@ constexpr RoutingEntry kRoutings[] = {
     {"&Orthogonal", QVEEdgeRoutingMode::Orthogonal},
 };
 
-/// Runs a command on the document, which releases it afterwards.
-template <class Command, class... Arguments>
-void run(MainWindow& window, Arguments... arguments) {
-    window.manager().execute(makeRef<Command>(arguments...).detach(), true);
-}
-
 } // namespace
 
 void addLayoutActions(MainWindow& window) {
     QMenu& menu = *window.menuBar()->addMenu(QObject::tr("&Layout"));
     for (const StyleEntry& entry : kStyles) {
         menu.addAction(QObject::tr(entry.text), [&window, style = entry.style] {
-            run<QVELayoutCmd>(window, &window.graph(), style, true, false, false);
+            window.run<QVELayoutCmd>(&window.graph(), style, true, false, false);
         });
     }
-    menu.addAction(QObject::tr("&Again, Keeping the Arrangement"), Qt::CTRL | Qt::Key_L, [&window] {
-        run<QVELayoutCmd>(window, &window.graph(), QVLayoutStyle::Current, true, true, false);
-    });
-    menu.addAction(QObject::tr("&Random Placement"), [&window] {
-        run<QVELayoutCmd>(window, &window.graph(), QVLayoutStyle::Current, true, false, true);
-    });
+    menu.addAction(QObject::tr("&Again, Keeping the Arrangement"), Qt::CTRL | Qt::Key_L,
+                   [&window] { window.run<QVELayoutCmd>(&window.graph(), QVLayoutStyle::Current, true, true, false); });
+    menu.addAction(QObject::tr("&Random Placement"),
+                   [&window] { window.run<QVELayoutCmd>(&window.graph(), QVLayoutStyle::Current, true, false, true); });
     menu.addSeparator();
     QMenu& routing = *menu.addMenu(QObject::tr("Route Selected &Edges"));
     for (const RoutingEntry& entry : kRoutings) {
         routing.addAction(QObject::tr(entry.text),
-                          [&window, mode = entry.mode] { run<QVEEdgeLayoutCmd>(window, &window.graph(), mode); });
+                          [&window, mode = entry.mode] { window.run<QVEEdgeLayoutCmd>(&window.graph(), mode); });
     }
     menu.addAction(QObject::tr("Place &Labels"),
-                   [&window] { run<QVELabelLayoutCmd>(window, &window.graph(), LONG{kLayOutAllLabels}, true); });
+                   [&window] { window.run<QVELabelLayoutCmd>(&window.graph(), LONG{kLayOutAllLabels}, true); });
 }
 
 } // namespace qv

@@ -26,6 +26,11 @@ public:
     /// The document, and the graph of it that is shown.
     QVEGraphManager& manager() const { return *m_pGraphWidget->graphManager(); }
     QVEGraph& graph() const { return *manager().currentGraph(); }
+    /// Runs a command on the document, which releases it afterwards.
+    template <class Command, class... Arguments>
+    void run(Arguments... arguments) {
+        manager().execute(makeRef<Command>(arguments...).detach(), true);
+    }
     void showDocument(QVEGraphManager& manager);
 
 private:
