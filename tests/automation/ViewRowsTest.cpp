@@ -464,5 +464,65 @@ TEST_F(ViewRows, HandOutAndTakeTheNameFont) {
     font->Release();
 }
 
+TEST_F(ViewRows, AnswerEveryMemberWhateverTheyAreGiven) {
+    // Owners whose views the walk may replace, so that the views walked stay those of the fixture.
+    QVEEdge* const spareEdge = addEdge({{0, 300}, {80, 300}});
+    QVEConnector* const spareConnector = right->newConnector({0, 500});
+    std::vector<Ref<QVENodeView>> joining;
+    const auto plausible = [&](const char* interfaceName) -> Variant {
+        const std::string name = interfaceName ? interfaceName : "";
+        if (name == "QVNodeView")
+            return joining.emplace_back(makeRef<QVENodeView>(factory))->pInterface();
+        if (name == "IFontDisp")
+            return createAutomationFont().get();
+        const std::map<std::string, QVCounted*> owners = {
+            {"QVNode", right},
+            {"QVEdge", spareEdge},
+            {"QVGraph", child},
+            {"QVLabel", graphLabel},
+            {"QVDConnector", spareConnector},
+        };
+        const auto found = owners.find(name);
+        return found == owners.end() ? Variant(theFactory()) : Variant(found->second->pInterface());
+    };
+
+    const Ref<QVEObjectView> views[] = {&nodeView, &edgeView, &connectorView, &labelView, &graphView};
+    LONG number = 0;
+    VARIANT_BOOL flag = VARIANT_FALSE;
+    int refused = 0;
+    for (const Ref<QVEObjectView>& view : views) {
+        IDispatch* const table = view->pInterface();
+        for (const MemberInfo& member : typeInfoOf(table)->members()) {
+            for (const int round : {0, 1, 2}) {
+                std::vector<Variant> arguments;
+                for (const ParameterInfo& parameter : member.parameters) {
+                    Variant& argument = arguments.emplace_back();
+                    if (parameter.type.byReference) {
+                        argument.vt = VT_BYREF | parameter.type.vt;
+                        argument.byref = parameter.type.vt == VT_BOOL ? static_cast<void*>(&flag) : &number;
+                    } else if (parameter.type.vt == VT_DISPATCH || parameter.type.vt == VT_UNKNOWN) {
+                        const Variant choices[] = {nullptr, point->pInterface(),
+                                                   plausible(parameter.type.interfaceName)};
+                        argument = choices[round];
+                    } else if (parameter.type.vt == VT_BOOL) {
+                        argument = Variant(round != 0);
+                    } else {
+                        argument = Variant(LONG{round - 1});
+                    }
+                }
+                const LateResult result =
+                    invokeByName(*table, member.name, static_cast<WORD>(member.kind), std::move(arguments));
+                EXPECT_TRUE(result.status == S_OK || result.status == E_INVALIDARG)
+                    << toUtf8(member.name) << " in round " << round;
+                refused += result.status == E_INVALIDARG ? 1 : 0;
+            }
+        }
+    }
+    // Nothing, then an object of another class: the view of addView and the five clones' factory; then the font of
+    // both setNameFont. Plausible values pass everywhere.
+    EXPECT_EQ(refused, 6 + 8);
+    EXPECT_EQ(left->nodeView(), &nodeView);
+}
+
 } // namespace
 } // namespace qv
