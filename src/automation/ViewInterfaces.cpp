@@ -33,11 +33,24 @@ QVEFactory* factoryArgument(IUnknown* factory, bool required) {
     return found;
 }
 
+/// The owner that a view of the editor can have: the object itself, or null for a connector or a label of the drawing
+/// graph that is not the editor's.
+template <class Owner>
+Owner* editorOwner(Owner* owner) {
+    return owner;
+}
+QVEConnector* editorOwner(QVConnector* connector) {
+    return dynamic_cast<QVEConnector*>(connector);
+}
+QVELabel* editorOwner(QVLabel* label) {
+    return dynamic_cast<QVELabel*>(label);
+}
+
 /// A copy of the view made through the factory, which becomes the owner's view unless that is null.
 template <class View, class Owner>
 Ref<View> cloneView(const View& view, IUnknown* factory, Owner* owner) {
     QVEFactory* const maker = factoryArgument(factory, true);
-    return maker ? view.clone(maker, owner) : nullptr;
+    return maker ? view.clone(maker, editorOwner(owner)) : nullptr;
 }
 
 /// The view's name font for a client; the default font for a view that has none.
@@ -65,14 +78,6 @@ void arrowHeadSizeOf(const QVEEdgeView& view, LONG& width, LONG& height) {
     const QVSize size = view.arrowHeadSize();
     width = size.width;
     height = size.height;
-}
-
-QVELabel* editorLabelOf(QVLabel* label) {
-    return dynamic_cast<QVELabel*>(label);
-}
-
-QVEConnector* editorConnectorOf(QVConnector* connector) {
-    return dynamic_cast<QVEConnector*>(connector);
 }
 
 } // namespace

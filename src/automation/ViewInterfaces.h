@@ -27,9 +27,10 @@ QV_INTERFACE(QVObjectView, IDispatch);
     ROW(Get, IFontDisp*, nameFont, nameFontOf(self.nameFont())) \
     ROW(Method, setNameFont, (IFontDisp* font, IUnknown* factory), setNameFont(self, font, factory))
 
-/// The last row of every view's interface.
-#define QV_ROWS_Clone(ROW, View, owner, ...) \
-    ROW(Function, View*, clone, (IUnknown* factory, __VA_ARGS__ owner), cloneView(self, factory, owner.object))
+/// The last row of every view's interface. An owner of another class is as good as none, and so is a connector or a
+/// label of the drawing graph that is not the editor's.
+#define QV_ROWS_Clone(ROW, View, Owner, owner) \
+    ROW(Function, View*, clone, (IUnknown* factory, IfFits<Owner> owner), cloneView(self, factory, owner.object))
 
 #define QV_ROWS_QVNodeView(ROW) \
     ROW(Get, LONG, viewIndex) \
@@ -47,7 +48,7 @@ QV_INTERFACE(QVObjectView, IDispatch);
     ROW(Get, QVENode*, ownerNode) \
     ROW(GetPut, bool, resizable) \
     QV_ROWS_NameFont(ROW) \
-    QV_ROWS_Clone(ROW, QVENodeView, ownerNode, IfFits<QVENode>)
+    QV_ROWS_Clone(ROW, QVENodeView, QVENode, ownerNode)
 QV_INTERFACE(QVNodeView, QVObjectView);
 
 #define QV_ROWS_QVEdgeView(ROW) \
@@ -57,17 +58,14 @@ QV_INTERFACE(QVNodeView, QVObjectView);
     ROW(Method, getArrowHeadSize, (LONG& width, LONG& height), arrowHeadSizeOf(self, width, height)) \
     ROW(Method, setArrowHeadSize, (LONG width, LONG height), self.arrowHeadSize(QVSize{width, height})) \
     ROW(Get, QVEEdge*, ownerEdge) \
-    QV_ROWS_Clone(ROW, QVEEdgeView, ownerEdge, IfFits<QVEEdge>)
+    QV_ROWS_Clone(ROW, QVEEdgeView, QVEEdge, ownerEdge)
 QV_INTERFACE(QVEdgeView, QVObjectView);
 
-/// A connector of the drawing graph that is no editor connector gives a copy without an owner.
 #define QV_ROWS_QVConnectorView(ROW) \
     ROW(Get, QVEConnector*, ownerConnector) \
-    ROW(Function, QVEConnectorView*, clone, (IUnknown* factory, IfFits<QVConnector> ownerConnector), \
-        cloneView(self, factory, editorConnectorOf(ownerConnector)))
+    QV_ROWS_Clone(ROW, QVEConnectorView, QVConnector, ownerConnector)
 QV_INTERFACE(QVConnectorView, QVObjectView);
 
-/// A label of the drawing graph that is no editor label gives a copy without an owner.
 #define QV_ROWS_QVLabelView(ROW) \
     ROW(GetPut, bool, disableInPlaceEditing) \
     ROW(GetPut, COLORREF, backgroundColor) \
@@ -78,8 +76,7 @@ QV_INTERFACE(QVConnectorView, QVObjectView);
     ROW(Get, QVLabel*, ownerLabel) \
     QV_ROWS_NameFont(ROW) \
     ROW(GetPut, bool, resizable) \
-    ROW(Function, QVELabelView*, clone, (IUnknown* factory, IfFits<QVLabel> ownerLabel), \
-        cloneView(self, factory, editorLabelOf(ownerLabel))) \
+    QV_ROWS_Clone(ROW, QVELabelView, QVLabel, ownerLabel) \
     ROW(GetPut, QVEFitMode, fitToNameMode) \
     ROW(GetPut, LONG, horizontalJustification)
 QV_INTERFACE(QVLabelView, QVObjectView);
@@ -99,7 +96,7 @@ QV_INTERFACE(QVLabelView, QVObjectView);
     ROW(GetPut, COLORREF, pointGridColorC) \
     ROW(GetPut, COLORREF, backgroundColor) \
     ROW(Get, QVEGraph*, ownerGraph) \
-    QV_ROWS_Clone(ROW, QVEGraphView, ownerGraph, IfFits<QVEGraph>)
+    QV_ROWS_Clone(ROW, QVEGraphView, QVEGraph, ownerGraph)
 QV_INTERFACE(QVGraphView, QVObjectView);
 
 // clang-format on
