@@ -332,55 +332,62 @@ TEST_F(ToolRows, PresetTheDrawMarqueeWithAnyGraphOrNone) {
     host.tools().setCurrentTool(nullptr);
 }
 
-/// A value of the parameter's type that the member can take.
-Variant plausibleValue(const ValueType& type, const std::function<Variant(const char*)>& objectOf) {
-    switch (type.vt) {
-    case VT_BOOL: return true;
-    case VT_R8: return 2.5;
-    case VT_BSTR: return u"text";
-    case VT_DISPATCH:
-    case VT_UNKNOWN: return objectOf(type.interfaceName);
-    default: return LONG{3};
-    }
+bool isObject(const ValueType& type) {
+    return type.vt == VT_DISPATCH || type.vt == VT_UNKNOWN;
 }
 
 TEST_F(ToolRows, AnswerEveryMemberWithNothingWithAStrangerAndWithAFittingValue) {
-    const Variant stranger = rect->pInterface();
-    const auto fitting = [&](const char* interfaceName) -> Variant {
-        const std::string name = interfaceName ? interfaceName : "";
-        if (name == "QVGraph")
-            return table(child);
-        if (name == "QVObject")
-            return control->pInterface();
-        return point->pInterface();
+    const auto fitting = [&](const ValueType& type) -> Variant {
+        const std::string_view interfaceName = type.interfaceName ? type.interfaceName : "";
+        switch (type.vt) {
+        case VT_BOOL: return true;
+        case VT_R8: return 2.5;
+        case VT_BSTR: return u"text";
+        case VT_DISPATCH:
+        case VT_UNKNOWN:
+            return interfaceName == "QVGraph"    ? table(child)
+                   : interfaceName == "QVObject" ? control->pInterface()
+                                                 : point->pInterface();
+        default: return LONG{3};
+        }
     };
+    const Variant stranger = rect->pInterface();
+
     for (const char16_t* className :
          {u"QVETool", u"QVEAddNodeTool", u"QVEAddEdgeTool", u"QVEPasteTool", u"QVESelectTool", u"QVEDrawMarqueeTool",
           u"QVEMarqueeZoomTool", u"QVETransferTool", u"QVEEdgeNavigationTool"}) {
         const Ref<QVETool> tool = madeByName(className);
-        const ComPtr<ITypeInfo> typeInfo = typeInfoOf(tool->pInterface());
+        IDispatch* const interface = tool->pInterface();
+        const ComPtr<ITypeInfo> typeInfo = typeInfoOf(interface);
         for (const MemberInfo& member : typeInfo->members()) {
             SCOPED_TRACE(toUtf8(String(className) + u"." + member.name));
             ASSERT_NE(member.kind, MemberKind::Reserved);
-            const auto call = [&](const std::function<Variant(const char*)>& objectOf) {
+            const auto call = [&](const std::function<Variant(const ValueType&)>& valueOf) {
                 std::vector<Variant> arguments;
                 for (const ParameterInfo& parameter : member.parameters)
-                    arguments.push_back(plausibleValue(parameter.type, objectOf));
-                return invokeByName(*tool->pInterface(), member.name, static_cast<WORD>(member.kind), arguments);
+                    arguments.push_back(valueOf(parameter.type));
+                return invokeByName(*interface, member.name, static_cast<WORD>(member.kind), arguments);
             };
-            const bool takesObject = std::ranges::any_of(member.parameters, [](const ParameterInfo& parameter) {
-                return parameter.type.vt == VT_DISPATCH || parameter.type.vt == VT_UNKNOWN;
-            });
-            if (takesObject) {
-                for (const Variant& odd : {Variant(nullptr), stranger}) {
-                    const LateResult result = call([&](const char*) { return odd; });
-                    if (result.status != S_OK) {
-                        EXPECT_EQ(result.status, E_INVALIDARG);
-                        EXPECT_TRUE(result.description.starts_with(u"Argument "));
+
+            // The odd value in the places of objects, then in every place.
+            for (const Variant& odd : {Variant(nullptr), stranger}) {
+                for (const bool everywhere : {false, true}) {
+                    if (member.parameters.empty())
+                        continue;
+                    const LateResult result =
+                        call([&](const ValueType& type) { return everywhere || isObject(type) ? odd : fitting(type); });
+                    if (result.status == E_INVALIDARG) {
+                        EXPECT_TRUE(result.description.starts_with(u"Argument ")) << toUtf8(result.description);
+                    } else if (result.status != S_OK) {
+                        EXPECT_EQ(result.status, DISP_E_TYPEMISMATCH);
                     }
                 }
             }
             EXPECT_EQ(call(fitting).status, S_OK);
+            // A client compiled against the table may pass null for a result.
+            if (member.result) {
+                EXPECT_EQ(callRow(interface, member.row, static_cast<void*>(nullptr)), E_POINTER);
+            }
         }
     }
 }
