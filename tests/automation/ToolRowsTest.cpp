@@ -277,6 +277,23 @@ TEST_F(ToolRows, KeepWhatIsSetByNameInTheToolsFields) {
     EXPECT_EQ(textOf(getProperty(*madeByName(u"QVEEdgeNavigationTool"), u"edgeNavigationMode").value), "1");
 }
 
+TEST_F(ToolRows, ChangeWhatTheToolsDoFromTheirNextUse) {
+    const Ref<QVEAddNodeTool> tool = madeByName<QVEAddNodeTool>(u"QVEAddNodeTool");
+    auto& adder = own<QVCOM::QVAddNodeTool>(*tool);
+    const Bstr tip(u"made by a client");
+    EXPECT_EQ(adder.put_defaultNodeName(Bstr(u"first")), S_OK);
+    EXPECT_EQ(adder.put_defaultNodeName(nullptr), S_OK);
+    EXPECT_EQ(adder.put_defaultToolTipText(tip), S_OK);
+    host.tools().setCurrentTool(tool.get());
+    const LONG before = graph->nodes().count();
+    host.click(QVPoint{100, 100});
+    ASSERT_EQ(graph->nodes().count(), before + 1);
+    const QVENode* const added = editorPart(graph->nodes().last());
+    EXPECT_EQ(added->name(), u"");
+    EXPECT_EQ(added->toolTipText(), u"made by a client");
+    host.tools().setCurrentTool(nullptr);
+}
+
 TEST_F(ToolRows, GiveThePasteToolOnlyACutCopyPasteControl) {
     const Ref<QVEPasteTool> tool = madeByName<QVEPasteTool>(u"QVEPasteTool");
     const Variant aPoint = point->pInterface();
