@@ -9,6 +9,8 @@ namespace qv {
 
 // clang-format off
 
+/// A cursor is named by an id or by a file, and setting either empties the other. The library or program whose cursors
+/// an id is looked up in first crosses as the number that `ToolCursorHandles` gives its cursors.
 #define QV_ROWS_QVTool(ROW) \
     ROW(Get, LONG, cursorID) \
     ROW(Put, LONG, cursorID, cursorByID(self, kCursor, value)) \
