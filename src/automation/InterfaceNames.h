@@ -59,4 +59,19 @@ QV_DECLARE_INTERFACE(QVConnectorView, QVEConnectorView);
 QV_DECLARE_INTERFACE(QVLabelView, QVELabelView);
 QV_DECLARE_INTERFACE(QVGraphView, QVEGraphView);
 
+// The tools. One that has no interface of its own crosses as the tool interface that every tool begins with.
+QV_DECLARE_INTERFACE(QVTool, QVETool);
+QV_DECLARE_INTERFACE(QVAddNodeTool, QVEAddNodeTool);
+QV_DECLARE_INTERFACE(QVAddEdgeTool, QVEAddEdgeTool);
+QV_DECLARE_INTERFACE(QVPasteTool, QVEPasteTool);
+QV_DECLARE_INTERFACE(QVSelectTool, QVESelectTool);
+QV_DECLARE_INTERFACE(QVDrawMarqueeTool, QVEDrawMarqueeTool);
+QV_DECLARE_INTERFACE(QVMarqueeZoomTool, QVEMarqueeZoomTool);
+QV_DECLARE_INTERFACE(QVTransferTool, QVETransferTool);
+QV_DECLARE_INTERFACE(QVEdgeNavigationTool, QVEEdgeNavigationTool);
+
+// The controls library's cut-copy-paste control has no interface of its own and crosses as an object.
+class QVCutCopyPasteControl;
+QV_PASS_AS(QVCutCopyPasteControl, QVObject);
+
 } // namespace qv

@@ -1,17 +1,87 @@
 #pragma once
 
-// The interface that every tool shares. Its list begins here with what the factory and the graph manager need of it, an
-// identity that leads back to the object; its own rows follow at its end.
+// The interfaces of the tools. Every tool has the tool interface; the tools with an interface of their own begin it
+// with the tool interface's rows, which they pass on to it, so that both lead to the same state.
 
 #include "automation/InterfaceNames.h"
 
 namespace qv {
 
-QV_DECLARE_INTERFACE(QVTool, QVETool);
-
 // clang-format off
-#define QV_ROWS_QVTool(ROW)
+
+/// A cursor is named by an id or by a file, and setting either empties the other. The library or program whose cursors
+/// an id is looked up in first crosses as the number that `ToolCursorHandles` gives its cursors.
+#define QV_ROWS_QVTool(ROW) \
+    ROW(Get, LONG, cursorID) \
+    ROW(Put, LONG, cursorID, cursorByID(self, kCursor, value)) \
+    ROW(Get, LONG, mouseDownCursorID) \
+    ROW(Put, LONG, mouseDownCursorID, cursorByID(self, kMouseDownCursor, value)) \
+    ROW(Put, String, cursorFileName, cursorByFile(self, kCursor, value)) \
+    ROW(Get, String, cursorFileName) \
+    ROW(Put, String, mouseDownCursorFileName, cursorByFile(self, kMouseDownCursor, value)) \
+    ROW(Get, String, mouseDownCursorFileName) \
+    ROW(Get, LONG, cursorAppHandle, ToolCursorHandles::handleOf(self.cursorAppHandle())) \
+    ROW(Put, LONG, cursorAppHandle, self.cursorAppHandle(ToolCursorHandles::resourcesOf(value))) \
+    ROW(Get, LONG, mouseDownCursorAppHandle, ToolCursorHandles::handleOf(self.mouseDownCursorAppHandle())) \
+    ROW(Put, LONG, mouseDownCursorAppHandle, self.mouseDownCursorAppHandle(ToolCursorHandles::resourcesOf(value))) \
+    ROW(GetPut, LONG, userData) \
+    ROW(GetPut, IUnknown*, userObject, pUserObject) \
+    ROW(Get, LONG, ID, self.serialNumber()) \
+    ROW(GetPut, bool, disableHitTestOnMouseMove)
 QV_INTERFACE(QVTool, IDispatch);
+
+#define QV_ROWS_QVAddNodeTool(ROW) \
+    ROW(PutGet, String, defaultNodeName) \
+    ROW(PutGet, String, defaultToolTipText) \
+    ROW(GetPut, bool, createDefaultConnectors)
+QV_INTERFACE(QVAddNodeTool, QVTool);
+
+#define QV_ROWS_QVAddEdgeTool(ROW) \
+    ROW(PutGet, String, defaultEdgeName) \
+    ROW(PutGet, String, defaultToolTipText) \
+    ROW(GetPut, bool, createBends) \
+    ROW(GetPut, bool, alwaysShowConnectors) \
+    ROW(GetPut, bool, alwaysShowPorts)
+QV_INTERFACE(QVAddEdgeTool, QVTool);
+
+#define QV_ROWS_QVPasteTool(ROW) \
+    ROW(Method, init, (QVCutCopyPasteControl& cutCopyPasteControl), self.init(&cutCopyPasteControl))
+QV_INTERFACE(QVPasteTool, QVTool);
+
+#define QV_ROWS_QVSelectTool(ROW) \
+    ROW(GetPut, bool, disableDrag) \
+    ROW(GetPut, bool, disableMarqueeSelection) \
+    ROW(GetPut, bool, disableTransfer) \
+    ROW(GetPut, double, dragTolerance)
+QV_INTERFACE(QVSelectTool, QVTool);
+
+/// The graph may be Nothing, or any object that is no graph, which counts as Nothing.
+#define QV_ROWS_QVDrawMarqueeTool(ROW) \
+    ROW(Method, init, (LONG startX, LONG startY, LONG endX, LONG endY, bool pointsInWorld, IfFits<QVEGraph> graph), \
+        self.init(QVPoint{startX, startY}, QVPoint{endX, endY}, pointsInWorld, graph)) \
+    ROW(GetPut, bool, clipCursorInNestedGraph) \
+    ROW(GetPut, LONG, borderSize)
+QV_INTERFACE(QVDrawMarqueeTool, QVTool);
+
+#define QV_ROWS_QVMarqueeZoomTool(ROW) \
+    ROW(GetPut, LONG, borderSize)
+QV_INTERFACE(QVMarqueeZoomTool, QVTool);
+
+#define QV_ROWS_QVTransferTool(ROW) \
+    ROW(Get, LONG, mouseDownOverTargetCursorID) \
+    ROW(Put, LONG, mouseDownOverTargetCursorID, cursorByID(self, kOverTargetCursor, value)) \
+    ROW(Put, String, mouseDownOverTargetCursorFileName, cursorByFile(self, kOverTargetCursor, value)) \
+    ROW(Get, String, mouseDownOverTargetCursorFileName) \
+    ROW(Get, LONG, mouseDownOverTargetCursorAppHandle, \
+        ToolCursorHandles::handleOf(self.mouseDownOverTargetCursorAppHandle())) \
+    ROW(Put, LONG, mouseDownOverTargetCursorAppHandle, \
+        self.mouseDownOverTargetCursorAppHandle(ToolCursorHandles::resourcesOf(value)))
+QV_INTERFACE(QVTransferTool, QVTool);
+
+#define QV_ROWS_QVEdgeNavigationTool(ROW) \
+    ROW(GetPut, LONG, edgeNavigationMode)
+QV_INTERFACE(QVEdgeNavigationTool, QVTool);
+
 // clang-format on
 
 } // namespace qv

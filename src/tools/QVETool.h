@@ -154,6 +154,12 @@ public:
     IUnknown* pUserObject() const { return m_pUserObject.get(); }
     void pUserObject(IUnknown* object) { m_pUserObject = object; }
 
+    /// The cursors of the library or program in which an id is looked up first; null for the system's and the editor's.
+    const CursorResources* cursorAppHandle() const { return m_cursor.resources; }
+    void cursorAppHandle(const CursorResources* resources) { m_cursor.resources = resources; }
+    const CursorResources* mouseDownCursorAppHandle() const { return m_mouseDownCursor.resources; }
+    void mouseDownCursorAppHandle(const CursorResources* resources) { m_mouseDownCursor.resources = resources; }
+
     // For the tool manager and the display.
 
     void install(QVEToolManager* manager);
@@ -163,13 +169,6 @@ public:
     void creatorReferenceAdopted() { m_autoRelease = false; }
     void preScroll(int dx, int dy) { onPreScroll(dx, dy); }
     void postScroll(int dx, int dy);
-
-protected:
-    /// The cursors of the library or program in which an id is looked up first; null for the system's and the editor's.
-    const CursorResources* cursorAppHandle() const { return m_cursor.resources; }
-    void cursorAppHandle(const CursorResources* resources) { m_cursor.resources = resources; }
-    const CursorResources* mouseDownCursorAppHandle() const { return m_mouseDownCursor.resources; }
-    void mouseDownCursorAppHandle(const CursorResources* resources) { m_mouseDownCursor.resources = resources; }
 
 private:
     friend class QVEToolManager;

@@ -40,7 +40,6 @@ public:
     /// The graph that the selection comes from; null once a veto or the end has made the tool inert.
     QVEGraph* sourceGraph() const;
 
-protected:
     /// The cursor over a graph other than the source. A positive id names a resource; otherwise the file is used.
     LONG mouseDownOverTargetCursorID() const { return m_overTargetCursor.id; }
     void mouseDownOverTargetCursorID(LONG id) { m_overTargetCursor.id = id; }
