@@ -59,4 +59,11 @@ QV_DECLARE_INTERFACE(QVConnectorView, QVEConnectorView);
 QV_DECLARE_INTERFACE(QVLabelView, QVELabelView);
 QV_DECLARE_INTERFACE(QVGraphView, QVEGraphView);
 
+// The base of every command's interface, which the factory hands out.
+QV_DECLARE_INTERFACE(QVCommand, QVECommand);
+
+// The controls library's cut-copy-paste control crosses as the plain object that it is.
+class QVCutCopyPasteControl;
+QV_PASS_AS(QVCutCopyPasteControl, QVObject);
+
 } // namespace qv
