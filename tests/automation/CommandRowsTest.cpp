@@ -60,6 +60,14 @@ protected:
         return invokeByName(*command.pInterface(), name, DISPATCH_METHOD, std::move(arguments));
     }
 
+    /// A getter's object, which crosses once its class has the interface.
+    static void expectHandedOut(const LateResult& result, QVCounted& object, const IID& iid) {
+        EXPECT_EQ(result.status, S_OK);
+        if (AutomationWrapper::isAnswered(object, iid)) {
+            EXPECT_EQ(objectIn(result), &object);
+        }
+    }
+
     Ref<QVCutCopyPasteControl> control = makeRef<QVCutCopyPasteControl>();
     Ref<QVDNodeDList> nodes = makeRef<QVDNodeDList>(std::initializer_list<QVDNode*>{left});
     Ref<QVDEdgeDList> edges = makeRef<QVDEdgeDList>(std::initializer_list<QVDEdge*>{edge});
@@ -463,6 +471,151 @@ TEST_F(CommandRows, KeepTheFitOptionThroughEveryInit) {
     EXPECT_FALSE(layout->incremental());
     EXPECT_TRUE(layout->randomPlacement());
     EXPECT_EQ(textOf(getProperty(*layout, u"styleChanged").value), "False");
+}
+
+TEST_F(CommandRows, HandOutWhatTheyMadeWithAReferenceOfItsOwn) {
+    // Before the run there is nothing to read; a client then holds what was made past the command's end.
+    Ref<QVEAddNodeCmd> addNode = makeRef<QVEAddNodeCmd>();
+    EXPECT_EQ(call(*addNode, u"init", {table(graph), 200, 10, true}).status, S_OK);
+    EXPECT_EQ(getProperty(*addNode, u"createdNode").value.vt, VT_DISPATCH);
+    EXPECT_FALSE(objectIn(getProperty(*addNode, u"createdNode")));
+    manager->execute(addNode.get());
+    LateResult made = getProperty(*addNode, u"createdNode");
+    auto* const node = dynamic_cast<QVENode*>(objectIn(made));
+    ASSERT_EQ(node, addNode->createdNode());
+    EXPECT_EQ(node->center(), (QVPoint{200, 10}));
+    EXPECT_TRUE(node->isSelected());
+    const WeakRef<QVEAddNodeCmd> gone = addNode.get();
+    manager->execute(addNode.detach(), true);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(node->ownerGraph(), graph);
+    made = {};
+
+    // A connector's place keeps the low 16 bits; the later init wins over the default connectors.
+    const Ref<QVEAddConnectorCmd> addConnector = makeRef<QVEAddConnectorCmd>();
+    EXPECT_EQ(call(*addConnector, u"initDefaultConnectors", {table(right)}).status, S_OK);
+    EXPECT_EQ(call(*addConnector, u"init", {table(right), 0x10000 + 500, -500, 8, 8}).status, S_OK);
+    EXPECT_EQ(addConnector->x(), 500);
+    EXPECT_EQ(addConnector->y(), -500);
+    manager->execute(addConnector.get());
+    EXPECT_EQ(right->connectors().count(), 1);
+    EXPECT_EQ(objectIn(getProperty(*addConnector, u"createdConnector")), addConnector->createdConnector());
+
+    // A label of a graph crosses as the graph label that it is.
+    const Ref<QVEAddLabelCmd> addLabel = makeRef<QVEAddLabelCmd>();
+    EXPECT_EQ(call(*addLabel, u"init", {table(child), u"Inside", false}).status, S_OK);
+    manager->execute(addLabel.get());
+    auto* const label = dynamic_cast<QVEGraphLabel*>(objectIn(getProperty(*addLabel, u"createdLabel")));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(toUtf8(label->name()), "Inside");
+    EXPECT_EQ(label->ownerGraph(), child);
+
+    // The option of a child graph is the new graph's style.
+    const Ref<QVEAddChildGraphCmd> addChildGraph = makeRef<QVEAddChildGraphCmd>();
+    EXPECT_EQ(call(*addChildGraph, u"init", {table(right), 4}).status, S_OK);
+    manager->execute(addChildGraph.get());
+    QVEGraph* const childGraph = addChildGraph->createdGraph();
+    ASSERT_TRUE(childGraph);
+    EXPECT_EQ(childGraph->layoutStyle(), QVLayoutStyle::Tree);
+    // The graph crosses once its class has an interface of its own.
+    expectHandedOut(getProperty(*addChildGraph, u"createdGraph"), *childGraph, kIID<QVCOM::QVGraph>);
+    EXPECT_EQ(right->associatedGraph(), childGraph);
+
+    // An edge without connectors.
+    const Ref<QVEAddEdgeCmd> addEdge = makeRef<QVEAddEdgeCmd>();
+    EXPECT_EQ(call(*addEdge, u"init", {table(right), table(left), nullptr, nullptr, false}).status, S_OK);
+    manager->execute(addEdge.get());
+    QVEEdge* const newEdge = addEdge->createdEdge();
+    ASSERT_TRUE(newEdge);
+    expectHandedOut(getProperty(*addEdge, u"createdEdge"), *newEdge, kIID<QVCOM::QVEdge>);
+    EXPECT_EQ(newEdge->sourceNode(), right);
+    EXPECT_FALSE(newEdge->sourceConnector());
+}
+
+TEST_F(CommandRows, HandOutTheirOwnResultListsEvenBeforeTheyRun) {
+    const Ref<QVEDuplicateCmd> duplicate = makeRef<QVEDuplicateCmd>();
+    const Ref<QVEFoldCmd> fold = makeRef<QVEFoldCmd>();
+    const Ref<QVEUnfoldCmd> unfold = makeRef<QVEUnfoldCmd>();
+    const Ref<QVEUnhideCmd> unhide = makeRef<QVEUnhideCmd>();
+    const struct {
+        QVECommand& command;
+        const char16_t* name;
+        const QVDList* list;
+    } cases[] = {
+        {*duplicate, u"newNodeList", duplicate->newNodeList()},
+        {*duplicate, u"newGraphLabelList", duplicate->newGraphLabelList()},
+        {*fold, u"createdFolderNodeList", fold->createdFolderNodeList()},
+        {*unfold, u"unfoldedEdgeList", unfold->unfoldedEdgeList()},
+        {*unhide, u"unhiddenNodeList", unhide->unhiddenNodeList()},
+    };
+    for (const auto& [command, name, list] : cases) {
+        const ULONG before = list->referenceCount();
+        LateResult result = getProperty(command, name);
+        EXPECT_EQ(result.status, S_OK);
+        EXPECT_EQ(objectIn(result), list) << toUtf8(name);
+        EXPECT_EQ(list->referenceCount(), before + 1);
+        EXPECT_EQ(list->count(), 0);
+    }
+
+    // Duplicating the selection fills the list that a client holds.
+    manager->select(left, true);
+    EXPECT_EQ(call(*duplicate, u"init", {table(graph), nullptr, nullptr, nullptr, nullptr, nullptr, true}).status,
+              S_OK);
+    const LateResult held = getProperty(*duplicate, u"newNodeList");
+    manager->execute(duplicate.get());
+    EXPECT_EQ(textOf(getProperty(*objectIn(held), u"count").value), "1");
+}
+
+TEST_F(CommandRows, FoldHoldsOnlyTheViewsOfItsLastInit) {
+    const Ref<QVENodeView> firstView = makeRef<QVENodeView>(factory);
+    const Ref<QVEEdgeView> firstEdgeView = makeRef<QVEEdgeView>(factory);
+    const Ref<QVENodeView> secondView = makeRef<QVENodeView>(factory);
+    const Ref<QVEFoldCmd> fold = makeRef<QVEFoldCmd>();
+    EXPECT_EQ(call(*fold, u"init",
+                   {nodes->pInterface(), false, u"Pair", firstView->pInterface(), firstEdgeView->pInterface()})
+                  .status,
+              S_OK);
+    EXPECT_EQ(firstView->referenceCount(), 2U);
+    EXPECT_EQ(firstEdgeView->referenceCount(), 2U);
+    EXPECT_EQ(fold->newFolderEdgeView(), firstEdgeView.get());
+    manager->select(right, true);
+    EXPECT_EQ(call(*fold, u"initFromSelection", {table(graph), true, false, u"Pair", secondView->pInterface(), nullptr})
+                  .status,
+              S_OK);
+    EXPECT_EQ(firstView->referenceCount(), 1U);
+    EXPECT_EQ(firstEdgeView->referenceCount(), 1U);
+    EXPECT_EQ(secondView->referenceCount(), 2U);
+    EXPECT_TRUE(fold->recursive());
+
+    // The second init adds its nodes to the first's: one folder takes both.
+    manager->execute(fold.get());
+    const QVDNodeDList& folders = *fold->createdFolderNodeList();
+    ASSERT_EQ(folders.count(), 1);
+    EXPECT_EQ(toUtf8(dynamic_cast<QVENode*>(folders.first())->name()), "Pair");
+}
+
+TEST_F(CommandRows, CopyTheSelectionAndPasteIntoTheGraphThatANodeShows) {
+    const Ref<QVECopyCmd> copy = makeRef<QVECopyCmd>();
+    manager->select(right, true);
+    EXPECT_EQ(
+        call(*copy, u"init", {table(graph), control->pInterface(), nullptr, nullptr, nullptr, nullptr, nullptr}).status,
+        S_OK);
+    EXPECT_EQ(copy->cutCopyPasteControl(), control.get());
+    manager->execute(copy.get());
+    ASSERT_TRUE(control->hasContents());
+
+    const Ref<QVEPasteCmd> paste = makeRef<QVEPasteCmd>();
+    EXPECT_EQ(call(*paste, u"init", {0, -120, table(holder), control->pInterface(), false, false}).status, S_OK);
+    manager->execute(paste.get());
+    EXPECT_EQ(child->nodes().count(), 2);
+    EXPECT_EQ(graph->nodes().count(), 3);
+
+    // A node that shows no graph leaves the paste without a target.
+    const Ref<QVEPasteCmd> nowhere = makeRef<QVEPasteCmd>();
+    EXPECT_EQ(call(*nowhere, u"init", {0, 0, table(left), control->pInterface(), false, false}).status, S_OK);
+    manager->execute(nowhere.get());
+    EXPECT_EQ(graph->nodes().count(), 3);
+    EXPECT_FALSE(left->associatedGraph());
 }
 
 } // namespace
