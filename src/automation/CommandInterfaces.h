@@ -154,11 +154,11 @@ QV_INTERFACE(QVMoveCmd, QVCommand);
 QV_INTERFACE(QVMoveSelectedCmd, QVCommand);
 
 #define QV_ROWS_QVReconnectEdgeCmd(ROW) \
-    ROW(Method, init, (QVEEdge& movingEdge, QVENode& newNode, QVEConnector* connector, bool targetEnd), \
-        self.init(&movingEdge, &newNode, connector, targetEnd ? QVEdgeEnd::Target : QVEdgeEnd::Source)) \
+    ROW(Method, init, (QVEEdge& movingEdge, QVENode& newNode, QVEConnector* connector, bool end), \
+        self.init(&movingEdge, &newNode, connector, end ? QVEdgeEnd::Target : QVEdgeEnd::Source)) \
     ROW(Method, initTo, (QVEEdge& movingEdge, QVENode& newNode, QVPortStyle portStyle, LONG portNumber, \
-                         bool targetEnd), \
-        self.init(&movingEdge, &newNode, portStyle, portNumber, targetEnd ? QVEdgeEnd::Target : QVEdgeEnd::Source))
+                         bool end), \
+        self.init(&movingEdge, &newNode, portStyle, portNumber, end ? QVEdgeEnd::Target : QVEdgeEnd::Source))
 QV_INTERFACE(QVReconnectEdgeCmd, QVCommand);
 
 #define QV_ROWS_QVResizeCmd(ROW) \

@@ -449,15 +449,25 @@ TEST_F(CommandRows, AnswerEveryMemberWithNothingAWrongObjectAndPlausibleValues) 
 }
 
 TEST_F(CommandRows, KeepTheFitOptionThroughEveryInit) {
+    std::size_t rearranging = 0;
+    for (const MadeCommand& made : everyCommand()) {
+        auto* const command = dynamic_cast<QVERearrangeCmd*>(made.command.get());
+        if (!command)
+            continue;
+        ++rearranging;
+        EXPECT_EQ(textOf(getProperty(*command, u"fitInWindowAfterLayout").value), "True") << made.interfaceName;
+        EXPECT_EQ(putProperty(*command, u"fitInWindowAfterLayout", false).status, S_OK);
+        EXPECT_FALSE(command->fitInWindowAfterLayout()) << made.interfaceName;
+        EXPECT_EQ(putProperty(*command, u"fitInWindowAfterLayout", -1).status, S_OK);
+        EXPECT_TRUE(command->fitInWindowAfterLayout()) << made.interfaceName;
+    }
+    EXPECT_EQ(rearranging, 7U);
+
     const Ref<QVELayoutCmd> layout = makeRef<QVELayoutCmd>();
     const Ref<QVECollapseCmd> collapse = makeRef<QVECollapseCmd>();
     const Ref<QVEUnhideCmd> unhide = makeRef<QVEUnhideCmd>();
-    for (QVERearrangeCmd* command :
-         std::initializer_list<QVERearrangeCmd*>{layout.get(), collapse.get(), unhide.get()}) {
-        EXPECT_EQ(textOf(getProperty(*command, u"fitInWindowAfterLayout").value), "True");
-        EXPECT_EQ(putProperty(*command, u"fitInWindowAfterLayout", false).status, S_OK);
-        EXPECT_FALSE(command->fitInWindowAfterLayout());
-    }
+    for (QVERearrangeCmd* command : std::initializer_list<QVERearrangeCmd*>{layout.get(), collapse.get(), unhide.get()})
+        command->fitInWindowAfterLayout(false);
     EXPECT_EQ(call(*layout, u"init", {table(graph), 3, true, false, true}).status, S_OK);
     EXPECT_EQ(call(*collapse, u"initForGraph", {table(graph), false, true, true, false}).status, S_OK);
     EXPECT_EQ(call(*unhide, u"init", {Variant(nullptr), edges->pInterface(), true, true}).status, S_OK);
@@ -490,6 +500,20 @@ TEST_F(CommandRows, HandOutWhatTheyMadeWithAReferenceOfItsOwn) {
     EXPECT_FALSE(gone);
     EXPECT_EQ(node->ownerGraph(), graph);
     made = {};
+
+    // The command keeps what it made, also once the graph has let go of it.
+    const Ref<QVEAddNodeCmd> keeper = makeRef<QVEAddNodeCmd>();
+    EXPECT_EQ(call(*keeper, u"init", {table(graph), -200, 10, false}).status, S_OK);
+    manager->execute(keeper.get());
+    const Ref<QVDNodeDList> doomed = makeRef<QVDNodeDList>(std::initializer_list<QVDNode*>{keeper->createdNode()});
+    const Ref<QVEDeleteObjectsCmd> deletion = makeRef<QVEDeleteObjectsCmd>();
+    EXPECT_EQ(
+        call(*deletion, u"init", {table(graph), doomed->pInterface(), nullptr, nullptr, nullptr, nullptr, nullptr})
+            .status,
+        S_OK);
+    manager->execute(deletion.get());
+    EXPECT_FALSE(keeper->createdNode()->ownerGraph());
+    EXPECT_EQ(objectIn(getProperty(*keeper, u"createdNode")), keeper->createdNode());
 
     // A connector's place keeps the low 16 bits; the later init wins over the default connectors.
     const Ref<QVEAddConnectorCmd> addConnector = makeRef<QVEAddConnectorCmd>();
@@ -601,7 +625,12 @@ TEST_F(CommandRows, CopyTheSelectionAndPasteIntoTheGraphThatANodeShows) {
         call(*copy, u"init", {table(graph), control->pInterface(), nullptr, nullptr, nullptr, nullptr, nullptr}).status,
         S_OK);
     EXPECT_EQ(copy->cutCopyPasteControl(), control.get());
+    // The command holds the control that a client lets go of.
+    const WeakRef<QVCutCopyPasteControl> clipboard = control.get();
+    control = nullptr;
     manager->execute(copy.get());
+    ASSERT_TRUE(clipboard);
+    control = clipboard.get();
     ASSERT_TRUE(control->hasContents());
 
     const Ref<QVEPasteCmd> paste = makeRef<QVEPasteCmd>();
