@@ -50,7 +50,8 @@ class QVEObject;
 
 // What the bodies of the command rows share. Each records its message when the object does not fit.
 
-/// The editor's graph, node or edge, asked in that order; a graph wins over the other kinds.
+/// The editor's graph, node or edge, asked in that order; a graph wins over the other kinds. Any other kind fails the
+/// call with E_FAIL.
 QVEObject* graphNodeOrEdge(QVGraphObject& object, StringView message);
 /// The editor's node, edge, label or connector.
 QVEGraphObject* editorMember(QVGraphObject& object);
