@@ -70,7 +70,10 @@ QV_DECLARE_INTERFACE(QVMarqueeZoomTool, QVEMarqueeZoomTool);
 QV_DECLARE_INTERFACE(QVTransferTool, QVETransferTool);
 QV_DECLARE_INTERFACE(QVEdgeNavigationTool, QVEEdgeNavigationTool);
 
-// The controls library's cut-copy-paste control has no interface of its own and crosses as an object.
+// The base of every command's interface, which the factory hands out.
+QV_DECLARE_INTERFACE(QVCommand, QVECommand);
+
+// The controls library's cut-copy-paste control crosses as the plain object that it is.
 class QVCutCopyPasteControl;
 QV_PASS_AS(QVCutCopyPasteControl, QVObject);
 
