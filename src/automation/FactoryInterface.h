@@ -9,8 +9,6 @@
 
 namespace qv {
 
-QV_DECLARE_INTERFACE(QVFactory, QVEFactory);
-
 /// Makes one of the objects that a description names, or records why it could not: `kind` is the interface that the
 /// client asked for, in the message.
 template <class T>

@@ -70,6 +70,9 @@ QV_DECLARE_INTERFACE(QVMarqueeZoomTool, QVEMarqueeZoomTool);
 QV_DECLARE_INTERFACE(QVTransferTool, QVETransferTool);
 QV_DECLARE_INTERFACE(QVEdgeNavigationTool, QVEEdgeNavigationTool);
 
+// The factory, through which a client makes everything else.
+QV_DECLARE_INTERFACE(QVFactory, QVEFactory);
+
 // The base of every command's interface, which the factory hands out.
 QV_DECLARE_INTERFACE(QVCommand, QVECommand);
 

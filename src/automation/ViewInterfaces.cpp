@@ -22,17 +22,6 @@
 namespace qv {
 namespace {
 
-/// The factory that a client passes; null for Nothing. An object of another class is refused, and so is Nothing where
-/// a factory is `required`; both give null too.
-QVEFactory* factoryArgument(IUnknown* factory, bool required) {
-    if (required && !requireArgument(factory, u"factory"))
-        return nullptr;
-    QVEFactory* const found = fromInterface<QVEFactory>(factory);
-    if (factory && !found)
-        rejectArgumentType(u"factory");
-    return found;
-}
-
 /// The owner that a view of the editor can have: the object itself, or null for a connector or a label of the drawing
 /// graph that is not the editor's.
 template <class Owner>
@@ -46,26 +35,10 @@ QVELabel* editorOwner(QVLabel* label) {
     return dynamic_cast<QVELabel*>(label);
 }
 
-/// A copy of the view made through the factory, which becomes the owner's view unless that is null.
-template <class View, class Owner>
-Ref<View> cloneView(const View& view, IUnknown* factory, Owner* owner) {
-    QVEFactory* const maker = factoryArgument(factory, true);
-    return maker ? view.clone(maker, editorOwner(owner)) : nullptr;
-}
-
 /// The view's name font for a client; the default font for a view that has none.
 ComPtr<IFontDisp> nameFontOf(const QVEFontHolder* font) {
     const LOGFONTW description = font ? font->logFont() : CFont().logFont();
     return fontDispFromLogFont(description);
-}
-
-/// Shares the font through the factory, or without one through the factory of the view's owner. Nothing stands for the
-/// default font.
-template <class View>
-void setNameFont(View& view, IFontDisp* font, IUnknown* factory) {
-    QVEFactory* const maker = factoryArgument(factory, false);
-    if (!factory || maker)
-        view.nameFont(logFontFromFontDisp(font), maker);
 }
 
 /// The index that the view takes in the set; -1 when the set refuses it. The set counts its views.

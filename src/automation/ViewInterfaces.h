@@ -4,8 +4,6 @@
 // of its class; the class's interface begins with the object view's rows, which it passes on to that wrapper, so that
 // both answer alike. A view's boolean properties are bits of its flags; the others are its fields, which a view stores
 // unchecked.
-//
-// The factory that `clone` and `setNameFont` take may be any interface of the editor's factory.
 
 #include "automation/InterfaceNames.h"
 #include "platform/com/Font.h"
@@ -25,12 +23,12 @@ QV_INTERFACE(QVObjectView, IDispatch);
 /// The rows of a view's name font.
 #define QV_ROWS_NameFont(ROW) \
     ROW(Get, IFontDisp*, nameFont, nameFontOf(self.nameFont())) \
-    ROW(Method, setNameFont, (IFontDisp* font, IUnknown* factory), setNameFont(self, font, factory))
+    ROW(Method, setNameFont, (IFontDisp* font, QVEFactory* factory), self.nameFont(logFontFromFontDisp(font), factory))
 
 /// The last row of every view's interface. An owner of another class is as good as none, and so is a connector or a
 /// label of the drawing graph that is not the editor's.
 #define QV_ROWS_Clone(ROW, View, Owner, owner) \
-    ROW(Function, View*, clone, (IUnknown* factory, IfFits<Owner> owner), cloneView(self, factory, owner.object))
+    ROW(Function, View*, clone, (QVEFactory& factory, IfFits<Owner> owner), self.clone(&factory, editorOwner(owner.object)))
 
 #define QV_ROWS_QVNodeView(ROW) \
     ROW(Get, LONG, viewIndex) \

@@ -1,4 +1,5 @@
 #include "automation/AutomationFixture.h"
+#include "automation/FactoryInterface.h"
 #include "model/resources/AutomationFonts.h"
 #include "model/resources/QVEFontHolder.h"
 
@@ -23,7 +24,7 @@ protected:
         return text;
     }
 
-    IUnknown* theFactory() const { return factory->pInterface(); }
+    QVCOM::QVFactory* theFactory() const { return &wrapperOf<QVCOM::QVFactory>(*factory); }
 
     QVENodeView& nodeView = *left->nodeView();
     QVEEdgeView& edgeView = *edge->edgeView();
