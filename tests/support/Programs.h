@@ -9,11 +9,16 @@
 
 namespace qv {
 
-/// What a program prints on its standard output; nothing when it cannot be run or fails. Each argument is quoted.
+/// What a program prints on its standard output; nothing when it cannot be run or fails. Each argument reaches it
+/// as it stands, whatever characters it holds.
 inline std::optional<std::string> outputOf(const std::string& program, std::initializer_list<std::string> arguments) {
     std::string command = program;
-    for (const std::string& argument : arguments)
-        command += " '" + argument + "'";
+    for (const std::string& argument : arguments) {
+        command += " '";
+        for (const char character : argument)
+            command += character == '\'' ? std::string("'\\''") : std::string(1, character);
+        command += '\'';
+    }
     command += " 2>/dev/null";
     FILE* const pipe = ::popen(command.c_str(), "r");
     if (!pipe)
