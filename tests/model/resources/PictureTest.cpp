@@ -196,7 +196,22 @@ std::string windowsMetafileBytes() {
     return out.close();
 }
 
+/// A module whose picture is a metafile resource.
+struct MetafileModule : ModuleInstance {
+    std::string_view resource(ResourceType type, WORD id) const override {
+        return type == ResourceType::Metafile && id == kPictureResource ? std::string_view(bytes) : std::string_view();
+    }
+    std::string bytes = windowsMetafileBytes();
+};
+
 TEST_F(Pictures, OfWindowsMetafilesAreConvertedForThePreviewUntilReleased) {
+    MetafileModule module;
+    module.joinResourceChain();
+    const Ref<QVEPictureHolder> resource =
+        acquire(*makeRef<QVEPictureKey>(factory.get(), LONG{kPictureResource}, QVEPictureKey::kNoTransparentColor));
+    ASSERT_TRUE(resource->isLoaded());
+    EXPECT_TRUE(resource->convertedPicture());
+
     folder.write("picture.wmf", windowsMetafileBytes());
     folder.write("picture.png", pictureBytes());
     const String wmf = folder.file("picture.wmf");
@@ -214,6 +229,7 @@ TEST_F(Pictures, OfWindowsMetafilesAreConvertedForThePreviewUntilReleased) {
     ASSERT_TRUE(converted);
     EXPECT_EQ(holder->convertedPicture(), converted);
     EXPECT_EQ(drawn(*holder, QVEDrawTarget::PrintPreview), screen);
+    EXPECT_EQ(drawn(*resource), screen);
     auto* const manager = dynamic_cast<QVEPictureManager*>(factory->resourceMgrMgr().manager(QVEPictureManager::kKind));
     ASSERT_TRUE(manager);
     manager->releasePictures();
