@@ -129,18 +129,21 @@ std::string windowsPicture() {
     WinMetafileWriter out({0, 0, 400, 200}, 192);
     const auto [blueLow, blueHigh] = WinMetafileWriter::words(blue);
     const auto [redLow, redHigh] = WinMetafileWriter::words(red);
-    out.add(0x020B, {200, 0}).add(0x020C, {-200, 400}); // window origin (0, 200), extent (400, -200)
-    out.add(0x02FA, {2, 2, 0, blueLow, blueHigh});      // a dotted pen that the next one's slot replaces
-    out.add(0x02FC, {0, redLow, redHigh, 0});           // slot 1
-    out.add(0x01F0, {0});
-    out.add(0x02FA, {0, 6, 0, blueLow, blueHigh}); // slot 0 again: solid, 6 units wide
-    out.add(0x012D, {0}).add(0x012D, {1});
-    out.add(0x041B, {120, 120, 180, 20}); // bottom, right, top, left
-    out.add(0x0418, {80, 240, 180, 140}); // the disc
-    out.add(0x0324, {3, 260, 80, 320, 180, 380, 80});
-    out.add(0x0214, {40, 20}).add(0x0213, {40, 380});
+    // Window origin (0, 200) and extent (400, -200).
+    out.add(wmf::META_SETWINDOWORG, {200, 0}).add(wmf::META_SETWINDOWEXT, {-200, 400});
+    // A dotted pen in slot 0 and a brush in slot 1; a solid pen 6 units wide takes slot 0 again.
+    out.add(wmf::META_CREATEPENINDIRECT, {2, 2, 0, blueLow, blueHigh});
+    out.add(wmf::META_CREATEBRUSHINDIRECT, {0, redLow, redHigh, 0});
+    out.add(wmf::META_DELETEOBJECT, {0});
+    out.add(wmf::META_CREATEPENINDIRECT, {0, 6, 0, blueLow, blueHigh});
+    out.add(wmf::META_SELECTOBJECT, {0}).add(wmf::META_SELECTOBJECT, {1});
+    // Boxes are bottom, right, top and left.
+    out.add(wmf::META_RECTANGLE, {120, 120, 180, 20});
+    out.add(wmf::META_ELLIPSE, {80, 240, 180, 140});
+    out.add(wmf::META_POLYGON, {3, 260, 80, 320, 180, 380, 80});
+    out.add(wmf::META_MOVETO, {40, 20}).add(wmf::META_LINETO, {40, 380});
     std::initializer_list<int> font{-26, 0, 0, 0, 400, 0, 0, 0, 0, 'A' | 'r' << 8, 'i' | 'a' << 8, 'l'};
-    out.add(0x02FB, font).add(0x012D, {2});
+    out.add(wmf::META_CREATEFONTINDIRECT, font).add(wmf::META_SELECTOBJECT, {2});
     out.text({20, 100}, "Hello metafile");
     out.add(0x7777, {1, 2, 3}); // drawn by nothing here
     return out.close();

@@ -3,6 +3,7 @@
 // Windows metafiles of the older kind for the tests, written record by record.
 
 #include "platform/Bytes.h"
+#include "platform/metafile/WmfFormat.h"
 
 #include <initializer_list>
 #include <string>
@@ -17,7 +18,7 @@ class WinMetafileWriter {
 public:
     WinMetafileWriter(RECT bounds, WORD unitsPerInch) {
         ByteWriter out(m_bytes);
-        out.put(DWORD{0x9AC6CDD7});
+        out.put(wmf::kPlaceableKey);
         out.put(WORD{0});
         for (const LONG side : {bounds.left, bounds.top, bounds.right, bounds.bottom})
             out.put(static_cast<std::int16_t>(side));
@@ -54,9 +55,9 @@ public:
                             (i + 1 < line.size() ? static_cast<unsigned char>(line[i + 1]) << 8 : 0));
         words.push_back(at.y);
         words.push_back(at.x);
-        return add(0x0521, words);
+        return add(wmf::META_TEXTOUT, words);
     }
-    std::string close() { return add(0, {}).m_bytes; }
+    std::string close() { return add(wmf::META_EOF, {}).m_bytes; }
 
 private:
     std::string m_bytes;

@@ -7,6 +7,7 @@
 #include "platform/Bytes.h"
 #include "platform/CDC.h"
 #include "platform/metafile/MetafileDC.h"
+#include "platform/metafile/WmfFormat.h"
 
 #include <algorithm>
 #include <variant>
@@ -15,7 +16,8 @@
 namespace qv {
 namespace {
 
-constexpr DWORD kPlaceableKey = 0x9AC6CDD7;
+using namespace wmf;
+
 constexpr std::size_t kPlaceableHeaderSize = 22;
 constexpr std::size_t kHeaderSize = 18;
 constexpr std::size_t kRecordsAt = kPlaceableHeaderSize + kHeaderSize;
@@ -28,40 +30,13 @@ enum PlaceableOffset : std::size_t { kBoundsAt = 6, kUnitsPerInchAt = 14 };
 enum HeaderOffset : std::size_t { kTypeAt = 0, kHeaderWordsAt = 2, kObjectCountAt = 10 };
 constexpr WORD kHeaderWords = 9;
 
-enum Function : WORD {
-    META_EOF = 0x0000,
-    META_SAVEDC = 0x001E,
-    META_CREATEPALETTE = 0x00F7,
-    META_SETTEXTALIGN = 0x012E,
-    META_SELECTOBJECT = 0x012D,
-    META_RESTOREDC = 0x0127,
-    META_DIBCREATEPATTERNBRUSH = 0x0142,
-    META_DELETEOBJECT = 0x01F0,
-    META_CREATEPATTERNBRUSH = 0x01F9,
-    META_SETTEXTCOLOR = 0x0209,
-    META_SETWINDOWORG = 0x020B,
-    META_SETWINDOWEXT = 0x020C,
-    META_LINETO = 0x0213,
-    META_MOVETO = 0x0214,
-    META_CREATEPENINDIRECT = 0x02FA,
-    META_CREATEFONTINDIRECT = 0x02FB,
-    META_CREATEBRUSHINDIRECT = 0x02FC,
-    META_POLYGON = 0x0324,
-    META_POLYLINE = 0x0325,
-    META_INTERSECTCLIPRECT = 0x0416,
-    META_ELLIPSE = 0x0418,
-    META_RECTANGLE = 0x041B,
-    META_TEXTOUT = 0x0521,
-    META_POLYPOLYGON = 0x0538,
-    META_CREATEREGION = 0x06FF,
-    META_EXTTEXTOUT = 0x0A32,
-};
-
 enum PenStyleCode : WORD { PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_DASHDOTDOT = 4, PS_NULL = 5, PS_MASK = 0xF };
 enum BrushStyleCode : WORD { BS_NULL = 1 };
 enum TextAlignBits : WORD { TA_RIGHT = 2, TA_CENTER = 6, TA_HORIZONTAL_MASK = 6, TA_BOTTOM = 8, TA_BASELINE = 24 };
 enum TextOutOptions : WORD { ETO_OPAQUE = 2, ETO_CLIPPED = 4 };
 constexpr std::size_t kFaceNameLength = 32;
+/// Wider pens are drawn this wide.
+constexpr LONG kWidestPen = 1 << 15;
 
 /// A slot of the object table: free, an object that this player does not draw with, or a tool.
 struct Unused {};
@@ -253,7 +228,7 @@ private:
     CPen pen() {
         const auto style = m_record.get<WORD>(kParametersAt);
         CPen pen{.color = m_record.get<DWORD>(kParametersAt + 6) & 0xFFFFFF,
-                 .width = static_cast<int>(std::clamp<LONG>(scaled(parameter(1)), 1, 1 << 15))};
+                 .width = static_cast<int>(std::clamp<LONG>(scaled(parameter(1)), 1, kWidestPen))};
         switch (style & PS_MASK) {
         case PS_NULL: return CPen::null();
         case PS_DASH:

@@ -190,9 +190,16 @@ std::string windowsMetafileBytes() {
     WinMetafileWriter out({0, 0, 20, 20}, 192);
     const auto [redLow, redHigh] = WinMetafileWriter::words(kRed);
     const auto [blueLow, blueHigh] = WinMetafileWriter::words(kBlue);
-    out.add(0x020B, {0, 0}).add(0x020C, {20, 20}).add(0x02FA, {5, 0, 0, 0, 0}).add(0x012D, {0});
-    out.add(0x02FC, {0, redLow, redHigh, 0}).add(0x012D, {1}).add(0x041B, {20, 20, 0, 0});
-    out.add(0x02FC, {0, blueLow, blueHigh, 0}).add(0x012D, {2}).add(0x041B, {14, 14, 6, 6});
+    out.add(wmf::META_SETWINDOWORG, {0, 0})
+        .add(wmf::META_SETWINDOWEXT, {20, 20})
+        .add(wmf::META_CREATEPENINDIRECT, {5, 0, 0, 0, 0})
+        .add(wmf::META_SELECTOBJECT, {0});
+    out.add(wmf::META_CREATEBRUSHINDIRECT, {0, redLow, redHigh, 0})
+        .add(wmf::META_SELECTOBJECT, {1})
+        .add(wmf::META_RECTANGLE, {21, 21, 0, 0});
+    out.add(wmf::META_CREATEBRUSHINDIRECT, {0, blueLow, blueHigh, 0})
+        .add(wmf::META_SELECTOBJECT, {2})
+        .add(wmf::META_RECTANGLE, {15, 15, 6, 6});
     return out.close();
 }
 
