@@ -141,6 +141,7 @@ std::string windowsPicture() {
     out.add(wmf::META_RECTANGLE, {120, 120, 180, 20});
     out.add(wmf::META_ELLIPSE, {80, 240, 180, 140});
     out.add(wmf::META_POLYGON, {3, 260, 80, 320, 180, 380, 80});
+    out.add(wmf::META_POLYPOLYGON, {2, 4, 4, 250, 30, 280, 30, 280, 5, 250, 5, 300, 30, 330, 30, 330, 5, 300, 5});
     out.add(wmf::META_MOVETO, {40, 20}).add(wmf::META_LINETO, {40, 380});
     std::initializer_list<int> font{-26, 0, 0, 0, 400, 0, 0, 0, 0, 'A' | 'r' << 8, 'i' | 'a' << 8, 'l'};
     out.add(wmf::META_CREATEFONTINDIRECT, font).add(wmf::META_SELECTOBJECT, {2});
@@ -161,9 +162,13 @@ TEST(WindowsMetafile, PlaysItsShapesAndTextStretchedIntoAnyRectangle) {
     EXPECT_EQ(canvas.at(190, 70), red);   // the disc
     EXPECT_EQ(canvas.at(320, 100), red);  // the triangle
     EXPECT_EQ(canvas.at(200, 160), blue); // the line
+    EXPECT_EQ(canvas.at(265, 182), red);  // the two squares
+    EXPECT_EQ(canvas.at(315, 182), red);
+    EXPECT_EQ(canvas.at(290, 182), whiteColor);
     EXPECT_EQ(canvas.at(130, 50), whiteColor);
     EXPECT_GT(canvas.count(blackColor, {20, 100, 200, 140}), 50); // the word
     EXPECT_EQ(canvas.dc.pen(), CPen{});
+    keepPicture(canvas.bitmap, "windows-metafile");
 
     // An enhanced metafile of the same picture draws the same pixels, and another program reads its shapes and text.
     const HENHMETAFILE converted = metafile->toEnhMetaFile(metafile->bounds().size());

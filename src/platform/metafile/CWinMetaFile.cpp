@@ -147,20 +147,22 @@ private:
     }
 
     /// A count, then as many pairs of x and y.
-    std::vector<POINT> pointsAt(std::size_t offset, std::size_t count) {
-        if (!m_record.holds(offset, 4 * count))
-            return {};
-        std::vector<POINT> points(count);
+    /// Pairs of x and y from the offset on; false when the record holds fewer.
+    bool readPoints(std::size_t offset, std::size_t count, std::vector<POINT>& points) {
+        if (count == 0 || !m_record.holds(offset, 4 * count))
+            return false;
+        points.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
-            points[i] =
-                map(POINT{m_record.get<std::int16_t>(offset + 4 * i), m_record.get<std::int16_t>(offset + 4 * i + 2)});
+            const std::size_t at = offset + 4 * i;
+            points[i] = map(POINT{m_record.get<std::int16_t>(at), m_record.get<std::int16_t>(at + 2)});
         }
-        return points;
+        return true;
     }
 
+    /// A count, then as many points.
     void polygon(std::size_t offset, bool closed) {
-        const std::vector<POINT> points = pointsAt(offset + 2, m_record.get<WORD>(offset));
-        if (points.empty())
+        std::vector<POINT> points;
+        if (!readPoints(offset + 2, m_record.get<WORD>(offset), points))
             return;
         if (closed)
             m_dc.polygon(points);
@@ -168,14 +170,15 @@ private:
             m_dc.polyline(points);
     }
 
-    /// Each polygon on its own.
+    /// The number of polygons, the number of points of each, then all their points; each polygon is drawn on its own.
     void polyPolygon() {
         const auto polygons = m_record.get<WORD>(kParametersAt);
-        std::size_t pointsAt = kParametersAt + 2 + 2 * std::size_t{polygons};
-        for (std::size_t i = 0; i < polygons && !m_record.failed(); ++i) {
-            const auto count = m_record.get<WORD>(kParametersAt + 2 + 2 * i);
-            const std::vector<POINT> points = this->pointsAt(pointsAt, count);
-            if (points.empty())
+        const std::size_t countsAt = kParametersAt + 2;
+        std::size_t pointsAt = countsAt + 2 * std::size_t{polygons};
+        std::vector<POINT> points;
+        for (std::size_t i = 0; i < polygons; ++i) {
+            const auto count = m_record.get<WORD>(countsAt + 2 * i);
+            if (!readPoints(pointsAt, count, points))
                 return;
             m_dc.polygon(points);
             pointsAt += 4 * std::size_t{count};
