@@ -7,6 +7,7 @@
 #include "platform/Bytes.h"
 #include "platform/CDC.h"
 #include "platform/metafile/MetafileDC.h"
+#include "platform/metafile/TextAlignment.h"
 #include "platform/metafile/WmfFormat.h"
 
 #include <algorithm>
@@ -32,7 +33,6 @@ constexpr WORD kHeaderWords = 9;
 
 enum PenStyleCode : WORD { PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_DASHDOTDOT = 4, PS_NULL = 5, PS_MASK = 0xF };
 enum BrushStyleCode : WORD { BS_NULL = 1 };
-enum TextAlignBits : WORD { TA_RIGHT = 2, TA_CENTER = 6, TA_HORIZONTAL_MASK = 6, TA_BOTTOM = 8, TA_BASELINE = 24 };
 enum TextOutOptions : WORD { ETO_OPAQUE = 2, ETO_CLIPPED = 4 };
 constexpr std::size_t kFaceNameLength = 32;
 /// Wider pens are drawn this wide.
@@ -214,17 +214,7 @@ private:
     }
 
     void text(POINT reference, StringView line) {
-        POINT origin = map(reference);
-        const WORD horizontal = m_state.textAlign & TA_HORIZONTAL_MASK;
-        if (horizontal == TA_CENTER)
-            origin.x = saturatedDifference(origin.x, m_dc.font().textExtent(line).cx / 2);
-        else if (horizontal == TA_RIGHT)
-            origin.x = saturatedDifference(origin.x, m_dc.font().textExtent(line).cx);
-        if ((m_state.textAlign & TA_BASELINE) == TA_BASELINE)
-            origin.y = saturatedDifference(origin.y, m_dc.font().ascent());
-        else if (m_state.textAlign & TA_BOTTOM)
-            origin.y = saturatedDifference(origin.y, m_dc.font().textExtent(line).cy);
-        m_dc.textOut(origin, line);
+        m_dc.textOut(alignedTextOrigin(m_dc.font(), map(reference), line, m_state.textAlign), line);
     }
 
     /// Pen styles that this library cannot draw become the nearest that it can; the width is in the metafile's units.
