@@ -22,6 +22,8 @@ void addExportActions(MainWindow& window);
 /// Writes a picture of the shown graph, in the form that the file's ending names: .bmp, .jpg, .emf or .html (with a
 /// JPEG file of the same name beside it). A zoom of 0 is the window's. False, with the reason, when it cannot.
 bool exportPicture(MainWindow& window, const QString& path, double zoom, QString& problem);
+/// Whether `exportPicture` knows the form that the file's ending names.
+bool namesPictureForm(const QString& path);
 /// Print, Print Preview and Print Options, into the File menu.
 void addPrintActions(MainWindow& window, QMenu& menu);
 /// Prints the shown graph into a PDF file, as the print options say, without a printer; false, with a message on the

@@ -123,6 +123,10 @@ void copyAsPicture(MainWindow& window, bool asMetafile) {
 
 } // namespace
 
+bool namesPictureForm(const QString& path) {
+    return formOf(path) != PictureForm::Unknown;
+}
+
 bool exportPicture(MainWindow& window, const QString& path, double zoom, QString& problem) {
     const PictureForm form = formOf(path);
     if (form == PictureForm::Unknown) {

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     arguments.addHelpOption();
     arguments.addOption({"export",
                          "Write a picture of the diagram, and open no window. The ending of OUT names the form: .bmp, "
-                         ".jpg, .emf, .html (with a JPEG file beside it) or .png.",
+                         ".jpg, .emf, .html (with a JPEG file beside it), .pdf (printed as the print options say) or "
+                         ".png (as the window shows it).",
                          "OUT"});
     arguments.addPositionalArgument("file", "A graph file or model file to open instead of the sample.");
     arguments.process(application);
@@ -36,14 +37,20 @@ int main(int argc, char** argv) {
         return QApplication::exec();
     }
 
+    const QString out = arguments.value("export");
+    const QString ending = QFileInfo(out).suffix().toLower();
+    if (ending != "pdf" && ending != "png" && !qv::namesPictureForm(out)) {
+        std::cerr << "qvedit: the ending of " << qPrintable(QFileInfo(out).fileName())
+                  << " names no form: use .bmp, .jpg, .emf, .html, .pdf or .png\n";
+        return EXIT_FAILURE;
+    }
     if (!files.isEmpty() && !qv::openDocument(window, files[0]))
         return EXIT_FAILURE;
-    const QString out = arguments.value("export");
-    if (QFileInfo(out).suffix().compare("pdf", Qt::CaseInsensitive) == 0)
+    if (ending == "pdf")
         return qv::printToPdf(window, out) ? EXIT_SUCCESS : EXIT_FAILURE;
     window.show();
 
-    if (QFileInfo(out).suffix().compare("png", Qt::CaseInsensitive) == 0) {
+    if (ending == "png") {
         // What the window shows, as it shows it.
         if (window.graphWidget().viewport()->grab().save(out))
             return EXIT_SUCCESS;

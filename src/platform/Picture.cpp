@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 
 #include "platform/CDC.h"
+#include "platform/RasterDC.h"
 #include "platform/com/ComObject.h"
 
 #include <algorithm>
@@ -43,7 +44,66 @@ ComPtr<IPictureDisp> createRasterPicture(HBITMAP bitmap, std::optional<COLORREF>
     return makeComObject<RasterPicture>(std::move(bitmap), maskColor);
 }
 
+/// A metafile of either kind, which plays its records into the rectangle.
+template <class Metafile>
+class VectorPicture final : public ComObject<IPictureDisp> {
+public:
+    explicit VectorPicture(std::shared_ptr<const Metafile> metafile) : m_pMetafile(std::move(metafile)) {}
+
+    SIZE size() const override;
+
+    void render(CDC& dc, const RECT& target, std::optional<COLORREF> transparentColor) const override {
+        if (!transparentColor) {
+            m_pMetafile->play(dc, target);
+            return;
+        }
+        // The visible part is drawn into a picture of its own first, so that the transparent colour can be left out;
+        // what the records leave empty is left out too.
+        const RECT box = target.normalized();
+        const RECT visible = box.intersected(dc.clipRect());
+        if (visible.isEmpty())
+            return;
+        CBitmap picture(visible.width(), visible.height());
+        RasterDC offscreen(picture, visible.topLeft());
+        offscreen.fillSolidRect(visible, *transparentColor);
+        m_pMetafile->play(offscreen, box);
+        dc.drawBitmap(picture, picture.rect(), visible, transparentColor);
+    }
+
+    const std::shared_ptr<const Metafile>& metafile() const { return m_pMetafile; }
+
+private:
+    std::shared_ptr<const Metafile> m_pMetafile;
+};
+
+template <>
+SIZE VectorPicture<CEnhMetaFile>::size() const {
+    return m_pMetafile->bounds().size();
+}
+
+template <>
+SIZE VectorPicture<CWinMetaFile>::size() const {
+    return m_pMetafile->size();
+}
+
 } // namespace
+
+ComPtr<IPictureDisp> createPicture(HENHMETAFILE metafile) {
+    if (!metafile)
+        return nullptr;
+    return makeComObject<VectorPicture<CEnhMetaFile>>(std::move(metafile));
+}
+
+ComPtr<IPictureDisp> createPicture(HMETAFILE metafile) {
+    if (!metafile)
+        return nullptr;
+    return makeComObject<VectorPicture<CWinMetaFile>>(std::move(metafile));
+}
+
+HMETAFILE winMetaFileOf(const IPictureDisp& picture) {
+    const auto* vector = dynamic_cast<const VectorPicture<CWinMetaFile>*>(&picture);
+    return vector ? vector->metafile() : nullptr;
+}
 
 ComPtr<IPictureDisp> createPicture(HBITMAP bitmap) {
     return createRasterPicture(std::move(bitmap), std::nullopt);
@@ -54,6 +114,10 @@ ComPtr<IPictureDisp> createPicture(HICON icon) {
 }
 
 ComPtr<IPictureDisp> loadPicture(std::string_view bytes) {
+    if (HENHMETAFILE metafile = CEnhMetaFile::fromBytes(std::string(bytes)))
+        return createPicture(std::move(metafile));
+    if (HMETAFILE metafile = CWinMetaFile::fromBytes(bytes))
+        return createPicture(std::move(metafile));
     return pCurrentDecoder ? createPicture(std::make_shared<const CIcon>(pCurrentDecoder->decode(bytes))) : nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/CBitmap.h"
 #include "platform/com/ComPtr.h"
+#include "platform/metafile/CWinMetaFile.h"
 
 #include <memory>
 #include <optional>
@@ -40,8 +41,13 @@ inline constexpr const char* kInterfaceName<IPictureDisp> = "IPictureDisp";
 /// Each answers null for what is null or empty.
 ComPtr<IPictureDisp> createPicture(HBITMAP bitmap);
 ComPtr<IPictureDisp> createPicture(HICON icon);
-/// The picture in the bytes of a file; null when they hold none that can be read.
+ComPtr<IPictureDisp> createPicture(HENHMETAFILE metafile);
+ComPtr<IPictureDisp> createPicture(HMETAFILE metafile);
+/// The picture in the bytes of a file: an enhanced or a Windows metafile, or an image; null when they hold none that
+/// can be read.
 ComPtr<IPictureDisp> loadPicture(std::string_view bytes);
+/// The Windows metafile that a picture of this library draws; null for every other picture.
+HMETAFILE winMetaFileOf(const IPictureDisp& picture);
 
 /// Reads the usual formats of image files. One that exists is the current one; without any, no image can be read.
 class ImageDecoder {

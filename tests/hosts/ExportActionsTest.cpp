@@ -3,6 +3,7 @@
 #include "qvedit/Actions.h"
 #include "qvedit/MainWindow.h"
 #include "qvedit/Sample.h"
+#include "support/Programs.h"
 #include "support/ScriptedClipboard.h"
 #include "support/TemporaryFolder.h"
 
@@ -45,6 +46,12 @@ TEST_F(ExportActions, WriteTheFormThatTheEndingNames) {
     const HENHMETAFILE metafile = CEnhMetaFile::fromBytes(folder.read("sample.emf"));
     ASSERT_TRUE(metafile);
     EXPECT_EQ(metafile->description(), String(u"Quorvane Software\0sample.emf\0", 29));
+    // Another program finds the diagram's shapes and texts in it.
+    const std::optional<std::string> svg =
+        outputOf("emf2svg-conv", {"-i", (folder.path() / "sample.emf").string(), "-o", "/dev/stdout"});
+    ASSERT_TRUE(svg) << "emf2svg-conv (Debian package emf2svg) is needed";
+    for (const char* part : {"<ellipse", "<rect", "Warehouse", "Order from the supplier"})
+        EXPECT_THAT(*svg, HasSubstr(part));
 
     ASSERT_TRUE(exportTo("page.html")) << problem.toStdString();
     EXPECT_THAT(folder.read("page.html"), StartsWith("<!DOCTYPE html>"));

@@ -1,28 +1,52 @@
 #pragma once
 
-// Running the programs of others on what the library writes.
+// Running programs from the tests: those of others on what the library writes, and our own.
 
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <sys/wait.h>
 
 namespace qv {
 
-/// What a program prints on its standard output; nothing when it cannot be run or fails. Each argument is quoted.
-inline std::optional<std::string> outputOf(const std::string& program, std::initializer_list<std::string> arguments) {
+/// How a program ended, and what it printed.
+struct ProgramRun {
+    /// The exit status; -1 when it could not be run or did not end by itself.
+    int status = -1;
+    std::string output;
+};
+
+/// Runs a program and collects what it prints on its standard output, and on its error stream too when
+/// `withErrors` is set. Each argument reaches it as it stands, whatever characters it holds.
+inline ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                             bool withErrors = false) {
     std::string command = program;
-    for (const std::string& argument : arguments)
-        command += " '" + argument + "'";
-    command += " 2>/dev/null";
+    for (const std::string& argument : arguments) {
+        command += " '";
+        for (const char character : argument)
+            command += character == '\'' ? std::string("'\\''") : std::string(1, character);
+        command += '\'';
+    }
+    command += withErrors ? " 2>&1" : " 2>/dev/null";
+    ProgramRun run;
     FILE* const pipe = ::popen(command.c_str(), "r");
     if (!pipe)
-        return std::nullopt;
-    std::string output;
+        return run;
     char buffer[4096];
     for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, read);
-    return ::pclose(pipe) == 0 ? std::optional(output) : std::nullopt;
+        run.output.append(buffer, read);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+/// What a program prints on its standard output; nothing when it cannot be run or fails.
+inline std::optional<std::string> outputOf(const std::string& program, const std::vector<std::string>& arguments) {
+    ProgramRun run = runProgram(program, arguments);
+    return run.status == 0 ? std::optional(std::move(run.output)) : std::nullopt;
 }
 
 /// The pages of a PDF file as pdftotext reads them, each ended by a form feed.

@@ -60,10 +60,22 @@ SIZE QVEPictureHolder::size() const {
     return m_pPicture ? m_pPicture->size() : kSizeWithoutPicture;
 }
 
+ComPtr<IPictureDisp> QVEPictureHolder::convertedPicture() const {
+    if (!m_pConverted && m_pPicture) {
+        if (const HMETAFILE metafile = winMetaFileOf(*m_pPicture))
+            m_pConverted = createPicture(metafile->toEnhMetaFile(metafile->bounds().size()));
+    }
+    return m_pConverted;
+}
+
 void QVEPictureHolder::draw(QVEDrawInfo& drawInfo, const RECT& deviceRect) const {
     const COLORREF color = pictureKey().transparentColor();
     const bool isOpaque = color == QVEPictureKey::kNoTransparentColor;
-    if (m_pPicture) {
+    const ComPtr<IPictureDisp> converted =
+        isOpaque && drawInfo.drawTarget() == QVEDrawTarget::PrintPreview ? convertedPicture() : nullptr;
+    if (converted) {
+        converted->render(drawInfo.dc(), deviceRect, std::nullopt);
+    } else if (m_pPicture) {
         m_pPicture->render(drawInfo.dc(), deviceRect, isOpaque ? std::nullopt : std::optional(color));
     } else if (const HENHMETAFILE& metafile = pictureKey().hMetaFile(); metafile && isOpaque) {
         metafile->play(drawInfo.dc(), deviceRect);

@@ -33,12 +33,15 @@ public:
     void loadFromFile(StringView path, bool reportErrors);
     void loadFromPictureDisp(IPictureDisp* picture) { m_pPicture = picture; }
 
-    /// Drops what was made of the picture for a printer. Every picture that the library reads draws on a printer as it
-    /// is, so there is nothing of the kind yet.
-    void releasePicture() {}
+    /// A Windows metafile picture turned into an enhanced metafile in the picture's own units, which a print preview
+    /// draws in its place. Made on the first call and kept until `releasePicture`; null for every other picture.
+    ComPtr<IPictureDisp> convertedPicture() const;
+    /// Drops the converted picture, so that the next one is made anew.
+    void releasePicture() { m_pConverted = nullptr; }
 
 private:
     ComPtr<IPictureDisp> m_pPicture;
+    mutable ComPtr<IPictureDisp> m_pConverted;
 };
 
 } // namespace qv

@@ -6,6 +6,7 @@
 #include "platform/Dib.h"
 #include "platform/metafile/CEnhMetaFile.h"
 #include "platform/metafile/EmfFormat.h"
+#include "platform/metafile/TextAlignment.h"
 
 #include <algorithm>
 #include <variant>
@@ -26,7 +27,6 @@ enum MoreStockObjects : DWORD {
     BLACK_PEN = 0x80000007,
 };
 
-enum TextAlignBits : DWORD { TA_RIGHT = 2, TA_CENTER = 6, TA_HORIZONTAL_MASK = 6, TA_BASELINE = 24 };
 constexpr DWORD RGN_AND = 1;
 
 /// Pen styles that this library cannot draw become the nearest that it can.
@@ -243,15 +243,7 @@ private:
         String line(count, u'\0');
         for (std::size_t i = 0; i < count; ++i)
             line[i] = static_cast<char16_t>(m_record.get<WORD>(stringAt + 2 * i));
-        POINT origin = map(reference);
-        const DWORD horizontal = m_textAlign & TA_HORIZONTAL_MASK;
-        if (horizontal == TA_CENTER)
-            origin.x = saturatedDifference(origin.x, m_dc.font().textExtent(line).cx / 2);
-        else if (horizontal == TA_RIGHT)
-            origin.x = saturatedDifference(origin.x, m_dc.font().textExtent(line).cx);
-        if ((m_textAlign & TA_BASELINE) == TA_BASELINE)
-            origin.y = saturatedDifference(origin.y, m_dc.font().ascent());
-        m_dc.textOut(origin, line);
+        m_dc.textOut(alignedTextOrigin(m_dc.font(), map(reference), line, m_textAlign), line);
     }
 
     /// The picture of a bitmap that a record holds.

@@ -4,12 +4,14 @@
 #include "model/resources/QVEPictureHolder.h"
 #include "model/resources/QVEPictureKey.h"
 #include "model/resources/QVEPictureManager.h"
+#include "model/resources/QVEResourceMgrMgr.h"
 #include "platform/Desktop.h"
 #include "platform/ModuleInstance.h"
 #include "platform/metafile/MetafileDC.h"
 #include "support/Canvas.h"
 #include "support/TemporaryFolder.h"
 #include "support/WarningLog.h"
+#include "support/WinMetafileWriter.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -56,11 +58,11 @@ protected:
     }
 
     /// The picture drawn over a white bitmap of its own size.
-    static CBitmap drawn(const QVEPictureHolder& holder) {
+    static CBitmap drawn(const QVEPictureHolder& holder, QVEDrawTarget target = QVEDrawTarget::Screen) {
         Canvas canvas(10, 10);
         const auto layers = makeRef<QVEDrawingLayerInfo>();
         const QVTransform transform({}, {1, -1}, {0, 0}, {1, 1});
-        QVEDrawInfo info(nullptr, canvas.dc, transform, *layers, canvas.bitmap.rect(), QVEDrawTarget::Screen);
+        QVEDrawInfo info(nullptr, canvas.dc, transform, *layers, canvas.bitmap.rect(), target);
         holder.draw(info, canvas.bitmap.rect());
         return canvas.bitmap;
     }
@@ -180,6 +182,72 @@ TEST_F(Pictures, OfMetafilesArePlayedAtTheSizeAskedForAndStayUnsaved) {
     const CBitmap seeThrough = drawn(*acquire(*makeRef<QVEPictureKey>(factory.get(), metafile, kBlue)));
     EXPECT_EQ(countPixels(seeThrough, kRed), 100 - 36);
     EXPECT_EQ(countPixels(seeThrough, whiteColor), 36);
+}
+
+/// The picture of `pictureBytes` as a Windows metafile of the older kind, at 2 units a pixel. Without an outline its
+/// boxes fill a unit less than they say.
+std::string windowsMetafileBytes() {
+    WinMetafileWriter out({0, 0, 20, 20}, 192);
+    const auto [redLow, redHigh] = WinMetafileWriter::words(kRed);
+    const auto [blueLow, blueHigh] = WinMetafileWriter::words(kBlue);
+    out.add(wmf::META_SETWINDOWORG, {0, 0})
+        .add(wmf::META_SETWINDOWEXT, {20, 20})
+        .add(wmf::META_CREATEPENINDIRECT, {5, 0, 0, 0, 0})
+        .add(wmf::META_SELECTOBJECT, {0});
+    out.add(wmf::META_CREATEBRUSHINDIRECT, {0, redLow, redHigh, 0})
+        .add(wmf::META_SELECTOBJECT, {1})
+        .add(wmf::META_RECTANGLE, {21, 21, 0, 0});
+    out.add(wmf::META_CREATEBRUSHINDIRECT, {0, blueLow, blueHigh, 0})
+        .add(wmf::META_SELECTOBJECT, {2})
+        .add(wmf::META_RECTANGLE, {15, 15, 6, 6});
+    return out.close();
+}
+
+/// A module whose picture is a metafile resource.
+struct MetafileModule : ModuleInstance {
+    std::string_view resource(ResourceType type, WORD id) const override {
+        return type == ResourceType::Metafile && id == kPictureResource ? std::string_view(bytes) : std::string_view();
+    }
+    std::string bytes = windowsMetafileBytes();
+};
+
+TEST_F(Pictures, OfWindowsMetafilesAreConvertedForThePreviewUntilReleased) {
+    MetafileModule module;
+    module.joinResourceChain();
+    const Ref<QVEPictureHolder> resource =
+        acquire(*makeRef<QVEPictureKey>(factory.get(), LONG{kPictureResource}, QVEPictureKey::kNoTransparentColor));
+    ASSERT_TRUE(resource->isLoaded());
+    EXPECT_TRUE(resource->convertedPicture());
+
+    folder.write("picture.wmf", windowsMetafileBytes());
+    folder.write("picture.png", pictureBytes());
+    const String wmf = folder.file("picture.wmf");
+    const String png = folder.file("picture.png");
+    const Ref<QVEPictureHolder> holder =
+        acquire(*makeRef<QVEPictureKey>(factory.get(), StringView(wmf), QVEPictureKey::kNoTransparentColor, true));
+    ASSERT_TRUE(holder->isLoaded());
+    EXPECT_EQ(holder->size(), (SIZE{10, 10}));
+    const CBitmap screen = drawn(*holder);
+    EXPECT_EQ(countPixels(screen, kRed), 100 - 16);
+    EXPECT_EQ(countPixels(screen, kBlue), 16);
+
+    // The converted picture is kept until it is released, and a preview that draws it looks as the screen does.
+    const ComPtr<IPictureDisp> converted = holder->convertedPicture();
+    ASSERT_TRUE(converted);
+    EXPECT_EQ(holder->convertedPicture(), converted);
+    EXPECT_EQ(drawn(*holder, QVEDrawTarget::PrintPreview), screen);
+    EXPECT_EQ(drawn(*resource), screen);
+    auto* const manager = dynamic_cast<QVEPictureManager*>(factory->resourceMgrMgr().manager(QVEPictureManager::kKind));
+    ASSERT_TRUE(manager);
+    manager->releasePictures();
+    const ComPtr<IPictureDisp> again = holder->convertedPicture();
+    EXPECT_TRUE(again && again != converted);
+
+    const Ref<QVEPictureHolder> image =
+        acquire(*makeRef<QVEPictureKey>(factory.get(), StringView(png), QVEPictureKey::kNoTransparentColor, true));
+    ASSERT_TRUE(image->isLoaded());
+    EXPECT_FALSE(image->convertedPicture());
+    EXPECT_EQ(drawn(*image, QVEDrawTarget::PrintPreview), drawn(*image));
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+#include "support/Programs.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using ::testing::HasSubstr;
+
+/// The editor run without a display, as a build or a script runs it.
+ProgramRun qvedit(const std::vector<std::string>& arguments) {
+    std::vector<std::string> all{"QT_QPA_PLATFORM=offscreen", QV_QVEDIT};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return runProgram("env", all, true);
+}
+
+TEST(CommandLine, ExportsEachFormByItsEnding) {
+    const TemporaryFolder folder;
+    for (const char* name : {"sample.bmp", "sample.jpg", "sample.emf", "sample.html", "sample.pdf"}) {
+        const std::filesystem::path out = folder.path() / name;
+        const ProgramRun run = qvedit({"--export", out.string()});
+        EXPECT_EQ(run.status, 0) << name << ": " << run.output;
+        EXPECT_GT(std::filesystem::file_size(out), 0u) << name;
+    }
+}
+
+TEST(CommandLine, SaysWhyItCannotExportAndFails) {
+    const TemporaryFolder folder;
+    const std::string missing = (folder.path() / "missing").string();
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"--export", (folder.path() / "sample.gif").string()}, "sample.gif names no form"},
+        {{"--export", missing + "/sample.emf"}, "sample.emf could not be written"},
+        {{"--export", missing + "/sample.pdf"}, "cannot write " + missing + "/sample.pdf"},
+        {{missing + "/diagram.qvg", "--export", (folder.path() / "sample.bmp").string()},
+         "diagram.qvg cannot be opened"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const ProgramRun run = qvedit(arguments);
+        EXPECT_NE(run.status, 0) << message;
+        EXPECT_THAT(run.output, HasSubstr(message));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "sample.bmp"));
+}
+
+} // namespace
+} // namespace qv
