@@ -26,6 +26,7 @@ TEST(DataInterface, HasItsRowsInTheirOrder) {
     Bstr upper(u"WEIGHT");
     EXPECT_EQ(callRow(&table, 3, static_cast<BSTR>(upper), &same), S_OK);
     EXPECT_EQ(same, VARIANT_TRUE);
+    EXPECT_EQ(callRow(&table, 3, static_cast<BSTR>(upper), static_cast<VARIANT_BOOL*>(nullptr)), E_POINTER);
     EXPECT_EQ(textOf(getProperty(*weight, u"name").value), "weight");
 
     EXPECT_EQ(textOf(callMethod(*weight, u"nameIs", {nullptr}).value), "False");

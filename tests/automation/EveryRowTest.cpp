@@ -51,6 +51,10 @@ std::vector<std::string> callEveryMember(QVCounted& object, IDispatch* stranger,
             if (result.status != S_OK && result.status != E_INVALIDARG)
                 faults.push_back(toUtf8(String(typeInfo->name()) + u"." + member.name));
         }
+        // A client compiled against the table may pass null for a result.
+        if (member.result && member.parameters.empty() &&
+            callRow(object.pInterface(), member.row, static_cast<void*>(nullptr)) != E_POINTER)
+            faults.push_back(toUtf8(String(typeInfo->name()) + u"." + member.name + u" without a result"));
     }
     return faults;
 }

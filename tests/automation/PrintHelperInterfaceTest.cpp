@@ -28,6 +28,8 @@ TEST_F(PrintHelperInterface, HasItsRowsInTheirOrder) {
     EXPECT_EQ(callRow(&table, 29, &margins[0], &margins[1], &margins[2], &margins[3]), S_OK);
     EXPECT_EQ(std::vector(std::begin(margins), std::end(margins)), (std::vector<LONG>{100, 200, 300, 400}));
     EXPECT_EQ(helper->margins(), (RECT{100, 200, 300, 400}));
+    LONG* const none = nullptr;
+    EXPECT_EQ(callRow(&table, 29, &margins[0], &margins[1], none, &margins[3]), E_POINTER);
     EXPECT_EQ(callRow(&table, 57, VARIANT_FALSE), S_OK);
     EXPECT_FALSE(helper->printConnectors());
 }
@@ -84,6 +86,22 @@ TEST_F(PrintHelperInterface, StoresEveryOptionAsGiven) {
 
 TEST_F(PrintHelperInterface, KeepsALogicalRectangleUntilTheDefaultAreaIsAskedFor) {
     QVXRect area(QVRect{-10, 40, 30, -5});
+    QVXPoint stranger;
+    const struct {
+        Variant argument;
+        const char* description;
+    } refused[] = {
+        {nullptr, "Argument logicalPrintRect must not be Nothing."},
+        {stranger.pInterface(), "Argument logicalPrintRect is not of the required type"},
+    };
+    for (const auto& [argument, description] : refused) {
+        const LateResult result = callMethod(*helper, u"printLogicalRect", {argument});
+        EXPECT_EQ(result.status, E_INVALIDARG);
+        EXPECT_EQ(toUtf8(result.description), description);
+        EXPECT_EQ(helper->logicalPrintRect(), nullptr);
+    }
+    EXPECT_EQ(table.printLogicalRect(nullptr), E_INVALIDARG);
+
     EXPECT_EQ(callMethod(*helper, u"printDefaultArea").status, S_OK);
     EXPECT_EQ(callMethod(*helper, u"printLogicalRect", {area.pInterface()}).status, S_OK);
     ASSERT_NE(helper->logicalPrintRect(), nullptr);

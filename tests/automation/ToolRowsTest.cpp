@@ -229,6 +229,9 @@ TEST_F(ToolRows, KeepWhatIsSetByNameInTheToolsFields) {
         std::function<bool()> seen;
     } cases[] = {
         {*node, u"userData", LONG{-3}, [&] { return node->userData() == -3; }},
+        {*node, u"cursorFileName", u"over.cur", [&] { return node->cursorFileName() == u"over.cur"; }},
+        {*node, u"mouseDownCursorFileName", u"down.cur",
+         [&] { return node->mouseDownCursorFileName() == u"down.cur"; }},
         {*node, u"disableHitTestOnMouseMove", false, [&] { return !node->disableHitTestOnMouseMove(); }},
         {*node, u"mouseDownCursorID", LONG{3016}, [&] { return node->mouseDownCursorID() == 3016; }},
         {*node, u"defaultNodeName", u"start", [&] { return node->defaultNodeName() == u"start"; }},
@@ -275,6 +278,10 @@ TEST_F(ToolRows, KeepWhatIsSetByNameInTheToolsFields) {
     EXPECT_EQ(textOf(getProperty(*freshDrawer, u"borderSize").value), "1");
     EXPECT_EQ(textOf(getProperty(*freshDrawer, u"clipCursorInNestedGraph").value), "True");
     EXPECT_EQ(textOf(getProperty(*madeByName(u"QVEEdgeNavigationTool"), u"edgeNavigationMode").value), "1");
+    const Ref<QVETool> freshCarrier = madeByName(u"QVETransferTool");
+    EXPECT_EQ(textOf(getProperty(*freshCarrier, u"mouseDownOverTargetCursorID").value), "3013");
+    EXPECT_EQ(textOf(getProperty(*freshCarrier, u"mouseDownOverTargetCursorFileName").value), "");
+    EXPECT_EQ(textOf(getProperty(*freshCarrier, u"mouseDownOverTargetCursorAppHandle").value), "0");
 }
 
 TEST_F(ToolRows, ChangeWhatTheToolsDoFromTheirNextUse) {
