@@ -63,9 +63,8 @@ protected:
     /// A getter's object, which crosses once its class has the interface.
     static void expectHandedOut(const LateResult& result, QVCounted& object, const IID& iid) {
         EXPECT_EQ(result.status, S_OK);
-        if (AutomationWrapper::isAnswered(object, iid)) {
-            EXPECT_EQ(objectIn(result), &object);
-        }
+        EXPECT_TRUE(AutomationWrapper::isAnswered(object, iid));
+        EXPECT_EQ(objectIn(result), &object);
     }
 
     Ref<QVCutCopyPasteControl> control = makeRef<QVCutCopyPasteControl>();
@@ -118,7 +117,7 @@ TEST_F(CommandRows, StandInTheirRowsAndCountOnTheCommandsOneCount) {
     EXPECT_FALSE(fold->fitInWindowAfterLayout());
 }
 
-TEST_F(CommandRows, RefuseFaultyArgumentsInTheirOrderAndChangeNothing) {
+TEST_F(CommandRows, CheckTheirArgumentsInTheirOrderAndChangeNothingWhenTheyRefuse) {
     const Variant nothing = nullptr;
     const Variant aGraph = table(graph);
     const Variant aNode = table(left);
@@ -131,6 +130,8 @@ TEST_F(CommandRows, RefuseFaultyArgumentsInTheirOrderAndChangeNothing) {
     const Variant nodeList = nodes->pInterface();
     const Variant edgeList = edges->pInterface();
     const Variant labelList = graphLabels->pInterface();
+    const Variant noNodes = makeRef<QVDNodeDList>()->pInterface();
+    const Variant otherConnector = table(right->newConnector({0, 500}));
 
     const Ref<QVEAddConnectorCmd> addConnector = makeRef<QVEAddConnectorCmd>();
     const Ref<QVEAddLabelCmd> addLabel = makeRef<QVEAddLabelCmd>();
@@ -358,13 +359,35 @@ TEST_F(CommandRows, RefuseFaultyArgumentsInTheirOrderAndChangeNothing) {
          {labelList, true, true, true},
          E_INVALIDARG,
          "Argument graph is not of the required type"},
+        // What the rows let be Nothing, empty or of any kind, on commands that the checks below do not read.
+        {other("QVAddChildGraphCmd"), u"init", {aLabel, 0}, S_OK, ""},
+        {other("QVAddChildGraphCmd"), u"init", {aConnector, 0}, S_OK, ""},
+        {other("QVDeleteObjectsCmd"),
+         u"init",
+         {aGraph, nothing, nothing, nothing, nothing, nothing, nothing},
+         S_OK,
+         ""},
+        {other("QVEdgeLayoutCmd"), u"init", {nothing, edgeList, 0}, S_OK, ""},
+        {other("QVMoveCmd"), u"initListsBy", {nothing, nothing, nothing, labelList, 1, 1, aDisplay}, S_OK, ""},
+        {other("QVMoveSelectedCmd"), u"init", {aGraph, 1, 1, nothing, false}, S_OK, ""},
+        {other("QVResizeCmd"), u"init", {aNode, 0, 0, 0, aDisplay, false}, S_OK, ""},
+        {other("QVReconnectEdgeCmd"), u"init", {anEdge, aNode, otherConnector, true}, S_OK, ""},
+        {other("QVSnapToGridCmd"), u"initObjects", {edgeList}, S_OK, ""},
+        {other("QVHideCmd"), u"init", {nothing, edgeList, true}, S_OK, ""},
+        {other("QVFoldCmd"), u"init", {noNodes, true, u"name", nothing, nothing}, S_OK, ""},
     };
     for (const auto& [command, name, arguments, status, description] : cases) {
         const LateResult result = call(command, name, arguments);
-        EXPECT_EQ(result.status, status) << description;
+        EXPECT_EQ(result.status, status) << description << toUtf8(result.description);
         EXPECT_EQ(toUtf8(result.description), description);
-        EXPECT_EQ(toUtf8(result.source), "qvlumxu6ed55.dll");
+        EXPECT_EQ(toUtf8(result.source), FAILED(status) ? "qvlumxu6ed55.dll" : "");
     }
+    // A connector of another node is no connector of the new one; an empty list leaves the fold nothing to fold.
+    manager->execute(&other("QVReconnectEdgeCmd"));
+    EXPECT_EQ(edge->targetNode(), left);
+    EXPECT_FALSE(edge->targetConnector());
+    manager->execute(&other("QVFoldCmd"));
+    EXPECT_EQ(dynamic_cast<QVEFoldCmd&>(other("QVFoldCmd")).createdFolderNodeList()->count(), 0);
 
     // The commands kept what their default constructors gave them.
     EXPECT_TRUE(move->objects().isEmpty());
@@ -541,7 +564,6 @@ TEST_F(CommandRows, HandOutWhatTheyMadeWithAReferenceOfItsOwn) {
     QVEGraph* const childGraph = addChildGraph->createdGraph();
     ASSERT_TRUE(childGraph);
     EXPECT_EQ(childGraph->layoutStyle(), QVLayoutStyle::Tree);
-    // The graph crosses once its class has an interface of its own.
     expectHandedOut(getProperty(*addChildGraph, u"createdGraph"), *childGraph, kIID<QVCOM::QVGraph>);
     EXPECT_EQ(right->associatedGraph(), childGraph);
 

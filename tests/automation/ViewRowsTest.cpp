@@ -214,6 +214,9 @@ TEST_F(ViewRows, KeepEachFlagToItsOwnBit) {
     EXPECT_EQ(resizableNow(), VARIANT_FALSE);
     EXPECT_EQ(label.put_resizable(VARIANT_TRUE), S_OK);
     EXPECT_EQ(labelView.fitToNameMode(), QVEFitMode::TightFitPreserveAspect);
+    // The mode that is stored already sets no flags again.
+    EXPECT_EQ(label.put_fitToNameMode(4), S_OK);
+    EXPECT_EQ(resizableNow(), VARIANT_TRUE);
     EXPECT_EQ(label.put_fitToNameMode(9), S_OK);
     EXPECT_EQ(resizableNow(), VARIANT_TRUE);
 }
@@ -278,11 +281,8 @@ TEST_F(ViewRows, NameTheirOwners) {
         const ULONG count = owner->referenceCount();
         const LateResult result = getProperty(*view, name);
         EXPECT_EQ(result.status, S_OK);
-        // An owner whose interface this library lacks crosses as Nothing.
-        if (!AutomationWrapper::isAnswered(*owner, ownerInterface)) {
-            EXPECT_EQ(objectIn(result), nullptr) << toUtf8(name);
-            continue;
-        }
+        // The owner crosses as its most derived interface, which extends the one that the row names.
+        EXPECT_TRUE(AutomationWrapper::isAnswered(*owner, ownerInterface)) << toUtf8(name);
         EXPECT_EQ(objectIn(result), owner) << toUtf8(name);
         EXPECT_EQ(result.value.pdispVal, owner->pInterface()) << toUtf8(name);
         EXPECT_EQ(owner->referenceCount(), count + 1);
