@@ -210,6 +210,9 @@ void QVEDragTool::drop() {
     notification.edgeList(&m_pControl->objects().edges);
     if (!manager->notify(notification))
         return putBack();
+    // A host that cancelled the gesture from its handler has had everything put back already.
+    if (!m_pControl)
+        return;
     stopAutoScroll();
     m_pControl->onEnd(m_currentPoint);
     showResult();
@@ -219,6 +222,8 @@ void QVEDragTool::drop() {
 void QVEDragTool::putBack() {
     cancelAutoScroll();
     clearFeedback();
+    if (!m_pControl)
+        return;
     m_pControl->onCancel();
     redrawMoved();
 }
@@ -226,7 +231,7 @@ void QVEDragTool::putBack() {
 void QVEDragTool::redrawMoved() const {
     QVEGraphManager* const manager = graphManager();
     const QVEGraphDisplay* const display = pGraphDisplay();
-    if (!manager || !display)
+    if (!manager || !display || !m_pControl)
         return;
     if (m_redrawAll)
         return manager->invalidate();
