@@ -3,8 +3,10 @@
 #include "commands/QVECutCmd.h"
 #include "commands/QVEDeleteObjectsCmd.h"
 #include "commands/QVEDuplicateCmd.h"
+#include "commands/QVEFoldCmd.h"
 #include "commands/QVEPasteCmd.h"
 #include "commands/QVESnapToGridCmd.h"
+#include "commands/QVEUnfoldCmd.h"
 #include "qvedit/Actions.h"
 #include "qvedit/MainWindow.h"
 
@@ -42,6 +44,11 @@ void addEditActions(MainWindow& window) {
                    [&window] { run<QVEDuplicateCmd>(window, &window.graph()); });
     menu.addAction(QObject::tr("&Delete"), QKeySequence::Delete,
                    [&window] { run<QVEDeleteObjectsCmd>(window, &window.graph()); });
+    menu.addSeparator();
+    // The selected nodes go into one folder node, and the selected folders give them back.
+    menu.addAction(QObject::tr("&Fold"), [&window] { run<QVEFoldCmd>(window, &window.graph()); });
+    menu.addAction(QObject::tr("U&nfold"),
+                   [&window] { run<QVEUnfoldCmd>(window, &window.graph(), true, false, true, false); });
     menu.addSeparator();
     menu.addAction(QObject::tr("&Snap to Grid"), [&window] { run<QVESnapToGridCmd>(window, &window.graph(), true); });
     menu.addAction(QObject::tr("C&lear All"), [&window] { run<QVEClearAllCmd>(window, &window.graph()); });
