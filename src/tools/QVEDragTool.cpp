@@ -8,6 +8,8 @@
 #include "model/QVEGraphManager.h"
 #include "views/QVEGraphView.h"
 
+#include <utility>
+
 namespace qv {
 namespace {
 
@@ -214,8 +216,10 @@ void QVEDragTool::drop() {
     if (!m_pControl)
         return;
     stopAutoScroll();
-    m_pControl->onEnd(m_currentPoint);
-    showResult();
+    // From here on the move is done: a host that cancels from the last notification finds nothing to put back.
+    const Ref<QVEMoveControl> control = std::exchange(m_pControl, nullptr);
+    control->onEnd(m_currentPoint);
+    showResult(*control);
     manager->notify(notification, QVENotifyCode::GeometryChanged);
 }
 
@@ -229,16 +233,21 @@ void QVEDragTool::putBack() {
 }
 
 void QVEDragTool::redrawMoved() const {
+    if (m_pControl)
+        redrawMoved(*m_pControl);
+}
+
+void QVEDragTool::redrawMoved(const QVEMoveControl& control) const {
     QVEGraphManager* const manager = graphManager();
     const QVEGraphDisplay* const display = pGraphDisplay();
-    if (!manager || !display || !m_pControl)
+    if (!manager || !display)
         return;
     if (m_redrawAll)
         return manager->invalidate();
-    manager->invalidateRect(movedArea(*m_pControl, m_startRect, *display->drawingLayerInfo()));
+    manager->invalidateRect(movedArea(control, m_startRect, *display->drawingLayerInfo()));
 }
 
-void QVEDragTool::showResult() {
+void QVEDragTool::showResult(const QVEMoveControl& control) {
     QVEGraphDisplay* const display = pGraphDisplay();
     if (!display)
         return;
@@ -247,7 +256,7 @@ void QVEDragTool::showResult() {
         display->transformer().updateBothScrollBars();
         display->invalidateAll(false);
     } else {
-        redrawMoved();
+        redrawMoved(control);
     }
 }
 
