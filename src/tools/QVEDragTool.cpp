@@ -96,10 +96,7 @@ void QVEDragTool::onLButtonUp(const QVEMouseEvent&) {
         drop();
     m_pGraph = nullptr;
     m_pControl = nullptr;
-    if (parentTool())
-        returnToParent();
-    else
-        switchToDefaultTool();
+    endGesture();
 }
 
 bool QVEDragTool::onCancel() {
@@ -108,10 +105,8 @@ bool QVEDragTool::onCancel() {
         putBack();
     m_pGraph = nullptr;
     m_pControl = nullptr;
-    if (parentTool())
-        returnToParent();
-    else if (cancelled)
-        switchToDefaultTool();
+    if (parentTool() || cancelled)
+        endGesture();
     return cancelled;
 }
 

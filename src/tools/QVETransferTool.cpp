@@ -105,10 +105,7 @@ void QVETransferTool::onLButtonUp(const QVEMouseEvent& event) {
         release(event.logicalPoint());
     m_pSourceGraph = nullptr;
     m_pControl = nullptr;
-    if (parentTool())
-        returnToParent();
-    else
-        switchToDefaultTool();
+    endGesture();
 }
 
 bool QVETransferTool::onCancel() {
@@ -117,10 +114,8 @@ bool QVETransferTool::onCancel() {
         putBack();
     m_pSourceGraph = nullptr;
     m_pControl = nullptr;
-    if (parentTool())
-        returnToParent();
-    else if (cancelled)
-        switchToDefaultTool();
+    if (parentTool() || cancelled)
+        endGesture();
     return cancelled;
 }
 
