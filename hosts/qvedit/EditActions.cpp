@@ -33,7 +33,7 @@ void joinSelectedNodes(MainWindow& window) {
 
 /// The entries that change the structure of the selection.
 void addStructureActions(QMenu& menu, MainWindow& window) {
-    menu.addAction(QObject::tr("Add &Node"), Qt::Key_Insert,
+    menu.addAction(QObject::tr("&Insert Node"), Qt::Key_Insert,
                    [&window] { window.run<QVEAddNodeCmd>(viewCenter(window), &window.graph(), true); });
     menu.addAction(QObject::tr("Add La&bel"),
                    [&window] { window.run<QVEAddLabelCmd>(labelOwner(window), StringView(u"Label"), true); });

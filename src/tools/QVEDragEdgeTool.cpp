@@ -181,10 +181,8 @@ bool QVEDragEdgeTool::onCancel() {
         abandonDrag();
         m_mode = QVEEdgePress::None;
     }
-    if (parentTool())
-        returnToParent();
-    else if (wasDragging)
-        switchToDefaultTool();
+    if (parentTool() || wasDragging)
+        endGesture();
     return true;
 }
 

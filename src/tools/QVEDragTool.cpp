@@ -8,6 +8,8 @@
 #include "model/QVEGraphManager.h"
 #include "views/QVEGraphView.h"
 
+#include <utility>
+
 namespace qv {
 namespace {
 
@@ -94,10 +96,7 @@ void QVEDragTool::onLButtonUp(const QVEMouseEvent&) {
         drop();
     m_pGraph = nullptr;
     m_pControl = nullptr;
-    if (parentTool())
-        returnToParent();
-    else
-        switchToDefaultTool();
+    endGesture();
 }
 
 bool QVEDragTool::onCancel() {
@@ -106,10 +105,8 @@ bool QVEDragTool::onCancel() {
         putBack();
     m_pGraph = nullptr;
     m_pControl = nullptr;
-    if (parentTool())
-        returnToParent();
-    else if (cancelled)
-        switchToDefaultTool();
+    if (parentTool() || cancelled)
+        endGesture();
     return cancelled;
 }
 
@@ -210,30 +207,42 @@ void QVEDragTool::drop() {
     notification.edgeList(&m_pControl->objects().edges);
     if (!manager->notify(notification))
         return putBack();
+    // A host that cancelled the gesture from its handler has had everything put back already.
+    if (!m_pControl)
+        return;
     stopAutoScroll();
-    m_pControl->onEnd(m_currentPoint);
-    showResult();
+    // From here on the move is done: a host that cancels from the last notification finds nothing to put back.
+    const Ref<QVEMoveControl> control = std::exchange(m_pControl, nullptr);
+    control->onEnd(m_currentPoint);
+    showResult(*control);
     manager->notify(notification, QVENotifyCode::GeometryChanged);
 }
 
 void QVEDragTool::putBack() {
     cancelAutoScroll();
     clearFeedback();
+    if (!m_pControl)
+        return;
     m_pControl->onCancel();
     redrawMoved();
 }
 
 void QVEDragTool::redrawMoved() const {
+    if (m_pControl)
+        redrawMoved(*m_pControl);
+}
+
+void QVEDragTool::redrawMoved(const QVEMoveControl& control) const {
     QVEGraphManager* const manager = graphManager();
     const QVEGraphDisplay* const display = pGraphDisplay();
     if (!manager || !display)
         return;
     if (m_redrawAll)
         return manager->invalidate();
-    manager->invalidateRect(movedArea(*m_pControl, m_startRect, *display->drawingLayerInfo()));
+    manager->invalidateRect(movedArea(control, m_startRect, *display->drawingLayerInfo()));
 }
 
-void QVEDragTool::showResult() {
+void QVEDragTool::showResult(const QVEMoveControl& control) {
     QVEGraphDisplay* const display = pGraphDisplay();
     if (!display)
         return;
@@ -242,7 +251,7 @@ void QVEDragTool::showResult() {
         display->transformer().updateBothScrollBars();
         display->invalidateAll(false);
     } else {
-        redrawMoved();
+        redrawMoved(control);
     }
 }
 

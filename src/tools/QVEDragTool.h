@@ -76,8 +76,9 @@ private:
     /// Ends the gesture with everything where it was, the view too.
     void putBack();
     void redrawMoved() const;
+    void redrawMoved(const QVEMoveControl& control) const;
     /// After the move: the scroll ranges follow, and what moved is drawn anew.
-    void showResult();
+    void showResult(const QVEMoveControl& control);
 
     Ref<QVEMoveControl> m_pControl;
     QVPoint m_startPoint;

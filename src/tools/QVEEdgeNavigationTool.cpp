@@ -30,7 +30,7 @@ double distance(QVPoint a, QVPoint b) {
 }
 
 QVPoint truncated(QVDTuple point) {
-    return {static_cast<LONG>(std::trunc(point.x)), static_cast<LONG>(std::trunc(point.y))};
+    return {truncateToLong(point.x), truncateToLong(point.y)};
 }
 
 /// An object that the host has removed from its graph is forgotten, even if something still holds it.
@@ -180,7 +180,7 @@ void QVEEdgeNavigationTool::planScroll(QVPoint to, QVPoint from, bool start) {
         stopScroll();
     const double dx = std::abs(double(to.x) - from.x);
     const double dy = std::abs(double(to.y) - from.y);
-    const LONG steps = stepsForDistance(static_cast<LONG>(std::trunc(distance(to, from))));
+    const LONG steps = stepsForDistance(truncateToLong(distance(to, from)));
     QVDTuple point{double(from.x), double(from.y)};
     m_scrollPlan.push_back(point);
     for (LONG i = 0; i < steps; ++i) {

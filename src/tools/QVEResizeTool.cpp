@@ -225,13 +225,6 @@ void QVEResizeTool::onLButtonUp(const QVEMouseEvent&) {
         endGesture();
 }
 
-void QVEResizeTool::endGesture() {
-    if (parentTool())
-        returnToParent();
-    else
-        switchToDefaultTool();
-}
-
 bool QVEResizeTool::onCancel() {
     const Ref<QVEResizeTool> keepAlive = this;
     if (!m_pControl) {

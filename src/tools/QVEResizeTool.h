@@ -62,7 +62,6 @@ private:
     LONG gridSize() const;
     void resizeOnGrid(QVPoint point, LONG grid);
     void step();
-    void endGesture();
 
     Ref<QVEResizeControl> m_pControl;
     QVEResizeHandle m_handle;

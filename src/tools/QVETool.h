@@ -105,6 +105,8 @@ public:
     void returnToParent(const QVEMouseEvent& event) { complete(&event, nullptr); }
     void returnToParent(const QVEKeyEvent& event) { complete(nullptr, &event); }
     void switchToDefaultTool();
+    /// Back to the parent tool, or, for a tool that was installed on its own, to the default tool.
+    void endGesture() { parentTool() ? returnToParent() : switchToDefaultTool(); }
     /// Whether a tool is to stay current after it has done its work once.
     bool isManagerActive() const;
 

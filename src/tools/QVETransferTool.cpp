@@ -9,6 +9,8 @@
 #include "res/CursorId.h"
 #include "tools/QVEDragTool.h"
 
+#include <utility>
+
 namespace qv {
 namespace {
 
@@ -103,10 +105,7 @@ void QVETransferTool::onLButtonUp(const QVEMouseEvent& event) {
         release(event.logicalPoint());
     m_pSourceGraph = nullptr;
     m_pControl = nullptr;
-    if (parentTool())
-        returnToParent();
-    else
-        switchToDefaultTool();
+    endGesture();
 }
 
 bool QVETransferTool::onCancel() {
@@ -115,10 +114,8 @@ bool QVETransferTool::onCancel() {
         putBack();
     m_pSourceGraph = nullptr;
     m_pControl = nullptr;
-    if (parentTool())
-        returnToParent();
-    else if (cancelled)
-        switchToDefaultTool();
+    if (parentTool() || cancelled)
+        endGesture();
     return cancelled;
 }
 
@@ -187,24 +184,31 @@ void QVETransferTool::release(QVPoint point) {
     notification.edgeList(&m_pControl->moveControl().objects().edges);
     if (!manager->notify(notification))
         return putBack();
-    drop(point, target, notification);
+    // A host that cancelled the gesture from its handler has had everything put back already.
+    if (m_pControl)
+        drop(point, target, notification);
 }
 
 void QVETransferTool::drop(QVPoint point, QVGraphObject* target, QVENotifyCmd& notification) {
     const Ref<QVEGraphManager> manager = graphManager();
+    const Ref<QVEGraphDisplay> display = pGraphDisplay();
     stopAutoScroll();
     redrawMoved();
-    m_pControl->onEnd(point, target);
-    selectResults();
-    if (QVEGraph* const shown = pGraphDisplay()->graph())
+    // From here on the transfer is done: a host that cancels from one of the notifications below finds nothing to put
+    // back, and the control stays alive until the drop is over.
+    const Ref<QVETransferControl> control = std::exchange(m_pControl, nullptr);
+    control->onEnd(point, target);
+    selectResults(control->results());
+    if (QVEGraph* const shown = display ? display->graph() : nullptr)
         manager->execute(makeRef<QVESnapToGridCmd>(shown, true));
-    redrawMoved();
+    redrawMoved(*control);
     manager->notify(notification, QVENotifyCode::GeometryChanged);
 }
 
-void QVETransferTool::selectResults() const {
+void QVETransferTool::selectResults(const QVObjectLists& results) const {
     const Ref<QVEGraphManager> manager = graphManager();
-    const QVObjectLists& results = m_pControl->results();
+    if (!manager)
+        return;
     QVENotifyCmd notification(QVENotifyCode::BeforeSelect);
     notification.value1(kSelects);
     notification.nodeList(&results.nodes);
@@ -229,18 +233,26 @@ void QVETransferTool::selectResults() const {
 void QVETransferTool::putBack() {
     cancelAutoScroll();
     clearFeedback();
+    if (!m_pControl)
+        return;
     m_pControl->onCancel();
     redrawMoved();
 }
 
 void QVETransferTool::redrawMoved() const {
+    if (m_pControl)
+        redrawMoved(*m_pControl);
+}
+
+void QVETransferTool::redrawMoved(const QVETransferControl& control) const {
     const QVEGraphDisplay* const display = pGraphDisplay();
     QVEGraphManager* const manager = graphManager();
     if (!display || !manager)
         return;
-    if (carriesOnlyGraphLabels())
+    const QVObjectLists& carried = control.moveControl().objects();
+    if (carried.nodes.isEmpty() && carried.edgeLabels.isEmpty() && carried.nodeLabels.isEmpty())
         return manager->invalidate();
-    manager->invalidateRect(QVEDragTool::movedArea(m_pControl->moveControl(), {}, *display->drawingLayerInfo()));
+    manager->invalidateRect(QVEDragTool::movedArea(control.moveControl(), {}, *display->drawingLayerInfo()));
 }
 
 } // namespace qv

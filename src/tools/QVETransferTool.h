@@ -9,6 +9,7 @@ class QVEGraph;
 class QVEGraphManager;
 class QVENotifyCmd;
 class QVETransferControl;
+struct QVObjectLists;
 class QVGraphObject;
 
 /// Moves the selection into another graph: nodes, with their edges and labels, into the nested graph under the
@@ -61,10 +62,11 @@ private:
     void release(QVPoint point);
     /// Applies it, and selects what was carried.
     void drop(QVPoint point, QVGraphObject* target, QVENotifyCmd& notification);
-    void selectResults() const;
+    void selectResults(const QVObjectLists& results) const;
     /// Ends the gesture with everything where it was, the view too.
     void putBack();
     void redrawMoved() const;
+    void redrawMoved(const QVETransferControl& control) const;
 
     Ref<QVETransferControl> m_pControl;
     QVPoint m_startPoint;

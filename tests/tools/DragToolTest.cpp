@@ -183,5 +183,27 @@ TEST_F(DragTool, GraphLabelsOverABackgroundHaveTheWholeDisplayRedrawn) {
     EXPECT_EQ(redraws.count, 1);
 }
 
+/// A host that ends the gesture from its own handler: before the move the objects go back, after it they stay moved.
+TEST_F(DragTool, AHostThatCancelsFromADropNotificationEndsTheDragOnce) {
+    for (const auto& [code, moved] :
+         {std::pair{QVENotifyCode::EndMove, false}, {QVENotifyCode::GeometryChanged, true}}) {
+        tools.setCurrentTool(makeRef<QVEDragTool>());
+        manager->select(&left, true);
+        const QVPoint start = left.center();
+        recorder.vetoIf = [this, code](const SeenNotification& seen) {
+            if (seen.code == code)
+                tools.cancel();
+            return false;
+        };
+        host.drag(start, start + QVPoint{30, -30});
+        recorder.vetoIf = nullptr;
+        EXPECT_EQ(left.center(), (moved ? start + QVPoint{30, -30} : start)) << int(code);
+        EXPECT_TRUE(left.visible());
+        EXPECT_FALSE(host.window.hasCapture());
+        EXPECT_EQ(host.stalePixels(), RECT{});
+        EXPECT_TRUE(selectToolIsCurrent());
+    }
+}
+
 } // namespace
 } // namespace qv

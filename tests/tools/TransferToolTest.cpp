@@ -121,5 +121,27 @@ TEST_F(TransferTool, TheGraphsAreSnappedToTheirGridAfterwards) {
     EXPECT_EQ(left.box().top % 10, 0);
 }
 
+/// A host that ends the gesture from its own handler: before the drop the node goes back, after it it stays dropped.
+TEST_F(TransferTool, AHostThatCancelsFromADropNotificationEndsTheTransferOnce) {
+    for (const auto& [code, dropped] : {std::pair{QVENotifyCode::EndTransfer, false},
+                                        {QVENotifyCode::BeforeSelect, true},
+                                        {QVENotifyCode::GeometryChanged, true}}) {
+        tools.setCurrentTool(makeRef<QVETransferTool>());
+        QVENode& node = addNode({-100, 80});
+        manager->select(&node, true);
+        recorder.vetoIf = [this, code](const SeenNotification& seen) {
+            if (seen.code == code)
+                tools.cancel();
+            return false;
+        };
+        host.drag(node.center(), insideChild());
+        recorder.vetoIf = nullptr;
+        EXPECT_EQ(node.ownerGraph(), dropped ? &child : &graph) << int(code);
+        EXPECT_TRUE(node.visible());
+        EXPECT_FALSE(host.window.hasCapture());
+        EXPECT_TRUE(selectToolIsCurrent());
+    }
+}
+
 } // namespace
 } // namespace qv
