@@ -256,6 +256,15 @@ TEST_F(CommonRows, MakeAndDropAChildGraphUnderBothNames) {
     EXPECT_FALSE(right->associatedGraph());
     ASSERT_TRUE(made);
     EXPECT_FALSE(made->parentObject());
+    // Given to another object, the graph leaves the first one, which then cannot dispose of it.
+    right->associatedGraph(made.get());
+    EXPECT_EQ(putProperty(*nodeLabel, u"childGraph", made->pInterface()).status, S_OK);
+    EXPECT_EQ(nodeLabel->associatedGraph(), made.get());
+    EXPECT_EQ(made->parentObject(), nodeLabel);
+    EXPECT_EQ(objectIn(getProperty(node, u"childGraph")), nullptr);
+    EXPECT_EQ(callMethod(node, u"removeChildGraph").status, S_OK);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(putProperty(*nodeLabel, u"childGraph", nullptr).status, S_OK);
     right->associatedGraph(made.get());
     EXPECT_EQ(callMethod(node, u"removeChildGraph").status, S_OK);
     EXPECT_FALSE(right->associatedGraph());
