@@ -23,6 +23,12 @@ void portAt(const QVENode& node, const QVPoint& point, LONG& portNumber, LONG& p
     portStyle = attachment.portStyle;
 }
 
+/// The parts of the node that the flags ask for, and its shown connectors. Without a view the rectangle starts as a new
+/// one does, and the rest is added to it.
+QVRect nodeBounds(const QVENode& node, QVENodeParts parts) {
+    return viewBoundsOrInitial(node).united(node.bounds(parts));
+}
+
 } // namespace
 
 QV_WRAPPER(AWQVENode, QVNode, kEditorErrorSource);

@@ -26,7 +26,7 @@ namespace qv {
     QV_ROWS_GetView(ROW, QVENodeView, nodeView) \
     QV_ROWS_SelectionAndTests(ROW) \
     ROW(Function, QVRect, getBounds, (bool withEdges, bool withLabels, bool withEdgeLabels), \
-        self.bounds(QVENodeParts{withEdges, withLabels, withEdgeLabels})) \
+        nodeBounds(self, QVENodeParts{withEdges, withLabels, withEdgeLabels})) \
     QV_ROWS_ObjectStrings(ROW) \
     QV_ROWS_ChildGraph(ROW)
 QV_INTERFACE(QVNode, QVDNode);

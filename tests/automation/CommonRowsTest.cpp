@@ -213,6 +213,11 @@ TEST_F(CommonRows, TestAndMeasureWhatTheViewDraws) {
     ASSERT_EQ(as<QVCOM::QVNodeLabel>(bare.get())->getBounds(&bounds), S_OK);
     EXPECT_EQ(static_cast<const QVRect&>(*fromInterface<QVXRect>(bounds)), (QVRect{-20, 20, 20, -20}));
     bounds->Release();
+    const Ref<QVENode> bareNode = makeRef<QVENode>();
+    ASSERT_FALSE(bareNode->view());
+    ASSERT_EQ(as<QVCOM::QVNode>(bareNode.get())->getBounds(VARIANT_TRUE, VARIANT_TRUE, VARIANT_TRUE, &bounds), S_OK);
+    EXPECT_EQ(static_cast<const QVRect&>(*fromInterface<QVXRect>(bounds)), (QVRect{-20, 20, 20, -20}));
+    bounds->Release();
 }
 
 TEST_F(CommonRows, KeepTextsAndTheHostsObject) {
