@@ -11,12 +11,6 @@
 namespace qv {
 namespace {
 
-/// The node's tailor of a style, provided that it is of the class asked for.
-template <class Tailor>
-Tailor* tailorOf(QVDNode& node, QVLayoutStyle style) {
-    return dynamic_cast<Tailor*>(node.tailor(style));
-}
-
 void portAt(const QVENode& node, const QVPoint& point, LONG& portNumber, LONG& portStyle) {
     const QVEAttachment attachment = node.attachmentPoint(point);
     portNumber = attachment.portNumber;
