@@ -5,6 +5,7 @@
 #include "model/QVEGraphManager.h"
 #include "model/resources/AutomationFonts.h"
 #include "qvscript/Interpreter.h"
+#include "toolkit/controls/QVCutCopyPasteControl.h"
 #include "toolkit/graph/QVConnector.h"
 #include "toolkit/graph/QVGraphTypes.h"
 
@@ -18,6 +19,7 @@ void provide(Interpreter& interpreter) {
     const auto display = makeRef<QVEGraphDisplay>(nullptr);
     manager->attachReceiver(display);
     interpreter.expose("display", display->pInterface());
+    interpreter.expose("cutCopyPasteControl", makeRef<QVCutCopyPasteControl>()->pInterface());
     interpreter.expose("connectorList", makeRef<QVConnectorDList>()->pInterface());
     interpreter.expose("font", fontDispFromLogFont(logFontFromFontDisp(nullptr)));
 }

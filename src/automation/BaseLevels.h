@@ -120,6 +120,8 @@ QV_INTERFACE(QVDEdge, QVBEdge);
     ROW(SecondName, get_ownerGraphMgr, get_ownerGraphManager, 1)
 QV_INTERFACE(QVBGraph, QVGraphObject);
 
+/// Row 95, the graph's transform, only holds its place: the graph keeps no transform object, only a shift of its own
+/// coordinates (`QVDGraph::mapPoint`).
 #define QV_ROWS_QVDGraph(ROW) \
     ROW(Reserved, 37, 38, 39) \
     ROW(GetPut, LONG, multiEdgeSpacing) \

@@ -5,18 +5,14 @@
 #include "display/QVEGraphDisplay.h"
 #include "model/objects/QVEEdge.h"
 #include "model/objects/QVEGraph.h"
-#include "model/objects/QVELabel.h"
 #include "toolkit/graph/QVPath.h"
 #include "views/QVEEdgeView.h"
 
 namespace qv {
 
 QVRect edgeBounds(const QVEEdge& edge, bool withLabels) {
-    QVRect bounds = viewBoundsOrInitial(edge);
-    if (withLabels)
-        for (const QVEEdgeLabel* label : edge.labels().as<QVEEdgeLabel>())
-            bounds.unite(label->viewBounds());
-    return bounds;
+    const QVRect bounds = viewBoundsOrInitial(edge);
+    return withLabels ? bounds.united(edge.boundsWithLabels()) : bounds;
 }
 
 QV_WRAPPER(AWQVEEdge, QVEdge, kEditorErrorSource);

@@ -11,16 +11,16 @@
 namespace qv {
 namespace {
 
-/// The node's tailor of a style, provided that it is of the class asked for.
-template <class Tailor>
-Tailor* tailorOf(QVDNode& node, QVLayoutStyle style) {
-    return dynamic_cast<Tailor*>(node.tailor(style));
-}
-
 void portAt(const QVENode& node, const QVPoint& point, LONG& portNumber, LONG& portStyle) {
     const QVEAttachment attachment = node.attachmentPoint(point);
     portNumber = attachment.portNumber;
     portStyle = attachment.portStyle;
+}
+
+/// The parts of the node that the flags ask for, and its shown connectors. Without a view the rectangle starts as a new
+/// one does, and the rest is added to it.
+QVRect nodeBounds(const QVENode& node, QVENodeParts parts) {
+    return viewBoundsOrInitial(node).united(node.bounds(parts));
 }
 
 } // namespace

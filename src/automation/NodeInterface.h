@@ -3,6 +3,7 @@
 // The interface of the editor's node.
 
 #include "automation/CommonRows.h"
+#include "automation/TailorInterfaces.h"
 
 namespace qv {
 
@@ -11,11 +12,11 @@ namespace qv {
     QV_ROWS_Clicks(ROW) \
     ROW(Method, arrangeConnectors, (), self.arrangeConnectors()) \
     ROW(Function, bool, hasConnectorRules, (), self.hasConnectorRules()) \
-    ROW(Get, QVCNodeTailor*, cTailor, tailorOf<QVCNodeTailor>(self, QVLayoutStyle::Circular)) \
-    ROW(Get, QVHNodeTailor*, hTailor, tailorOf<QVHNodeTailor>(self, QVLayoutStyle::Hierarchical)) \
-    ROW(Get, QVONodeTailor*, oTailor, tailorOf<QVONodeTailor>(self, QVLayoutStyle::Orthogonal)) \
-    ROW(Get, QVSNodeTailor*, sTailor, tailorOf<QVSNodeTailor>(self, QVLayoutStyle::Symmetric)) \
-    ROW(Get, QVTNodeTailor*, tTailor, tailorOf<QVTNodeTailor>(self, QVLayoutStyle::Tree)) \
+    ROW(Get, QVCNodeTailor*, cTailor, tailorOfClass<QVCNodeTailor>(self)) \
+    ROW(Get, QVHNodeTailor*, hTailor, tailorOfClass<QVHNodeTailor>(self)) \
+    ROW(Get, QVONodeTailor*, oTailor, tailorOfClass<QVONodeTailor>(self)) \
+    ROW(Get, QVSNodeTailor*, sTailor, tailorOfClass<QVSNodeTailor>(self)) \
+    ROW(Get, QVTNodeTailor*, tTailor, tailorOfClass<QVTNodeTailor>(self)) \
     ROW(Function, QVEConnector*, findConnectorAt, (const QVPoint& point, const QVEDrawingLayerInfo& drawingLayerInfo), \
         self.connectorAt(point, &drawingLayerInfo)) \
     ROW(Method, portAt, (const QVPoint& point, LONG& portNumber, LONG& portStyle), \
@@ -26,7 +27,7 @@ namespace qv {
     QV_ROWS_GetView(ROW, QVENodeView, nodeView) \
     QV_ROWS_SelectionAndTests(ROW) \
     ROW(Function, QVRect, getBounds, (bool withEdges, bool withLabels, bool withEdgeLabels), \
-        self.bounds(QVENodeParts{withEdges, withLabels, withEdgeLabels})) \
+        nodeBounds(self, QVENodeParts{withEdges, withLabels, withEdgeLabels})) \
     QV_ROWS_ObjectStrings(ROW) \
     QV_ROWS_ChildGraph(ROW)
 QV_INTERFACE(QVNode, QVDNode);

@@ -213,6 +213,11 @@ TEST_F(CommonRows, TestAndMeasureWhatTheViewDraws) {
     ASSERT_EQ(as<QVCOM::QVNodeLabel>(bare.get())->getBounds(&bounds), S_OK);
     EXPECT_EQ(static_cast<const QVRect&>(*fromInterface<QVXRect>(bounds)), (QVRect{-20, 20, 20, -20}));
     bounds->Release();
+    const Ref<QVENode> bareNode = makeRef<QVENode>();
+    ASSERT_FALSE(bareNode->view());
+    ASSERT_EQ(as<QVCOM::QVNode>(bareNode.get())->getBounds(VARIANT_TRUE, VARIANT_TRUE, VARIANT_TRUE, &bounds), S_OK);
+    EXPECT_EQ(static_cast<const QVRect&>(*fromInterface<QVXRect>(bounds)), (QVRect{-20, 20, 20, -20}));
+    bounds->Release();
 }
 
 TEST_F(CommonRows, KeepTextsAndTheHostsObject) {
@@ -256,6 +261,15 @@ TEST_F(CommonRows, MakeAndDropAChildGraphUnderBothNames) {
     EXPECT_FALSE(right->associatedGraph());
     ASSERT_TRUE(made);
     EXPECT_FALSE(made->parentObject());
+    // Given to another object, the graph leaves the first one, which then cannot dispose of it.
+    right->associatedGraph(made.get());
+    EXPECT_EQ(putProperty(*nodeLabel, u"childGraph", made->pInterface()).status, S_OK);
+    EXPECT_EQ(nodeLabel->associatedGraph(), made.get());
+    EXPECT_EQ(made->parentObject(), nodeLabel);
+    EXPECT_EQ(objectIn(getProperty(node, u"childGraph")), nullptr);
+    EXPECT_EQ(callMethod(node, u"removeChildGraph").status, S_OK);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(putProperty(*nodeLabel, u"childGraph", nullptr).status, S_OK);
     right->associatedGraph(made.get());
     EXPECT_EQ(callMethod(node, u"removeChildGraph").status, S_OK);
     EXPECT_FALSE(right->associatedGraph());

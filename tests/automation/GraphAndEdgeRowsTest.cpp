@@ -47,6 +47,12 @@ TEST_F(GraphRows, StandInTheirPlaces) {
     rect->Release();
     EXPECT_EQ(static_cast<QVRect>(*bounds), edge->viewBounds());
     EXPECT_EQ(bounds->referenceCount(), 1U);
+    ASSERT_EQ(callRow(table(edge), 91, VARIANT_TRUE, &rect), S_OK);
+    const Ref<QVXRect> withLabels(fromInterface<QVXRect>(rect));
+    rect->Release();
+    const QVRect both = edge->viewBounds().united(edgeLabel->viewBounds());
+    EXPECT_NE(both, edge->viewBounds());
+    EXPECT_EQ(static_cast<QVRect>(*withLabels), both);
 }
 
 TEST_F(GraphRows, HandOutTheLiveSelectionReadOnly) {

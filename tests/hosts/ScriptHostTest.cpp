@@ -18,7 +18,7 @@ std::string runProvided(const std::string& script) {
     return interpreter.runText(script).value_or("");
 }
 
-TEST(ScriptHost, ProvidesAFactoryAManagerADisplayAListAndAFont) {
+TEST(ScriptHost, ProvidesAFactoryAManagerADisplayAClipboardAListAndAFont) {
     EXPECT_EQ(runProvided(R"(
         local rect = factory:newRect(1, 10, 5, 2)
         assert(rect.left == 1 and rect.top == 10 and rect.right == 5 and rect.bottom == 2)
@@ -28,6 +28,20 @@ TEST(ScriptHost, ProvidesAFactoryAManagerADisplayAListAndAFont) {
         assert(connectorList.count == 0 and font.name ~= "")
         assert(graphManager.currentGraph:onLeftClick(display, false) == false)
         assert(graphManager:save(nil) ~= 0)
+        local graph = graphManager.currentGraph
+        local add = factory:newCommand("QVAddNodeCmd")
+        add:init(graph, 0, 0, false)
+        graphManager:execute(add)
+        local nodes = factory:newNodeList()
+        nodes:append(add.createdNode)
+        local copy = factory:newCommand("QVCopyCmd")
+        copy:init(graph, cutCopyPasteControl, nodes, nil, nil, nil, nil)
+        graphManager:execute(copy)
+        local paste = factory:newCommand("QVPasteCmd")
+        paste:init(100, 100, graph, cutCopyPasteControl, false, false)
+        graphManager:execute(paste)
+        assert(graph.nodeList.count == 2)
+        factory:newTool("QVPasteTool"):init(cutCopyPasteControl)
         factory, graphManager = nil, nil
         collectgarbage())"),
               "");
