@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/objects/QVEGraphObject.h"
 #include "toolkit/util/QVTransform.h"
 #include "tools/QVETool.h"
 
@@ -9,7 +10,6 @@ namespace qv {
 
 class QVEEdge;
 class QVEGraph;
-class QVEGraphObject;
 class QVENode;
 
 /// Which end of an edge the edge navigation leads to. Other values lead nowhere.
