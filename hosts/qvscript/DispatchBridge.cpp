@@ -210,6 +210,14 @@ void createKnownObjects(lua_State* lua) {
 
 } // namespace
 
+IUnknown* objectArgument(lua_State* lua, int index) {
+    if (lua_isnoneornil(lua, index))
+        return nullptr;
+    if (!luaL_testudata(lua, index, kObjectType))
+        raiseBridgeError(lua, DISP_E_TYPEMISMATCH, u"Argument " + toString(index) + u" must be an object.");
+    return objectAt(lua, index);
+}
+
 void openDispatchBridge(lua_State* lua) {
     createObjectType(lua);
     createKnownObjects(lua);

@@ -20,5 +20,7 @@ struct IUnknown;
 void openDispatchBridge(lua_State* lua);
 /// nil for null.
 void pushObject(lua_State* lua, IUnknown* object);
+/// The object of an argument, without a reference; null for nil. Anything else raises an error.
+IUnknown* objectArgument(lua_State* lua, int index);
 
 } // namespace qv

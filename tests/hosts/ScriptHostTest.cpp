@@ -33,6 +33,52 @@ TEST(ScriptHost, ProvidesAFactoryAManagerADisplayAListAndAFont) {
               "");
 }
 
+TEST(ScriptHost, GivesTheDisplaysToolsExportPreferencesAndRangeModelAndAClipboardForCommands) {
+    const TemporaryFolder folder;
+    const std::string script = R"(
+        local folder = ...
+        local graph = graphManager.currentGraph
+        local function run(name, ...)
+            local command = factory:newCommand(name)
+            command:init(...)
+            graphManager:execute(command)
+            return command
+        end
+        local node = run("QVAddNodeCmd", graph, 0, 0, false).createdNode
+        node.name = "original"
+        local nodes = factory:newNodeList()
+        nodes:append(node)
+        run("QVCopyCmd", graph, clipboard, nodes, nil, nil, nil, nil)
+        run("QVPasteCmd", 100, 0, graph, clipboard, false, false)
+        assert(graph.nodeList.count == 2)
+
+        preferences.blinkInterval = 250
+        assert(preferences.blinkInterval == 250 and preferences.drawingLayerInfo.showNodes)
+        rangeModel.xPageMax = 500
+        assert(rangeModel.xPageMax == 500)
+
+        local adder = factory:newTool("QVEAddNodeTool")
+        host.setCurrentTool(adder)
+        assert(rawequal(host.currentTool(), adder))
+        local ok, failure = pcall(host.setCurrentTool, node)
+        assert(not ok and failure.description == "Argument 1 must be a tool.", tostring(failure))
+
+        assert(host.saveAsBitmap(folder .. "/d.bmp", 40, 30, false, 8) == 0)
+        assert(host.saveAsJPEG(folder .. "/d.jpg") == 0)
+        assert(host.saveAsEnhMetafile(folder .. "/d.emf", 0, 0, false, "two nodes") == 0)
+        assert(host.saveAsBitmap(folder .. "/none.bmp", 0, 0, true) == 3)
+        node.url = "example.com"
+        local result, html = host.saveImageMap(folder .. "/d.jpg")
+        assert(result == 0 and html:find('href="http://example.com"', 1, true), html)
+        display = nil
+        collectgarbage()
+        assert(host.saveAsJPEG(folder .. "/after.jpg", 20, 20) == 0))";
+    Interpreter interpreter;
+    provide(interpreter);
+    const std::string path = folder.path().string();
+    EXPECT_EQ(interpreter.runFile(toUtf8(folder.write("host.lua", script)), std::span(&path, 1)).value_or(""), "");
+}
+
 TEST(ScriptHost, ReportsTheSourceAndDescriptionOfAFailedCall) {
     EXPECT_THAT(
         runProvided("factory:newCommand('Quorvane.NoSuchFactory#QVAddNodeCmd')"),
