@@ -3,10 +3,12 @@
 #include "display/QVE2DRangeModel.h"
 #include "display/QVEDisplayPreferences.h"
 #include "display/QVEGraphDisplay.h"
+#include "display/QVEHostEventDispatcher.h"
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "model/resources/AutomationFonts.h"
 #include "qvscript/DispatchBridge.h"
+#include "qvscript/EventListener.h"
 #include "qvscript/Interpreter.h"
 #include "qvscript/ScriptError.h"
 #include "toolkit/controls/QVCutCopyPasteControl.h"
@@ -17,19 +19,58 @@
 #include "tools/QVEToolManager.h"
 
 #include <lua.hpp>
+#include <memory>
 
 namespace qv {
 namespace {
 
-constexpr const char* kDisplayType = "qv.hostDisplay";
+constexpr const char* kHostType = "qv.host";
 
-/// The display of the host's functions, which they keep alive whatever the script does with `display`.
-QVEGraphDisplay& displayOf(lua_State* lua) {
-    return **static_cast<Ref<QVEGraphDisplay>*>(lua_touserdata(lua, lua_upvalueindex(1)));
+/// What the host's functions share. They keep the display alive whatever the script does with `display`.
+struct HostState {
+    explicit HostState(QVEGraphDisplay& display) : display(&display) {}
+    HostState(const HostState&) = delete;
+    HostState& operator=(const HostState&) = delete;
+    ~HostState() { listen(nullptr); }
+
+    /// Null stops listening.
+    void listen(ComPtr<EventListener> newListener) {
+        auto newDispatcher = newListener ? std::make_unique<QVEHostEventDispatcher>(newListener.get()) : nullptr;
+        display->eventSink(newDispatcher.get());
+        display->suppressEvents(!newDispatcher);
+        if (listener)
+            listener->forget();
+        dispatcher = std::move(newDispatcher);
+        listener = std::move(newListener);
+    }
+
+    Ref<QVEGraphDisplay> display;
+    ComPtr<EventListener> listener;
+    std::unique_ptr<QVEHostEventDispatcher> dispatcher;
+};
+
+HostState& hostOf(lua_State* lua) {
+    return *static_cast<HostState*>(lua_touserdata(lua, lua_upvalueindex(1)));
 }
 
-int releaseDisplay(lua_State* lua) {
-    std::destroy_at(static_cast<Ref<QVEGraphDisplay>*>(luaL_checkudata(lua, 1, kDisplayType)));
+QVEGraphDisplay& displayOf(lua_State* lua) {
+    return *hostOf(lua).display;
+}
+
+int releaseHost(lua_State* lua) {
+    std::destroy_at(static_cast<HostState*>(luaL_checkudata(lua, 1, kHostType)));
+    return 0;
+}
+
+/// (handlers): a table of functions by event name; nil stops listening.
+int listen(lua_State* lua) {
+    if (lua_isnoneornil(lua, 1)) {
+        hostOf(lua).listen(nullptr);
+        return 0;
+    }
+    luaL_checktype(lua, 1, LUA_TTABLE);
+    lua_pushvalue(lua, 1);
+    hostOf(lua).listen(makeComObject<EventListener>(lua));
     return 0;
 }
 
@@ -108,19 +149,14 @@ int setDefaultTool(lua_State* lua) {
 
 /// The global table `host`, whose functions share the display.
 void exposeHostFunctions(lua_State* lua, QVEGraphDisplay& display) {
-    constexpr luaL_Reg kFunctions[] = {{"saveAsBitmap", saveAsBitmap},
-                                       {"saveAsJPEG", saveAsJPEG},
-                                       {"saveAsEnhMetafile", saveAsEnhMetafile},
-                                       {"saveImageMap", saveImageMap},
-                                       {"currentTool", currentTool},
-                                       {"setCurrentTool", setCurrentTool},
-                                       {"setDefaultTool", setDefaultTool},
-                                       {nullptr, nullptr}};
+    constexpr luaL_Reg kFunctions[] = {
+        {"saveAsBitmap", saveAsBitmap},     {"saveAsJPEG", saveAsJPEG},   {"saveAsEnhMetafile", saveAsEnhMetafile},
+        {"saveImageMap", saveImageMap},     {"currentTool", currentTool}, {"setCurrentTool", setCurrentTool},
+        {"setDefaultTool", setDefaultTool}, {"listen", listen},           {nullptr, nullptr}};
     lua_newtable(lua);
-    std::construct_at(static_cast<Ref<QVEGraphDisplay>*>(lua_newuserdatauv(lua, sizeof(Ref<QVEGraphDisplay>), 0)),
-                      &display);
-    if (luaL_newmetatable(lua, kDisplayType)) {
-        lua_pushcfunction(lua, releaseDisplay);
+    std::construct_at(static_cast<HostState*>(lua_newuserdatauv(lua, sizeof(HostState), 0)), display);
+    if (luaL_newmetatable(lua, kHostType)) {
+        lua_pushcfunction(lua, releaseHost);
         lua_setfield(lua, -2, "__gc");
     }
     lua_setmetatable(lua, -2);

@@ -16,6 +16,8 @@ class Interpreter;
 ///     host.saveAsEnhMetafile(file, width, height, selectionOnly, description) -> result
 ///     host.saveImageMap(file, width, height, selectionOnly, quality)         -> result, HTML text
 ///     host.currentTool()  host.setCurrentTool(tool)  host.setDefaultTool(tool)
+///     host.listen(handlers)                                                 hears the display's events; see
+///                                                                           EventListener.h
 ///
 /// All but the file may be left out: a width or height of 0 follows from the graph at zoom 1, a bitmap has 24 bits
 /// per pixel and a JPEG file the quality 90.

@@ -79,6 +79,38 @@ TEST(ScriptHost, GivesTheDisplaysToolsExportPreferencesAndRangeModelAndAClipboar
     EXPECT_EQ(interpreter.runFile(toUtf8(folder.write("host.lua", script)), std::span(&path, 1)).value_or(""), "");
 }
 
+TEST(ScriptHost, ScriptsHearTheDisplaysEventsWithTheObjectsAndCanCancelThem) {
+    EXPECT_EQ(runProvided(R"(
+        local graph = graphManager.currentGraph
+        local function add(x)
+            local command = factory:newCommand("QVAddNodeCmd")
+            command:init(graph, x, 0, false)
+            graphManager:execute(command)
+            return command.createdNode
+        end
+        local added, deleting = {}, nil
+        host.listen{
+            afterAdd = function(object) added[#added + 1] = object end,
+            beforeDelete = function(object) deleting = object return true end,
+        }
+        local first = add(0)
+        assert(#added == 1 and rawequal(added[1], first), #added)
+        local deleter = factory:newCommand("QVDeleteObjectsCmd")
+        local nodes = factory:newNodeList()
+        nodes:append(first)
+        deleter:init(graph, nodes, nil, nil, nil, nil, nil)
+        graphManager:execute(deleter)
+        assert(rawequal(deleting, first) and graph.nodeList.count == 1, "the deletion was not cancelled")
+
+        host.listen{afterAdd = function() error("refused") end}
+        local ok, failure = pcall(add, 100)
+        assert(not ok and tostring(failure):find("refused"), tostring(failure))
+        host.listen(nil)
+        add(200)
+        assert(graph.nodeList.count == 3))"),
+              "");
+}
+
 TEST(ScriptHost, ReportsTheSourceAndDescriptionOfAFailedCall) {
     EXPECT_THAT(
         runProvided("factory:newCommand('Quorvane.NoSuchFactory#QVAddNodeCmd')"),
