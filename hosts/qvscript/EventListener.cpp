@@ -42,8 +42,12 @@ HRESULT EventListener::Invoke(DISPID member, const IID&, LCID, WORD, DISPPARAMS*
         return DISP_E_MEMBERNOTFOUND;
     lua_State* const lua = m_pLua;
     const int top = lua_gettop(lua);
+    // Nothing here may raise a Lua error, which would unwind through the library: hence raw access and no checks.
+    if (!lua_checkstack(lua, static_cast<int>(arguments->cArgs) + 3))
+        return E_OUTOFMEMORY;
     lua_rawgeti(lua, LUA_REGISTRYINDEX, m_handlers);
-    if (lua_getfield(lua, -1, toUtf8(name).c_str()) != LUA_TFUNCTION) {
+    lua_pushstring(lua, toUtf8(name).c_str());
+    if (lua_rawget(lua, -2) != LUA_TFUNCTION) {
         lua_settop(lua, top);
         return S_OK;
     }
@@ -52,7 +56,6 @@ HRESULT EventListener::Invoke(DISPID member, const IID&, LCID, WORD, DISPPARAMS*
     VARIANT* cancel = nullptr;
     VARIANT* text = nullptr;
     int count = 0;
-    luaL_checkstack(lua, static_cast<int>(arguments->cArgs), "too many arguments");
     for (UINT index = arguments->cArgs; index-- > 0;) {
         VARIANT& argument = arguments->rgvarg[index];
         if (argument.vt == (VT_BYREF | VT_VARIANT) && index == 0) {

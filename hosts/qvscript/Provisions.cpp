@@ -20,6 +20,7 @@
 
 #include <lua.hpp>
 #include <memory>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -40,6 +41,11 @@ struct HostState {
         display->suppressEvents(!newDispatcher);
         if (listener)
             listener->forget();
+        // A handler may replace the dispatcher that is calling it: that one stays until no event is firing.
+        if (display->firingEvent())
+            retired.push_back(std::move(dispatcher));
+        else
+            retired.clear();
         dispatcher = std::move(newDispatcher);
         listener = std::move(newListener);
     }
@@ -47,6 +53,7 @@ struct HostState {
     Ref<QVEGraphDisplay> display;
     ComPtr<EventListener> listener;
     std::unique_ptr<QVEHostEventDispatcher> dispatcher;
+    std::vector<std::unique_ptr<QVEHostEventDispatcher>> retired;
 };
 
 HostState& hostOf(lua_State* lua) {

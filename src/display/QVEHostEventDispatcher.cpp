@@ -44,6 +44,7 @@ public:
     void fire(IDispatch* listener, QVEHostEvent event) {
         if (!listener)
             return;
+        const ComPtr<IDispatch> keepAlive(listener); // The listener may let its host go while it runs.
         std::vector<Variant> reversed(m_arguments.rbegin(), m_arguments.rend());
         DISPPARAMS parameters;
         parameters.rgvarg = reversed.data();

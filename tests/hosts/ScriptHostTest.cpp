@@ -105,9 +105,11 @@ TEST(ScriptHost, ScriptsHearTheDisplaysEventsWithTheObjectsAndCanCancelThem) {
         host.listen{afterAdd = function() error("refused") end}
         local ok, failure = pcall(add, 100)
         assert(not ok and tostring(failure):find("refused"), tostring(failure))
-        host.listen(nil)
+        -- A handler may stop the listening that called it.
+        host.listen{afterAdd = function() host.listen(nil) end}
+        add(150)
         add(200)
-        assert(graph.nodeList.count == 3))"),
+        assert(graph.nodeList.count == 4))"),
               "");
 }
 
