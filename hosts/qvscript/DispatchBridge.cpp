@@ -12,6 +12,8 @@ namespace {
 constexpr const char* kObjectType = "qv.object";
 /// In the registry: the Lua value of each object, by its identity and held weakly.
 constexpr const char* kKnownObjects = "qv.knownObjects";
+/// In the registry: the first error of a handler that the library called, until the call that led to it returns.
+constexpr const char* kPendingError = "qv.pendingError";
 
 /// The memory of an object's Lua value.
 struct Handle {
@@ -60,7 +62,13 @@ Variant valueAt(lua_State* lua, int index) {
     return objectAt(lua, index);
 }
 
+} // namespace
+
 void pushValue(lua_State* lua, const VARIANT& value) {
+    if (value.vt == (VT_BYREF | VT_VARIANT)) {
+        pushValue(lua, *static_cast<const VARIANT*>(value.byref));
+        return;
+    }
     switch (value.vt) {
     case VT_BOOL: lua_pushboolean(lua, variantBoolToBool(value.boolVal)); break;
     case VT_I2: lua_pushinteger(lua, value.iVal); break;
@@ -74,6 +82,27 @@ void pushValue(lua_State* lua, const VARIANT& value) {
     default: lua_pushnil(lua); break;
     }
 }
+
+void keepPendingError(lua_State* lua) {
+    const bool isFirst = lua_getfield(lua, LUA_REGISTRYINDEX, kPendingError) == LUA_TNIL;
+    lua_pop(lua, 1);
+    if (isFirst)
+        lua_setfield(lua, LUA_REGISTRYINDEX, kPendingError);
+    else
+        lua_pop(lua, 1);
+}
+
+void raisePendingError(lua_State* lua) {
+    if (lua_getfield(lua, LUA_REGISTRYINDEX, kPendingError) == LUA_TNIL) {
+        lua_pop(lua, 1);
+        return;
+    }
+    lua_pushnil(lua);
+    lua_setfield(lua, LUA_REGISTRYINDEX, kPendingError);
+    lua_error(lua);
+}
+
+namespace {
 
 /// A name that a script applies to the object at the bottom of the stack.
 class MemberAccess {
@@ -93,6 +122,7 @@ public:
     /// Raises the error of a call that fails.
     Variant invoke(WORD kind, std::vector<Variant> arguments = {}) const {
         LateResult result = invokeByName(*m_pObject, m_name, kind, std::move(arguments));
+        raisePendingError(m_pLua);
         if (SUCCEEDED(result.status))
             return std::move(result.value);
         if (result.description.empty())
@@ -209,6 +239,14 @@ void createKnownObjects(lua_State* lua) {
 }
 
 } // namespace
+
+IUnknown* objectArgument(lua_State* lua, int index) {
+    if (lua_isnoneornil(lua, index))
+        return nullptr;
+    if (!luaL_testudata(lua, index, kObjectType))
+        raiseBridgeError(lua, DISP_E_TYPEMISMATCH, u"Argument " + toString(index) + u" must be an object.");
+    return objectAt(lua, index);
+}
 
 void openDispatchBridge(lua_State* lua) {
     createObjectType(lua);

@@ -22,6 +22,8 @@ public:
 
     /// Makes an object a global variable.
     void expose(const char* name, IUnknown* object);
+    /// For what a host adds to the state itself.
+    lua_State* state() const { return m_pLua.get(); }
 
     /// The script finds its arguments in `...` and in `arg`, and its own path in `arg[0]`.
     [[nodiscard]] Failure runFile(const std::string& path, std::span<const std::string> arguments = {});

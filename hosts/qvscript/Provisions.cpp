@@ -1,15 +1,177 @@
 #include "qvscript/Provisions.h"
 
+#include "display/QVE2DRangeModel.h"
+#include "display/QVEDisplayPreferences.h"
 #include "display/QVEGraphDisplay.h"
+#include "display/QVEHostEventDispatcher.h"
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "model/resources/AutomationFonts.h"
+#include "qvscript/DispatchBridge.h"
+#include "qvscript/EventListener.h"
 #include "qvscript/Interpreter.h"
+#include "qvscript/ScriptError.h"
 #include "toolkit/controls/QVCutCopyPasteControl.h"
 #include "toolkit/graph/QVConnector.h"
 #include "toolkit/graph/QVGraphTypes.h"
+#include "toolkit/util/automation/AutomationWrapper.h"
+#include "tools/QVETool.h"
+#include "tools/QVEToolManager.h"
+
+#include <lua.hpp>
+#include <memory>
+#include <vector>
 
 namespace qv {
+namespace {
+
+constexpr const char* kHostType = "qv.host";
+
+/// What the host's functions share. They keep the display alive whatever the script does with `display`.
+struct HostState {
+    explicit HostState(QVEGraphDisplay& display) : display(&display) {}
+    HostState(const HostState&) = delete;
+    HostState& operator=(const HostState&) = delete;
+    ~HostState() { listen(nullptr); }
+
+    /// Null stops listening.
+    void listen(ComPtr<EventListener> newListener) {
+        auto newDispatcher = newListener ? std::make_unique<QVEHostEventDispatcher>(newListener.get()) : nullptr;
+        display->eventSink(newDispatcher.get());
+        display->suppressEvents(!newDispatcher);
+        if (listener)
+            listener->forget();
+        // A handler may replace the dispatcher that is calling it: that one stays until no event is firing.
+        if (display->firingEvent())
+            retired.push_back(std::move(dispatcher));
+        else
+            retired.clear();
+        dispatcher = std::move(newDispatcher);
+        listener = std::move(newListener);
+    }
+
+    Ref<QVEGraphDisplay> display;
+    ComPtr<EventListener> listener;
+    std::unique_ptr<QVEHostEventDispatcher> dispatcher;
+    std::vector<std::unique_ptr<QVEHostEventDispatcher>> retired;
+};
+
+HostState& hostOf(lua_State* lua) {
+    return *static_cast<HostState*>(lua_touserdata(lua, lua_upvalueindex(1)));
+}
+
+QVEGraphDisplay& displayOf(lua_State* lua) {
+    return *hostOf(lua).display;
+}
+
+int releaseHost(lua_State* lua) {
+    std::destroy_at(static_cast<HostState*>(luaL_checkudata(lua, 1, kHostType)));
+    return 0;
+}
+
+/// (handlers): a table of functions by event name; nil stops listening.
+int listen(lua_State* lua) {
+    if (lua_isnoneornil(lua, 1)) {
+        hostOf(lua).listen(nullptr);
+        return 0;
+    }
+    luaL_checktype(lua, 1, LUA_TTABLE);
+    lua_pushvalue(lua, 1);
+    hostOf(lua).listen(makeComObject<EventListener>(lua));
+    return 0;
+}
+
+String pathAt(lua_State* lua, int index) {
+    std::size_t length = 0;
+    const char* const bytes = luaL_checklstring(lua, index, &length);
+    return fromUtf8({bytes, length});
+}
+
+int sizeAt(lua_State* lua, int index) {
+    return static_cast<int>(luaL_optinteger(lua, index, 0));
+}
+
+short shortAt(lua_State* lua, int index, short fallback) {
+    const lua_Integer value = luaL_optinteger(lua, index, fallback);
+    luaL_argcheck(lua, std::in_range<short>(value), index, "out of range");
+    return static_cast<short>(value);
+}
+
+int pushResult(lua_State* lua, QVEExportResult result) {
+    lua_pushinteger(lua, static_cast<lua_Integer>(result));
+    return 1;
+}
+
+// The exports: (file, width, height, selectionOnly, ...), where a width or height of 0 or nil follows from the graph.
+
+int saveAsBitmap(lua_State* lua) {
+    return pushResult(lua, displayOf(lua).saveAsBitmap(pathAt(lua, 1), sizeAt(lua, 2), sizeAt(lua, 3),
+                                                       lua_toboolean(lua, 4) != 0, nullptr, shortAt(lua, 5, 24),
+                                                       DibCompression::Rgb));
+}
+
+int saveAsJPEG(lua_State* lua) {
+    return pushResult(lua, displayOf(lua).saveAsJPEG(pathAt(lua, 1), sizeAt(lua, 2), sizeAt(lua, 3),
+                                                     lua_toboolean(lua, 4) != 0, nullptr, shortAt(lua, 5, 90)));
+}
+
+int saveAsEnhMetafile(lua_State* lua) {
+    const String description = lua_isnoneornil(lua, 5) ? String() : pathAt(lua, 5);
+    return pushResult(lua, displayOf(lua).saveAsEnhMetafile(pathAt(lua, 1), sizeAt(lua, 2), sizeAt(lua, 3),
+                                                            lua_toboolean(lua, 4) != 0, false, nullptr, description));
+}
+
+/// Answers the result and the HTML text.
+int saveImageMap(lua_State* lua) {
+    String html;
+    pushResult(lua,
+               displayOf(lua).saveImageMap(pathAt(lua, 1), html, sizeAt(lua, 2), sizeAt(lua, 3),
+                                           lua_toboolean(lua, 4) != 0, nullptr, shortAt(lua, 5, 90), {}, {}, {}, true));
+    lua_pushstring(lua, toUtf8(html).c_str());
+    return 2;
+}
+
+QVETool* toolAt(lua_State* lua, int index) {
+    QVETool* const tool = fromInterface<QVETool>(objectArgument(lua, index));
+    if (!tool)
+        raiseBridgeError(lua, E_INVALIDARG, u"Argument " + toString(index) + u" must be a tool.");
+    return tool;
+}
+
+int currentTool(lua_State* lua) {
+    QVETool* const tool = displayOf(lua).toolManager()->pCurrentTool();
+    pushObject(lua, tool ? tool->pInterface() : nullptr);
+    return 1;
+}
+
+int setCurrentTool(lua_State* lua) {
+    displayOf(lua).toolManager()->setCurrentTool(toolAt(lua, 1));
+    return 0;
+}
+
+int setDefaultTool(lua_State* lua) {
+    displayOf(lua).toolManager()->setDefaultTool(toolAt(lua, 1));
+    return 0;
+}
+
+/// The global table `host`, whose functions share the display.
+void exposeHostFunctions(lua_State* lua, QVEGraphDisplay& display) {
+    constexpr luaL_Reg kFunctions[] = {
+        {"saveAsBitmap", saveAsBitmap},     {"saveAsJPEG", saveAsJPEG},   {"saveAsEnhMetafile", saveAsEnhMetafile},
+        {"saveImageMap", saveImageMap},     {"currentTool", currentTool}, {"setCurrentTool", setCurrentTool},
+        {"setDefaultTool", setDefaultTool}, {"listen", listen},           {nullptr, nullptr}};
+    lua_newtable(lua);
+    std::construct_at(static_cast<HostState*>(lua_newuserdatauv(lua, sizeof(HostState), 0)), display);
+    if (luaL_newmetatable(lua, kHostType)) {
+        lua_pushcfunction(lua, releaseHost);
+        lua_setfield(lua, -2, "__gc");
+    }
+    lua_setmetatable(lua, -2);
+    luaL_setfuncs(lua, kFunctions, 1);
+    lua_setglobal(lua, "host");
+}
+
+} // namespace
 
 void provide(Interpreter& interpreter) {
     const auto factory = makeRef<QVEFactory>();
@@ -19,9 +181,12 @@ void provide(Interpreter& interpreter) {
     const auto display = makeRef<QVEGraphDisplay>(nullptr);
     manager->attachReceiver(display);
     interpreter.expose("display", display->pInterface());
-    interpreter.expose("cutCopyPasteControl", makeRef<QVCutCopyPasteControl>()->pInterface());
+    interpreter.expose("preferences", display->preferences()->pInterface());
+    interpreter.expose("rangeModel", display->rangeModel().pInterface());
+    interpreter.expose("clipboard", makeRef<QVCutCopyPasteControl>()->pInterface());
     interpreter.expose("connectorList", makeRef<QVConnectorDList>()->pInterface());
     interpreter.expose("font", fontDispFromLogFont(logFontFromFontDisp(nullptr)));
+    exposeHostFunctions(interpreter.state(), *display);
 }
 
 } // namespace qv

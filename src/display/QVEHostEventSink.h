@@ -50,6 +50,10 @@ enum class QVEHostEvent {
     AfterEdit = 58,
 };
 
+/// The name under which scripts know an event: its handler's name without "on", starting in lower case ("afterAdd").
+/// Empty for a number that is no event.
+StringView hostEventName(QVEHostEvent event);
+
 /// A mouse message as a host hears it.
 struct QVEHostMouseEvent {
     enum Button : LONG { Left = 1, Right = 2, Middle = 4 };

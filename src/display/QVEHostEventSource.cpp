@@ -7,6 +7,47 @@ namespace qv {
 
 using Sink = QVEHostEventSink;
 
+StringView hostEventName(QVEHostEvent event) {
+    using enum QVEHostEvent;
+    switch (event) {
+    case LButtonDown: return u"lButtonDown";
+    case LButtonUp: return u"lButtonUp";
+    case RButtonDown: return u"rButtonDown";
+    case RButtonUp: return u"rButtonUp";
+    case LButtonDblClk: return u"lButtonDblClk";
+    case MouseMove: return u"mouseMove";
+    case AfterAdd: return u"afterAdd";
+    case BeforeAddEdge: return u"beforeAddEdge";
+    case AfterPaste: return u"afterPaste";
+    case BeforeLayout: return u"beforeLayout";
+    case AfterLayout: return u"afterLayout";
+    case BeforeSelect: return u"beforeSelect";
+    case AfterSelect: return u"afterSelect";
+    case BeforeMove: return u"beforeMove";
+    case AfterMove: return u"afterMove";
+    case BeforeTransfer: return u"beforeTransfer";
+    case AfterTransfer: return u"afterTransfer";
+    case BeforeResize: return u"beforeResize";
+    case AfterResize: return u"afterResize";
+    case GraphNotification: return u"graphNotification";
+    case BeforeScroll: return u"beforeScroll";
+    case AfterScroll: return u"afterScroll";
+    case AfterDrawMarquee: return u"afterDrawMarquee";
+    case SwitchingToDefaultTool: return u"switchingToDefaultTool";
+    case UserEvent: return u"userEvent";
+    case GraphWritten: return u"graphWritten";
+    case ReadUserAttribute: return u"readUserAttribute";
+    case WriteUserAttributes: return u"writeUserAttributes";
+    case BeforeDelete: return u"beforeDelete";
+    case AfterDelete: return u"afterDelete";
+    case AfterEditText: return u"afterEditText";
+    case BeforeReconnect: return u"beforeReconnect";
+    case AfterReconnect: return u"afterReconnect";
+    case AfterEdit: return u"afterEdit";
+    }
+    return {};
+}
+
 template <class Result, class... Parameters, class... Arguments>
 Result QVEHostEventSource::fire(QVEHostEvent event, Result (Sink::*handler)(Parameters...), Arguments&... arguments) {
     if (!isHostListening())

@@ -35,15 +35,95 @@ TEST(ScriptHost, ProvidesAFactoryAManagerADisplayAClipboardAListAndAFont) {
         local nodes = factory:newNodeList()
         nodes:append(add.createdNode)
         local copy = factory:newCommand("QVCopyCmd")
-        copy:init(graph, cutCopyPasteControl, nodes, nil, nil, nil, nil)
+        copy:init(graph, clipboard, nodes, nil, nil, nil, nil)
         graphManager:execute(copy)
         local paste = factory:newCommand("QVPasteCmd")
-        paste:init(100, 100, graph, cutCopyPasteControl, false, false)
+        paste:init(100, 100, graph, clipboard, false, false)
         graphManager:execute(paste)
         assert(graph.nodeList.count == 2)
-        factory:newTool("QVPasteTool"):init(cutCopyPasteControl)
+        factory:newTool("QVPasteTool"):init(clipboard)
         factory, graphManager = nil, nil
         collectgarbage())"),
+              "");
+}
+
+TEST(ScriptHost, GivesTheDisplaysToolsExportPreferencesAndRangeModelAndAClipboardForCommands) {
+    const TemporaryFolder folder;
+    const std::string script = R"(
+        local folder = ...
+        local graph = graphManager.currentGraph
+        local function run(name, ...)
+            local command = factory:newCommand(name)
+            command:init(...)
+            graphManager:execute(command)
+            return command
+        end
+        local node = run("QVAddNodeCmd", graph, 0, 0, false).createdNode
+        node.name = "original"
+        local nodes = factory:newNodeList()
+        nodes:append(node)
+        run("QVCopyCmd", graph, clipboard, nodes, nil, nil, nil, nil)
+        run("QVPasteCmd", 100, 0, graph, clipboard, false, false)
+        assert(graph.nodeList.count == 2)
+
+        preferences.blinkInterval = 250
+        assert(preferences.blinkInterval == 250 and preferences.drawingLayerInfo.showNodes)
+        rangeModel.xPageMax = 500
+        assert(rangeModel.xPageMax == 500)
+
+        local adder = factory:newTool("QVEAddNodeTool")
+        host.setCurrentTool(adder)
+        assert(rawequal(host.currentTool(), adder))
+        local ok, failure = pcall(host.setCurrentTool, node)
+        assert(not ok and failure.description == "Argument 1 must be a tool.", tostring(failure))
+
+        assert(host.saveAsBitmap(folder .. "/d.bmp", 40, 30, false, 8) == 0)
+        assert(host.saveAsJPEG(folder .. "/d.jpg") == 0)
+        assert(host.saveAsEnhMetafile(folder .. "/d.emf", 0, 0, false, "two nodes") == 0)
+        assert(host.saveAsBitmap(folder .. "/none.bmp", 0, 0, true) == 3)
+        node.url = "example.com"
+        local result, html = host.saveImageMap(folder .. "/d.jpg")
+        assert(result == 0 and html:find('href="http://example.com"', 1, true), html)
+        display = nil
+        collectgarbage()
+        assert(host.saveAsJPEG(folder .. "/after.jpg", 20, 20) == 0))";
+    Interpreter interpreter;
+    provide(interpreter);
+    const std::string path = folder.path().string();
+    EXPECT_EQ(interpreter.runFile(toUtf8(folder.write("host.lua", script)), std::span(&path, 1)).value_or(""), "");
+}
+
+TEST(ScriptHost, ScriptsHearTheDisplaysEventsWithTheObjectsAndCanCancelThem) {
+    EXPECT_EQ(runProvided(R"(
+        local graph = graphManager.currentGraph
+        local function add(x)
+            local command = factory:newCommand("QVAddNodeCmd")
+            command:init(graph, x, 0, false)
+            graphManager:execute(command)
+            return command.createdNode
+        end
+        local added, deleting = {}, nil
+        host.listen{
+            afterAdd = function(object) added[#added + 1] = object end,
+            beforeDelete = function(object) deleting = object return true end,
+        }
+        local first = add(0)
+        assert(#added == 1 and rawequal(added[1], first), #added)
+        local deleter = factory:newCommand("QVDeleteObjectsCmd")
+        local nodes = factory:newNodeList()
+        nodes:append(first)
+        deleter:init(graph, nodes, nil, nil, nil, nil, nil)
+        graphManager:execute(deleter)
+        assert(rawequal(deleting, first) and graph.nodeList.count == 1, "the deletion was not cancelled")
+
+        host.listen{afterAdd = function() error("refused") end}
+        local ok, failure = pcall(add, 100)
+        assert(not ok and tostring(failure):find("refused"), tostring(failure))
+        -- A handler may stop the listening that called it.
+        host.listen{afterAdd = function() host.listen(nil) end}
+        add(150)
+        add(200)
+        assert(graph.nodeList.count == 4))"),
               "");
 }
 
