@@ -208,6 +208,18 @@ void QVEReconnectEdgeTool::reselect() {
         editorPart(label)->selected(true);
 }
 
+void QVEReconnectEdgeTool::touchGraphsOfLooseEnd() {
+    const QVEGraphDisplay* const display = pGraphDisplay();
+    const QVDNode* const looseNode = m_pControl ? m_pControl->looseNode() : nullptr;
+    if (!display || !looseNode)
+        return;
+    for (const QVDGraph* graph = looseNode->ownerGraph(); graph && graph != display->graph();) {
+        m_touchedArea.unite(graph->bounds());
+        const QVDNode* const holder = graph->nestedWithinNode();
+        graph = holder ? holder->ownerGraph() : nullptr;
+    }
+}
+
 void QVEReconnectEdgeTool::returnAndNavigate(const QVEMouseEvent& event) {
     // The cursor and the manager are this tool's until it has returned.
     const LONG cursor = cursorID();
@@ -267,6 +279,7 @@ void QVEReconnectEdgeTool::onDrawFeedback(QVEDrawInfo& drawInfo, QVRect& covered
     for (QVEdgeLabel* label : labels.as<QVEdgeLabel>())
         covered.unite(editorPart(label)->viewBounds());
     m_touchedArea.unite(covered);
+    touchGraphsOfLooseEnd();
 }
 
 } // namespace qv

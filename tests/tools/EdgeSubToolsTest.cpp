@@ -276,6 +276,36 @@ TEST_F(ReconnectEdgeTool, CancelsAndVetoesPutTheEndBack) {
     }
 }
 
+TEST_F(ReconnectEdgeTool, LosingTheFocusWhileScrollingFromANestedGraphRepaintsWhatItCovered) {
+    // The nested graph paints its background, which hides the grid around it, over its bounds; these take in the
+    // loose end of its edge while it is dragged.
+    graph->graphView()->showGrid(true);
+    graph->graphView()->gridSize(10);
+    QVENode* const nested = child->newNode({40, -140}, {10, 10});
+    QVEEdge* const inside = child->newEdge(inner, nested);
+    clickTool->offered = makeRef<QVEReconnectEdgeTool>(inside, QVEdgeEnd::Target, false, false, false);
+    const QVPoint away{-200, 50};
+    const double pixelsPerHundred =
+        display->transform().devicePoint({100, 0}).x - display->transform().devicePoint({0, 0}).x;
+    const QVDTuple start = display->viewCenter();
+    display->centerOn(start.x + (pixelsFrom(away, 0, 0).x + 5) * 100 / pixelsPerHundred, start.y);
+    host.window.updateWindow();
+    const QVDTuple center = display->viewCenter();
+    host.moveTo(POINT{200, 150});
+    host.press();
+    host.moveTo(pixelsFrom(away, 0, 0));
+    // The host repaints the window while the end is loose, and the view scrolls.
+    display->invalidateAll();
+    tools.onTimer({display, HostTimer});
+    ASSERT_NE(display->viewCenter(), center);
+    desktop.clearFocus();
+    EXPECT_EQ(display->viewCenter(), center);
+    EXPECT_EQ(inside->targetNode(), nested);
+    EXPECT_EQ(host.stalePixels(), RECT{});
+    host.release();
+    EXPECT_EQ(leftovers(), 0);
+}
+
 TEST_F(ReconnectEdgeTool, AnEndThatCannotBeTakenShowsTheEdgeAgain) {
     QVEEdge* const crossing = graph->newEdge(left, inner);
     ASSERT_TRUE(crossing);
