@@ -21,17 +21,17 @@ struct EdgeList {
     bool read(std::istream& input);
 
     Ref<QVEFactory> factory = makeRef<QVEFactory>();
-    Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::None);
+    Ref<QVEGraphManager> manager = factory->newGraphManager(QVELayoutStyle::None);
     QVEGraph& graph = *manager->currentGraph();
     std::vector<QVENode*> nodes;
     std::vector<QVEEdge*> edges;
 };
 
-inline bool styleNamed(std::string_view name, QVLayoutStyle& style) {
-    constexpr std::pair<std::string_view, QVLayoutStyle> kStyles[] = {
-        {"hierarchical", QVLayoutStyle::Hierarchical}, {"circular", QVLayoutStyle::Circular},
-        {"symmetric", QVLayoutStyle::Symmetric},       {"tree", QVLayoutStyle::Tree},
-        {"orthogonal", QVLayoutStyle::Orthogonal},
+inline bool styleNamed(std::string_view name, QVELayoutStyle& style) {
+    constexpr std::pair<std::string_view, QVELayoutStyle> kStyles[] = {
+        {"hierarchical", QVELayoutStyle::Hierarchical}, {"circular", QVELayoutStyle::Circular},
+        {"symmetric", QVELayoutStyle::Symmetric},       {"tree", QVELayoutStyle::Tree},
+        {"orthogonal", QVELayoutStyle::Orthogonal},
     };
     for (const auto& [known, value] : kStyles)
         if (known == name) {

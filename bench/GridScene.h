@@ -63,7 +63,7 @@ struct GridScene {
         QApplication::processEvents();
     }
 
-    const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
     QVENode* middle = nullptr;
     QVEGraphWidget widget;
     QVEGraphDisplay& display = widget.display();

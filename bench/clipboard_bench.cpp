@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
-    const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
     QVEGraph& graph = *manager->currentGraph();
     QVObjectLists objects;
     timed("build", [&] { objects = buildGrid(graph, side); });

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: edit_bench NODES\n", stderr);
         return EXIT_FAILURE;
     }
-    const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
     QVEGraph& graph = *manager->currentGraph();
     timed("build", 1, [&](int) { buildSelectedRow(graph, count); });
     timed("duplicate", 1, [&](int) { run(*manager, makeRef<QVEDuplicateCmd>(&graph).get()); });

@@ -43,12 +43,12 @@ void build(QVEGraph& graph, int count) {
 
 bool measure(int count, const std::filesystem::path& file) {
     const std::string suffix = " " + std::to_string(count);
-    const Ref<QVEGraphManager> document = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    const Ref<QVEGraphManager> document = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
     timed("build" + suffix, [&] { build(*document->currentGraph(), count); });
     QVFileResult saved = QVFileResult::Ok;
     timed("save" + suffix, [&] { saved = document->save(fromPath(file)); });
 
-    const Ref<QVEGraphManager> reader = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    const Ref<QVEGraphManager> reader = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
     QVFileResult loaded = QVFileResult::Ok;
     timed("load" + suffix, [&] { loaded = reader->load(fromPath(file)); });
     const bool isWhole = saved == QVFileResult::Ok && loaded == QVFileResult::Ok &&

@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
     using namespace qv;
-    QVLayoutStyle style{};
+    QVELayoutStyle style{};
     if (argc != 2 || !styleNamed(argv[1], style)) {
         std::fprintf(stderr, "usage: layout_bench hierarchical|circular|symmetric|tree|orthogonal < graph.edges\n");
         return 2;

@@ -18,7 +18,7 @@
 
 int main(int argc, char** argv) {
     using namespace qv;
-    QVLayoutStyle style{};
+    QVELayoutStyle style{};
     if (argc < 3 || argc > 4 || !styleNamed(argv[1], style)) {
         std::fprintf(stderr, "usage: layout_pictures hierarchical|circular|symmetric|tree|orthogonal OUT.png [WIDTH]"
                              " < graph.edges\n");

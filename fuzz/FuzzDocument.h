@@ -75,7 +75,7 @@ inline void checkEmptyDocument(const QVEGraphManager& manager) {
 inline Ref<QVEGraphManager> saveAndReload(QVEGraphManager& document, std::string_view name) {
     const Workspace& folder = workspace();
     check(document.save(folder.file(name)) == QVFileResult::Ok, "a loaded document could not be saved");
-    const Ref<QVEGraphManager> again = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    const Ref<QVEGraphManager> again = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
     check(again->load(folder.file(name), false) == QVFileResult::Ok, "a saved document could not be loaded");
     checkDocument(*again);
     return again;

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const String input = folder.write("input.qvg", std::string_view(reinterpret_cast<const char*>(data), size));
 
     const auto factory = makeRef<QVEFactory>();
-    const Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::None);
+    const Ref<QVEGraphManager> manager = factory->newGraphManager(QVELayoutStyle::None);
     if (manager->load(input, false) != QVFileResult::Ok) {
         checkEmptyDocument(*manager);
         return 0;

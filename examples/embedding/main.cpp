@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     qv::QVEGraphWidget widget;
 
     const auto factory = qv::makeRef<qv::QVEFactory>();
-    const auto manager = factory->newGraphManager(qv::QVLayoutStyle::Hierarchical);
+    const auto manager = factory->newGraphManager(qv::QVELayoutStyle::Hierarchical);
     qv::QVEGraph& graph = *manager->currentGraph();
     qv::QVENode* hello = graph.newNode({0, 0}, {80, 40});
     qv::QVENode* world = graph.newNode({200, 0}, {80, 40});

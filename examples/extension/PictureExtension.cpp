@@ -12,7 +12,7 @@ namespace qv::example {
 namespace {
 
 constexpr StringView kPictureProperty = u"picture";
-constexpr QVSize kStampSize{80, 60};
+constexpr QVTuple kStampSize{80, 60};
 /// Between the node's outline and its picture, in screen pixels.
 constexpr LONG kPictureMargin = 6;
 constexpr LONG kCenteredName = 1;

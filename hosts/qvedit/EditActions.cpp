@@ -40,7 +40,7 @@ void addStructureActions(QMenu& menu, MainWindow& window) {
     menu.addAction(QObject::tr("&Join Selected Nodes"), Qt::CTRL | Qt::Key_J, [&window] { joinSelectedNodes(window); });
     menu.addAction(QObject::tr("Add Nested &Graph"), [&window] {
         if (QVENode* const node = firstSelectedNode(window))
-            window.run<QVEAddChildGraphCmd>(node, QVLayoutStyle::None);
+            window.run<QVEAddChildGraphCmd>(node, QVELayoutStyle::None);
     });
     menu.addAction(QObject::tr("Remove Nested G&raph"), [&window] {
         if (QVENode* const node = firstSelectedNode(window))

@@ -52,7 +52,7 @@ public:
 
     void newDocument() {
         if (maySetAside())
-            adopt(*m_window.factory().newGraphManager(QVLayoutStyle::Hierarchical), {});
+            adopt(*m_window.factory().newGraphManager(QVELayoutStyle::Hierarchical), {});
     }
 
     void open() {
@@ -64,7 +64,7 @@ public:
     }
 
     bool openFile(const QString& path) {
-        const Ref<QVEGraphManager> loaded = m_window.factory().newGraphManager(QVLayoutStyle::Hierarchical);
+        const Ref<QVEGraphManager> loaded = m_window.factory().newGraphManager(QVELayoutStyle::Hierarchical);
         const bool isModel = QFileInfo(path).suffix().compare("qvm", Qt::CaseInsensitive) == 0;
         const QVFileResult result = isModel ? loaded->loadModelFile(fromQt(path)) : loaded->load(fromQt(path));
         if (result != QVFileResult::Ok) {
@@ -73,7 +73,7 @@ public:
         }
         // A file may hold no graph; the window always shows one.
         if (!loaded->currentGraph()) {
-            loaded->newGraph(QVLayoutStyle::Hierarchical);
+            loaded->newGraph(QVELayoutStyle::Hierarchical);
             loaded->setState(0);
         }
         giveCues(*loaded);

@@ -11,13 +11,13 @@ namespace {
 
 struct StyleEntry {
     const char* text;
-    QVLayoutStyle style;
+    QVELayoutStyle style;
 };
 
 constexpr StyleEntry kStyles[] = {
-    {"&Hierarchical", QVLayoutStyle::Hierarchical}, {"&Circular", QVLayoutStyle::Circular},
-    {"&Symmetric", QVLayoutStyle::Symmetric},       {"&Tree", QVLayoutStyle::Tree},
-    {"&Orthogonal", QVLayoutStyle::Orthogonal},
+    {"&Hierarchical", QVELayoutStyle::Hierarchical}, {"&Circular", QVELayoutStyle::Circular},
+    {"&Symmetric", QVELayoutStyle::Symmetric},       {"&Tree", QVELayoutStyle::Tree},
+    {"&Orthogonal", QVELayoutStyle::Orthogonal},
 };
 
 struct RoutingEntry {
@@ -41,10 +41,12 @@ void addLayoutActions(MainWindow& window) {
             window.run<QVELayoutCmd>(&window.graph(), style, true, false, false);
         });
     }
-    menu.addAction(QObject::tr("&Again, Keeping the Arrangement"), Qt::CTRL | Qt::Key_L,
-                   [&window] { window.run<QVELayoutCmd>(&window.graph(), QVLayoutStyle::Current, true, true, false); });
-    menu.addAction(QObject::tr("&Random Placement"),
-                   [&window] { window.run<QVELayoutCmd>(&window.graph(), QVLayoutStyle::Current, true, false, true); });
+    menu.addAction(QObject::tr("&Again, Keeping the Arrangement"), Qt::CTRL | Qt::Key_L, [&window] {
+        window.run<QVELayoutCmd>(&window.graph(), QVELayoutStyle::Current, true, true, false);
+    });
+    menu.addAction(QObject::tr("&Random Placement"), [&window] {
+        window.run<QVELayoutCmd>(&window.graph(), QVELayoutStyle::Current, true, false, true);
+    });
     menu.addSeparator();
     QMenu& routing = *menu.addMenu(QObject::tr("Route Selected &Edges"));
     for (const RoutingEntry& entry : kRoutings) {

@@ -12,7 +12,7 @@ MainWindow::MainWindow()
     : m_pFactory(makeRef<QVEFactory>()), m_pGraphWidget(new QVEGraphWidget(this)), m_pToolBar(addToolBar(tr("Tools"))) {
     setWindowTitle(tr("Quorvane"));
     setCentralWidget(m_pGraphWidget);
-    showDocument(*m_pFactory->newGraphManager(QVLayoutStyle::Hierarchical));
+    showDocument(*m_pFactory->newGraphManager(QVELayoutStyle::Hierarchical));
     addFileActions(*this);
     addEditActions(*this);
     addViewActions(*this);

@@ -53,7 +53,7 @@ struct Group {
 
 Group addWarehouse(QVEGraph& graph, QVPoint center) {
     QVENode& warehouse = addNode(graph, u"Warehouse", center, kBlue, u"A nested graph");
-    QVEGraph& inner = *warehouse.createAssociatedGraph(QVLayoutStyle::Hierarchical);
+    QVEGraph& inner = *warehouse.createAssociatedGraph(QVELayoutStyle::Hierarchical);
     inner.margins({20, 30, 20, 20});
     inner.graphView()->backgroundColor(kPaper);
     QVENode& pick = addNode(inner, u"Pick", {0, 0}, kGreen);
@@ -90,7 +90,7 @@ void addProcess(QVEGraph& graph) {
     inStock.shape(QVShape::polygon({{0, corner}, {corner, 0}, {0, -corner}, {-corner, 0}}));
     inStock.size({130, 80});
     QVENode& reorder = addNode(graph, u"Order from the supplier", {210, -10}, kRose, u"Double-click the cue to expand");
-    addNode(*reorder.createAssociatedGraph(QVLayoutStyle::Hierarchical), u"Ask for a quote", {}, kRose);
+    addNode(*reorder.createAssociatedGraph(QVELayoutStyle::Hierarchical), u"Ask for a quote", {}, kRose);
     reorder.size({150, 60});
     const Group warehouse = addWarehouse(graph, {460, 95});
     QVENode& ship = addNode(graph, u"Ship", {690, 40}, kBlue, u"Double-click the cue to show a hidden neighbour");
@@ -113,7 +113,7 @@ void addProcess(QVEGraph& graph) {
 } // namespace
 
 Ref<QVEGraphManager> newSampleDocument(QVEFactory& factory) {
-    const Ref<QVEGraphManager> manager = factory.newGraphManager(QVLayoutStyle::Hierarchical);
+    const Ref<QVEGraphManager> manager = factory.newGraphManager(QVELayoutStyle::Hierarchical);
     QVEGraph& graph = *manager->currentGraph();
     graph.margins({40, 40, 40, 40});
     addProcess(graph);

@@ -175,7 +175,7 @@ void exposeHostFunctions(lua_State* lua, QVEGraphDisplay& display) {
 
 void provide(Interpreter& interpreter) {
     const auto factory = makeRef<QVEFactory>();
-    const Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::Hierarchical);
+    const Ref<QVEGraphManager> manager = factory->newGraphManager(QVELayoutStyle::Hierarchical);
     interpreter.expose("factory", factory->pInterface());
     interpreter.expose("graphManager", manager->pInterface());
     const auto display = makeRef<QVEGraphDisplay>(nullptr);

@@ -34,7 +34,7 @@ const QVDGraph* layoutGraphOf(const QVGraphObject& object) {
 template <class Object>
 auto* tailorForLayout(Object& object) {
     const QVDGraph* const graph = layoutGraphOf(object);
-    return object.tailor(graph ? graph->layoutStyle() : QVLayoutStyle::None);
+    return object.tailor(graph ? graph->layoutStyle() : QVELayoutStyle::None);
 }
 
 void endPoint(const QVDEdge& edge, QVEdgeEnd end, LONG& x, LONG& y) {

@@ -52,9 +52,9 @@ QV_INTERFACE(QVBNode, QVGraphObject);
     ROW(Get, LONG, y, self.center().y) \
     ROW(Put, LONG, y, self.center({self.center().x, value})) \
     ROW(Get, LONG, width, self.size().width) \
-    ROW(Put, LONG, width, self.size(QVSize{value, self.size().height})) \
+    ROW(Put, LONG, width, self.size(QVTuple{value, self.size().height})) \
     ROW(Get, LONG, height, self.size().height) \
-    ROW(Put, LONG, height, self.size(QVSize{self.size().width, value})) \
+    ROW(Put, LONG, height, self.size(QVTuple{self.size().width, value})) \
     ROW(Reserved, 72, 73, 74, 75, 76, 77, 78, 79, 80)
 QV_INTERFACE(QVDNode, QVBNode);
 
@@ -131,7 +131,7 @@ QV_INTERFACE(QVBGraph, QVGraphObject);
     ROW(Reserved, 48, 49, 50, 51, 52, 53, 54, 55, 56) \
     ROW(GetPut, bool, disableNeedsLayout) \
     ROW(Reserved, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83) \
-    ROW(Get, QVLayoutStyle, layoutStyle) \
+    ROW(Get, QVELayoutStyle, layoutStyle) \
     ROW(Reserved, 85) \
     ROW(Get, bool, needsLayout) \
     ROW(Reserved, 87) \

@@ -78,7 +78,7 @@ void initMoveObject(QVEMoveCmd& command, QVGraphObject& graphObject, QVPoint poi
         QVErrorInfoScope::setError(kNodeOrLabel);
 }
 
-void initResize(QVEResizeCmd& command, QVGraphObject& graphObject, QVSize size, QVEResizeHandle handle,
+void initResize(QVEResizeCmd& command, QVGraphObject& graphObject, QVTuple size, QVEResizeHandle handle,
                 QVEGraphDisplay& graphDisplay, bool keepAspectRatio) {
     auto* const node = dynamic_cast<QVENode*>(&graphObject);
     auto* const label = dynamic_cast<QVELabel*>(&graphObject);

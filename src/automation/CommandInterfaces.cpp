@@ -49,7 +49,7 @@ namespace {
 
 void initAddChildGraph(QVEAddChildGraphCmd& command, QVGraphObject& graphObject, LONG option) {
     if (QVEGraphObject* const member = editorMember(graphObject))
-        command.init(member, static_cast<QVLayoutStyle>(option));
+        command.init(member, static_cast<QVELayoutStyle>(option));
 }
 
 void initAddLabel(QVEAddLabelCmd& command, QVGraphObject& ownerObject, StringView text, bool select) {

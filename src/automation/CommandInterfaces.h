@@ -98,8 +98,8 @@ QV_INTERFACE(QVAddChildGraphCmd, QVCommand);
 
 #define QV_ROWS_QVAddConnectorCmd(ROW) \
     ROW(Method, init, (QVENode& node, LONG x, LONG y, LONG width, LONG height), \
-        self.init(&node, QVPoint{x, y}, QVSize{width, height}, false)) \
-    ROW(Method, initDefaultConnectors, (QVENode& node), self.init(&node, QVPoint{}, QVSize{}, true)) \
+        self.init(&node, QVPoint{x, y}, QVTuple{width, height}, false)) \
+    ROW(Method, initDefaultConnectors, (QVENode& node), self.init(&node, QVPoint{}, QVTuple{}, true)) \
     ROW(Get, QVEConnector*, createdConnector)
 QV_INTERFACE(QVAddConnectorCmd, QVCommand);
 
@@ -165,7 +165,7 @@ QV_INTERFACE(QVReconnectEdgeCmd, QVCommand);
 #define QV_ROWS_QVResizeCmd(ROW) \
     ROW(Method, init, (QVGraphObject& graphObject, LONG width, LONG height, QVEResizeHandle handle, \
                        QVEGraphDisplay& graphDisplay, bool keepAspectRatio), \
-        initResize(self, graphObject, QVSize{width, height}, handle, graphDisplay, keepAspectRatio))
+        initResize(self, graphObject, QVTuple{width, height}, handle, graphDisplay, keepAspectRatio))
 QV_INTERFACE(QVResizeCmd, QVCommand);
 
 #define QV_ROWS_QVSnapToGridCmd(ROW) \
@@ -183,7 +183,7 @@ QV_INTERFACE(QVEdgeLayoutCmd, QVCommand);
 QV_INTERFACE(QVLabelLayoutCmd, QVCommand);
 
 #define QV_ROWS_QVLayoutCmd(ROW) \
-    ROW(Method, init, (QVEGraph& graph, QVLayoutStyle style, bool throughGraphManager, bool incremental, \
+    ROW(Method, init, (QVEGraph& graph, QVELayoutStyle style, bool throughGraphManager, bool incremental, \
                        bool randomPlacement), \
         self.init(&graph, style, throughGraphManager, incremental, randomPlacement)) \
     ROW(Get, bool, styleChanged) \

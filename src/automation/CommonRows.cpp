@@ -50,7 +50,7 @@ void linkChildGraph(QVEGraphObject& object, QVEGraph* graph) {
 }
 
 QVEGraph* addChildGraph(QVEGraphObject& object, LONG option) {
-    return object.createAssociatedGraph(static_cast<QVLayoutStyle>(option));
+    return object.createAssociatedGraph(static_cast<QVELayoutStyle>(option));
 }
 
 void removeChildGraph(QVEGraphObject& object) {

@@ -19,7 +19,7 @@ QVRect edgeBounds(const QVEEdge& edge, bool withLabels);
     QV_ROWS_Clicks(ROW) \
     ROW(Function, QVPEdge*, segmentAt, (LONG x, LONG y), self.segmentAt({x, y})) \
     ROW(Function, QVGraphObject*, bendAt, (LONG x, LONG y), self.bendAt({x, y})) \
-    ROW(Get, QVEdgeTailor*, cTailor, self.tailor(QVLayoutStyle::Circular)) \
+    ROW(Get, QVEdgeTailor*, cTailor, self.tailor(QVELayoutStyle::Circular)) \
     ROW(Get, QVHEdgeTailor*, hTailor, tailorOfClass<QVHEdgeTailor>(self)) \
     ROW(Get, QVOEdgeTailor*, oTailor, tailorOfClass<QVOEdgeTailor>(self)) \
     ROW(Get, QVSEdgeTailor*, sTailor, tailorOfClass<QVSEdgeTailor>(self)) \

@@ -18,7 +18,7 @@ QV_DECLARE_INTERFACE(QVGraphManager, QVEGraphManager);
 /// what became of the file, 0 when all went well.
 #define QV_ROWS_QVGraphManager(ROW) \
     ROW(Get, QVEGraph*, currentGraph) \
-    ROW(Function, QVEGraph*, newGraph, (QVLayoutStyle style), self.newGraph(style)) \
+    ROW(Function, QVEGraph*, newGraph, (QVELayoutStyle style), self.newGraph(style)) \
     ROW(Method, execute, (QVECommand& command), self.execute(&command)) \
     ROW(Function, QVFileResult, save, (const String& fileName), self.save(fileName)) \
     ROW(Function, QVFileResult, load, (const String& fileName), self.load(fileName)) \

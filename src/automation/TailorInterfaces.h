@@ -24,7 +24,7 @@ Tailor* tailorOfClass(Object& object) {
 // clang-format off
 
 #define QV_ROWS_QVTailor(ROW) \
-    ROW(Get, QVLayoutStyle, layoutStyle)
+    ROW(Get, QVELayoutStyle, layoutStyle)
 QV_INTERFACE(QVTailor, QVObject);
 
 #define QV_ROWS_QVGraphTailor(ROW)

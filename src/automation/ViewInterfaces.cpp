@@ -48,7 +48,7 @@ LONG addToViewSet(QVENodeView& set, QVENodeView& view, LONG id) {
 }
 
 void arrowHeadSizeOf(const QVEEdgeView& view, LONG& width, LONG& height) {
-    const QVSize size = view.arrowHeadSize();
+    const QVTuple size = view.arrowHeadSize();
     width = size.width;
     height = size.height;
 }

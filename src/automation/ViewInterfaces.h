@@ -54,7 +54,7 @@ QV_INTERFACE(QVNodeView, QVObjectView);
     ROW(GetPut, bool, disableReconnectEdge) \
     ROW(GetPut, LONG, width) \
     ROW(Method, getArrowHeadSize, (LONG& width, LONG& height), arrowHeadSizeOf(self, width, height)) \
-    ROW(Method, setArrowHeadSize, (LONG width, LONG height), self.arrowHeadSize(QVSize{width, height})) \
+    ROW(Method, setArrowHeadSize, (LONG width, LONG height), self.arrowHeadSize(QVTuple{width, height})) \
     ROW(Get, QVEEdge*, ownerEdge) \
     QV_ROWS_Clone(ROW, QVEEdgeView, QVEEdge, ownerEdge)
 QV_INTERFACE(QVEdgeView, QVObjectView);

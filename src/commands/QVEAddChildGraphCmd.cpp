@@ -11,7 +11,7 @@ QVEAddChildGraphCmd::~QVEAddChildGraphCmd() {
         manager->disposeGraph(m_pGraph);
 }
 
-void QVEAddChildGraphCmd::init(QVEGraphObject* graphObject, QVLayoutStyle graphOption) {
+void QVEAddChildGraphCmd::init(QVEGraphObject* graphObject, QVELayoutStyle graphOption) {
     m_pMember = graphObject;
     m_style = graphOption;
 }

@@ -8,14 +8,14 @@ namespace qv {
 class QVEAddChildGraphCmd : public QVEBuiltInCmd {
 public:
     QVEAddChildGraphCmd() = default;
-    explicit QVEAddChildGraphCmd(QVEGraphObject* graphObject, QVLayoutStyle graphOption = QVLayoutStyle::None) {
+    explicit QVEAddChildGraphCmd(QVEGraphObject* graphObject, QVELayoutStyle graphOption = QVELayoutStyle::None) {
         init(graphObject, graphOption);
     }
     /// Disposes of the graph if the command has been undone.
     ~QVEAddChildGraphCmd() override;
 
     /// The option is the new graph's layout style.
-    void init(QVEGraphObject* graphObject, QVLayoutStyle graphOption);
+    void init(QVEGraphObject* graphObject, QVELayoutStyle graphOption);
 
     /// Null when the last run made none.
     QVEGraph* createdGraph() const { return m_pGraph; }
@@ -26,7 +26,7 @@ protected:
 private:
     Ref<QVEGraphObject> m_pMember;
     Ref<QVEGraph> m_pGraph;
-    QVLayoutStyle m_style = QVLayoutStyle::None;
+    QVELayoutStyle m_style = QVELayoutStyle::None;
 };
 
 } // namespace qv

@@ -5,7 +5,7 @@
 
 namespace qv {
 
-void QVEAddConnectorCmd::init(QVENode* node, QVPoint perMilPosition, QVSize size, bool defaultConnectors) {
+void QVEAddConnectorCmd::init(QVENode* node, QVPoint perMilPosition, QVTuple size, bool defaultConnectors) {
     m_pNode = node;
     m_x = static_cast<std::int16_t>(perMilPosition.x);
     m_y = static_cast<std::int16_t>(perMilPosition.y);

@@ -10,12 +10,12 @@ namespace qv {
 class QVEAddConnectorCmd : public QVEBuiltInCmd {
 public:
     QVEAddConnectorCmd() = default;
-    QVEAddConnectorCmd(QVENode* node, QVPoint perMilPosition, QVSize size, bool defaultConnectors = false) {
+    QVEAddConnectorCmd(QVENode* node, QVPoint perMilPosition, QVTuple size, bool defaultConnectors = false) {
         init(node, perMilPosition, size, defaultConnectors);
     }
 
     /// The position is in thousandths of half the node, from its centre, and is cut to 16 bits.
-    void init(QVENode* node, QVPoint perMilPosition, QVSize size, bool defaultConnectors = false);
+    void init(QVENode* node, QVPoint perMilPosition, QVTuple size, bool defaultConnectors = false);
     std::int16_t x() const { return m_x; }
     void x(std::int16_t x) { m_x = x; }
     std::int16_t y() const { return m_y; }
@@ -30,7 +30,7 @@ protected:
 private:
     std::int16_t m_x = 0;
     std::int16_t m_y = 0;
-    QVSize m_size;
+    QVTuple m_size;
     Ref<QVENode> m_pNode;
     Ref<QVEConnector> m_pConnector;
     bool m_defaultConnectors = false;

@@ -7,7 +7,7 @@
 
 namespace qv {
 
-void QVELayoutCmd::init(QVEGraph* graph, QVLayoutStyle style, bool throughGraphManager, bool incremental,
+void QVELayoutCmd::init(QVEGraph* graph, QVELayoutStyle style, bool throughGraphManager, bool incremental,
                         bool randomPlacement) {
     m_pGraph = graph;
     m_style = style;
@@ -21,7 +21,7 @@ QVEEventPtr QVELayoutCmd::doIt() {
     const Ref<QVEGraphManager> manager = managerOf(graph);
     if (!manager)
         return nullptr;
-    if (m_style != QVLayoutStyle::Current && m_style != graph->layoutStyle())
+    if (m_style != QVELayoutStyle::Current && m_style != graph->layoutStyle())
         m_styleChanged = true;
 
     QVENotifyCmd notification(QVENotifyCode::BeforeLayout);

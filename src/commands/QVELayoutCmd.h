@@ -14,16 +14,17 @@ namespace qv {
 class QVELayoutCmd : public QVERearrangeCmd {
 public:
     QVELayoutCmd() : QVERearrangeCmd(true) {}
-    QVELayoutCmd(QVEGraph* graph, QVLayoutStyle style, bool throughGraphManager, bool incremental, bool randomPlacement)
+    QVELayoutCmd(QVEGraph* graph, QVELayoutStyle style, bool throughGraphManager, bool incremental,
+                 bool randomPlacement)
         : QVERearrangeCmd(true) {
         init(graph, style, throughGraphManager, incremental, randomPlacement);
     }
 
     /// `Current` keeps the style of each graph. Leaves `styleChanged` and `fitInWindowAfterLayout` as they are.
-    void init(QVEGraph* graph, QVLayoutStyle style, bool throughGraphManager, bool incremental, bool randomPlacement);
+    void init(QVEGraph* graph, QVELayoutStyle style, bool throughGraphManager, bool incremental, bool randomPlacement);
 
     QVEGraph* graph() const { return m_pGraph; }
-    QVLayoutStyle style() const { return m_style; }
+    QVELayoutStyle style() const { return m_style; }
     bool throughGraphManager() const { return m_throughGraphManager; }
     bool incremental() const { return m_incremental; }
     bool randomPlacement() const { return m_randomPlacement; }
@@ -40,7 +41,7 @@ private:
     bool m_throughGraphManager = true;
     bool m_randomPlacement = false;
     bool m_incremental = false;
-    QVLayoutStyle m_style = QVLayoutStyle::Current;
+    QVELayoutStyle m_style = QVELayoutStyle::Current;
     bool m_styleChanged = false;
 };
 

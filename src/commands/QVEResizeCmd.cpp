@@ -24,7 +24,7 @@ std::pair<LONG, LONG> axisPoints(LONG side, LONG low, LONG high, LONG length) {
     return {0, 0};
 }
 
-HandlePoints handlePoints(const QVRect& box, QVEResizeHandle handle, QVSize size) {
+HandlePoints handlePoints(const QVRect& box, QVEResizeHandle handle, QVTuple size) {
     // The centre is pressed at the bottom right corner.
     const QVPoint sides = handle == QVEResizeHandle::Center ? QVPoint{1, -1} : handleSides(handle);
     const auto [pressX, targetX] = axisPoints(sides.x, box.left, box.right, size.width);
@@ -34,19 +34,19 @@ HandlePoints handlePoints(const QVRect& box, QVEResizeHandle handle, QVSize size
 
 } // namespace
 
-void QVEResizeCmd::init(QVENode* node, QVSize size, QVEResizeHandle handle, bool keepAspectRatio,
+void QVEResizeCmd::init(QVENode* node, QVTuple size, QVEResizeHandle handle, bool keepAspectRatio,
                         QVEGraphDisplay* display) {
     m_pNode = node;
     takeOptions(size, handle, keepAspectRatio, display);
 }
 
-void QVEResizeCmd::init(QVELabel* label, QVSize size, QVEResizeHandle handle, bool keepAspectRatio,
+void QVEResizeCmd::init(QVELabel* label, QVTuple size, QVEResizeHandle handle, bool keepAspectRatio,
                         QVEGraphDisplay* display) {
     m_pLabel = label;
     takeOptions(size, handle, keepAspectRatio, display);
 }
 
-void QVEResizeCmd::takeOptions(QVSize size, QVEResizeHandle handle, bool keepAspectRatio, QVEGraphDisplay* display) {
+void QVEResizeCmd::takeOptions(QVTuple size, QVEResizeHandle handle, bool keepAspectRatio, QVEGraphDisplay* display) {
     m_size = size;
     m_handle = handle;
     m_keepAspectRatio = keepAspectRatio;

@@ -12,22 +12,23 @@ class QVEResizeControl;
 class QVEResizeCmd : public QVEBuiltInCmd {
 public:
     QVEResizeCmd() = default;
-    QVEResizeCmd(QVENode* node, QVSize size, QVEResizeHandle handle, bool keepAspectRatio, QVEGraphDisplay* display) {
+    QVEResizeCmd(QVENode* node, QVTuple size, QVEResizeHandle handle, bool keepAspectRatio, QVEGraphDisplay* display) {
         init(node, size, handle, keepAspectRatio, display);
     }
-    QVEResizeCmd(QVELabel* label, QVSize size, QVEResizeHandle handle, bool keepAspectRatio, QVEGraphDisplay* display) {
+    QVEResizeCmd(QVELabel* label, QVTuple size, QVEResizeHandle handle, bool keepAspectRatio,
+                 QVEGraphDisplay* display) {
         init(label, size, handle, keepAspectRatio, display);
     }
 
     /// With `Center` a node keeps its centre, and a label its top left corner. Given both, the command takes the node.
-    void init(QVENode* node, QVSize size, QVEResizeHandle handle, bool keepAspectRatio, QVEGraphDisplay* display);
-    void init(QVELabel* label, QVSize size, QVEResizeHandle handle, bool keepAspectRatio, QVEGraphDisplay* display);
+    void init(QVENode* node, QVTuple size, QVEResizeHandle handle, bool keepAspectRatio, QVEGraphDisplay* display);
+    void init(QVELabel* label, QVTuple size, QVEResizeHandle handle, bool keepAspectRatio, QVEGraphDisplay* display);
 
 protected:
     QVEEventPtr doIt() override;
 
 private:
-    void takeOptions(QVSize size, QVEResizeHandle handle, bool keepAspectRatio, QVEGraphDisplay* display);
+    void takeOptions(QVTuple size, QVEResizeHandle handle, bool keepAspectRatio, QVEGraphDisplay* display);
     /// Answers the area that changed. `manager`, which may be null, gets the notifications.
     QVRect resize(QVEGraphObject& object, QVEGraphManager* manager);
 
@@ -36,7 +37,7 @@ private:
     bool m_keepAspectRatio = false;
     Ref<QVENode> m_pNode;
     Ref<QVELabel> m_pLabel;
-    QVSize m_size;
+    QVTuple m_size;
 };
 
 } // namespace qv

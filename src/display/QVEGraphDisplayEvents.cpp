@@ -129,7 +129,7 @@ bool QVEGraphDisplay::reactTo(QVENotifyCmd& n) {
 }
 
 bool QVEGraphDisplay::beforeLayout(const QVENotifyCmd& notification) {
-    if (fireBeforeLayout(notification.graph(), static_cast<QVLayoutStyle>(notification.value1())))
+    if (fireBeforeLayout(notification.graph(), static_cast<QVELayoutStyle>(notification.value1())))
         return true;
     stopBlinking();
     if (const std::optional<QVPoint> focus = keptFocalPoint())

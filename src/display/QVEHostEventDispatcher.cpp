@@ -202,7 +202,7 @@ bool QVEHostEventDispatcher::onAfterEditText(QVEObject* object, String& text) {
     return Call().object(object).text(text).fireCancellable(m_pListener.get(), QVEHostEvent::AfterEditText);
 }
 
-bool QVEHostEventDispatcher::onBeforeLayout(QVEGraph* graph, QVLayoutStyle style) {
+bool QVEHostEventDispatcher::onBeforeLayout(QVEGraph* graph, QVELayoutStyle style) {
     return Call()
         .object(static_cast<QVEObject*>(graph))
         .value(static_cast<LONG>(style))

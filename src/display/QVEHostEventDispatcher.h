@@ -46,7 +46,7 @@ public:
     bool onAfterReconnect(QVEObject* edge, QVEObject* node, QVEObject* connector, QVEdgeEnd end) override;
     bool onAfterEdit(const QVEEditedObjects& objects) override;
     bool onAfterEditText(QVEObject* object, String& text) override;
-    bool onBeforeLayout(QVEGraph* graph, QVLayoutStyle style) override;
+    bool onBeforeLayout(QVEGraph* graph, QVELayoutStyle style) override;
     bool onAfterLayout(QVEGraph* graph) override;
 
     bool onBeforeScroll(double centerX, double centerY, double zoom) override;

@@ -121,7 +121,7 @@ public:
     virtual bool onAfterEdit(const QVEEditedObjects&) { return false; }
     /// Before a name that was edited in place is applied. The handler may replace it.
     virtual bool onAfterEditText(QVEObject*, String& /*text*/) { return false; }
-    virtual bool onBeforeLayout(QVEGraph*, QVLayoutStyle) { return false; }
+    virtual bool onBeforeLayout(QVEGraph*, QVELayoutStyle) { return false; }
     virtual bool onAfterLayout(QVEGraph*) { return false; }
 
     // The view and the tools.

@@ -141,7 +141,7 @@ bool QVEHostEventSource::fireAfterEditText(QVEObject* object, String& text) {
     return fire(QVEHostEvent::AfterEditText, &Sink::onAfterEditText, object, text);
 }
 
-bool QVEHostEventSource::fireBeforeLayout(QVEGraph* graph, QVLayoutStyle style) {
+bool QVEHostEventSource::fireBeforeLayout(QVEGraph* graph, QVELayoutStyle style) {
     return fire(QVEHostEvent::BeforeLayout, &Sink::onBeforeLayout, graph, style);
 }
 

@@ -39,7 +39,7 @@ public:
     bool fireAfterReconnect(QVEObject* edge, QVEObject* node, QVEObject* connector, QVEdgeEnd end);
     bool fireAfterEdit(const QVEEditedObjects& objects);
     bool fireAfterEditText(QVEObject* object, String& text);
-    bool fireBeforeLayout(QVEGraph* graph, QVLayoutStyle style);
+    bool fireBeforeLayout(QVEGraph* graph, QVELayoutStyle style);
     bool fireAfterLayout(QVEGraph* graph);
     bool fireBeforeScroll(double centerX, double centerY, double zoom);
     bool fireAfterScroll();

@@ -48,7 +48,7 @@ QVEFactory::QVEFactory()
 
 QVEFactory::~QVEFactory() = default;
 
-Ref<QVEGraphManager> QVEFactory::newGraphManager(QVLayoutStyle style) {
+Ref<QVEGraphManager> QVEFactory::newGraphManager(QVELayoutStyle style) {
     return makeRef<QVEGraphManager>(this, style);
 }
 

@@ -31,7 +31,7 @@ struct LOGFONTW;
 /// pictures, and the extension factories. A host starts with
 ///
 ///     const auto factory = makeRef<QVEFactory>();
-///     const Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::Hierarchical);
+///     const Ref<QVEGraphManager> manager = factory->newGraphManager(QVELayoutStyle::Hierarchical);
 ///
 /// Graphs and their members keep their factory alive; views and resources may outlive it.
 class QVEFactory : public QVFactory {
@@ -44,7 +44,7 @@ public:
     // The editor's classes for the drawing graph's. Only a graph gets a view at once; members get theirs as they enter.
 
     /// With a main graph in this style.
-    Ref<QVEGraphManager> newGraphManager(QVLayoutStyle style);
+    Ref<QVEGraphManager> newGraphManager(QVELayoutStyle style);
     Ref<QVDGraphManager> newGraphManager() override;
     Ref<QVDGraph> newGraph() override;
     Ref<QVDNode> newNode() override;

@@ -63,7 +63,7 @@ QVEGraphManager::QVEGraphManager(QVEFactory* factory) : QVDGraphManager(factory)
     printHelper(makeRef<QVEPrintHelper>());
 }
 
-QVEGraphManager::QVEGraphManager(QVEFactory* factory, QVLayoutStyle style) : QVEGraphManager(factory) {
+QVEGraphManager::QVEGraphManager(QVEFactory* factory, QVELayoutStyle style) : QVEGraphManager(factory) {
     QVEGraphManager::newGraph(style);
     setState(0);
 }
@@ -97,7 +97,7 @@ QVEGraph* QVEGraphManager::currentGraph(QVDGraph* graph) {
     return current;
 }
 
-QVEGraph* QVEGraphManager::newGraph(QVLayoutStyle style) {
+QVEGraph* QVEGraphManager::newGraph(QVELayoutStyle style) {
     return announceArrival(editorPart(QVDGraphManager::newGraph(style)));
 }
 
@@ -119,11 +119,11 @@ QVEGraph* QVEGraphManager::addGraph(QVDGraph* graph) {
 /// Gives a graph that joins the manager the options of every layout style, with the hierarchical one set for a fresh
 /// layout.
 void QVEGraphManager::prepareTailors(QVDGraph& graph) {
-    graph.tailor(QVLayoutStyle::Circular);
+    graph.tailor(QVELayoutStyle::Circular);
     graph.tailor<QVHGraphTailor>().prepare(0);
-    graph.tailor(QVLayoutStyle::Orthogonal);
-    graph.tailor(QVLayoutStyle::Symmetric);
-    graph.tailor(QVLayoutStyle::Tree);
+    graph.tailor(QVELayoutStyle::Orthogonal);
+    graph.tailor(QVELayoutStyle::Symmetric);
+    graph.tailor(QVELayoutStyle::Tree);
 }
 
 /// Answers the graph, unless a receiver has taken it away again.

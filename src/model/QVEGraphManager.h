@@ -17,7 +17,7 @@ public:
     /// Without a graph.
     explicit QVEGraphManager(QVEFactory* factory = nullptr);
     /// With a main graph, and nothing to save yet.
-    QVEGraphManager(QVEFactory* factory, QVLayoutStyle style);
+    QVEGraphManager(QVEFactory* factory, QVELayoutStyle style);
     ~QVEGraphManager() override;
 
     bool isEditorObject() const final { return true; }
@@ -29,7 +29,7 @@ public:
     /// Answers the graph that is current afterwards. The receivers are not told when the new graph, or the old one, is
     /// an auxiliary graph or a folder's graph inside one.
     QVEGraph* currentGraph(QVDGraph* graph);
-    QVEGraph* newGraph(QVLayoutStyle style = QVLayoutStyle::None) override;
+    QVEGraph* newGraph(QVELayoutStyle style = QVELayoutStyle::None) override;
     /// The associated graphs of its members come along. Null also for a graph that is not the editor's.
     QVEGraph* addGraph(QVDGraph* graph) override;
     Ref<QVDGraph> removeGraph(QVDGraph* graph) override;
@@ -90,7 +90,7 @@ public:
     /// leaves one empty graph, so load into a new manager to keep the present document.
     QVFileResult load(StringView path, bool showPictureErrors = true);
     /// Replaces the graphs by the one of a model file; a failure changes nothing. `Current` takes the file's own style.
-    QVFileResult loadModelFile(StringView path, QVLayoutStyle style = QVLayoutStyle::Current);
+    QVFileResult loadModelFile(StringView path, QVELayoutStyle style = QVELayoutStyle::Current);
     /// The line and the reason of the last of these operations, when it failed.
     const QVFileError& lastFileError() const { return m_lastFileError; }
     /// The document's name: that of the file last saved or loaded, without its folder and up to its first dot.

@@ -16,7 +16,8 @@ namespace {
 
 /// The graph's layout hangs new edges on ports.
 bool usesPorts(const QVDGraph* graph) {
-    return graph && graph->layoutStyle() == QVLayoutStyle::Hierarchical && graph->options<QVHGraphTailor>().usesPorts();
+    return graph && graph->layoutStyle() == QVELayoutStyle::Hierarchical &&
+           graph->options<QVHGraphTailor>().usesPorts();
 }
 
 bool isCancelKey(UINT key) {

@@ -13,7 +13,7 @@ class QVENode;
 /// the release takes the node away again.
 class QVEAddNodeTool : public QVETool {
 public:
-    static constexpr QVSize kNodeSize{40, 40};
+    static constexpr QVTuple kNodeSize{40, 40};
 
     explicit QVEAddNodeTool(bool autoRelease = true, StringView defaultNodeName = {},
                             StringView defaultToolTipText = {}, bool createDefaultConnectors = false);

@@ -13,7 +13,7 @@ namespace {
 constexpr QVRect kDefaultArea{-20, 20, 20, -20};
 /// Around what the tool redraws, for the selection handles.
 constexpr LONG kRedrawMargin = 5;
-constexpr QVSize kMinimumSizeWithoutObject{10, 10};
+constexpr QVTuple kMinimumSizeWithoutObject{10, 10};
 
 /// The grid cell that holds a coordinate; one on a negative grid line counts in the cell below it.
 LONG cellOf(LONG value, LONG grid) {
@@ -22,20 +22,20 @@ LONG cellOf(LONG value, LONG grid) {
 
 } // namespace
 
-QVEResizeTool::QVEResizeTool(QVEResizeHandle handle, QVPoint pressPoint, bool keepAspectRatio, QVSize minimumSize)
+QVEResizeTool::QVEResizeTool(QVEResizeHandle handle, QVPoint pressPoint, bool keepAspectRatio, QVTuple minimumSize)
     : QVETool(true), m_handle(handle), m_keepAspectRatio(keepAspectRatio), m_lastPoint(pressPoint),
       m_minimumSize(minimumSize) {
     disableHitTestOnMouseMove(true);
 }
 
 QVEResizeTool::QVEResizeTool(QVENode* node, QVEResizeHandle handle, QVPoint pressPoint, bool keepAspectRatio,
-                             QVSize minimumSize)
+                             QVTuple minimumSize)
     : QVEResizeTool(handle, pressPoint, keepAspectRatio, minimumSize) {
     m_pNode = node;
 }
 
 QVEResizeTool::QVEResizeTool(QVELabel* label, QVEResizeHandle handle, QVPoint pressPoint, bool keepAspectRatio,
-                             QVSize minimumSize)
+                             QVTuple minimumSize)
     : QVEResizeTool(handle, pressPoint, keepAspectRatio, minimumSize) {
     m_pLabel = label;
 }

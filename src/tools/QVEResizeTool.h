@@ -22,9 +22,9 @@ class QVEResizeControl;
 /// its parent, or else to the manager's default tool.
 class QVEResizeTool : public QVETool {
 public:
-    QVEResizeTool(QVENode* node, QVEResizeHandle handle, QVPoint pressPoint, bool keepAspectRatio, QVSize minimumSize);
+    QVEResizeTool(QVENode* node, QVEResizeHandle handle, QVPoint pressPoint, bool keepAspectRatio, QVTuple minimumSize);
     QVEResizeTool(QVELabel* label, QVEResizeHandle handle, QVPoint pressPoint, bool keepAspectRatio,
-                  QVSize minimumSize);
+                  QVTuple minimumSize);
     /// A tool for no object: it only returns on release.
     explicit QVEResizeTool(bool autoRelease = true);
     ~QVEResizeTool() override;
@@ -50,7 +50,7 @@ public:
     QVEResizeControl* control() const { return m_pControl.get(); }
 
 private:
-    QVEResizeTool(QVEResizeHandle handle, QVPoint pressPoint, bool keepAspectRatio, QVSize minimumSize);
+    QVEResizeTool(QVEResizeHandle handle, QVPoint pressPoint, bool keepAspectRatio, QVTuple minimumSize);
 
     QVEGraphObject* object() const;
     /// Has the receivers hear of the resize; false when one of them cancels.
@@ -73,7 +73,7 @@ private:
     QVRect m_feedbackArea{-20, 20, 20, -20};
     QVPoint m_lastPoint;
     QVPoint m_currentPoint;
-    QVSize m_minimumSize;
+    QVTuple m_minimumSize;
 };
 
 } // namespace qv

@@ -82,7 +82,7 @@ void drawLineSample(CDC& dc, const RECT& rect, int width);
 struct LayoutOption {
     enum class Kind { Number, ReadOnlyNumber, Switch, ReadOnlySwitch, Choice, PortStyle };
 
-    QVLayoutStyle style;
+    QVELayoutStyle style;
     StringView name;
     StringId label;
     Kind kind;
@@ -97,7 +97,7 @@ struct LayoutOption {
 /// Writes the options of one style of a node or an edge.
 template <class Owner>
 void writeLayoutOptions(QVEDataManager& manager, std::span<const LayoutOption> options, Owner& owner,
-                        QVLayoutStyle style) {
+                        QVELayoutStyle style) {
     for (const LayoutOption& option : options) {
         if (option.style == style)
             option.write(manager, *owner.tailor(style));

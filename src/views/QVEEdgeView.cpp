@@ -60,7 +60,7 @@ void QVEEdgeView::width(LONG width) {
     assignAndRedraw(m_width, width, m_pOwner);
 }
 
-void QVEEdgeView::arrowHeadSize(QVSize size) {
+void QVEEdgeView::arrowHeadSize(QVTuple size) {
     assignAndRedraw(m_arrowHeadSize, size, m_pOwner);
 }
 

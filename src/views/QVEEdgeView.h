@@ -34,8 +34,8 @@ public:
     /// Both are in world units. A new value has the edge redrawn.
     LONG width() const { return m_width; }
     void width(LONG width);
-    QVSize arrowHeadSize() const { return m_arrowHeadSize; }
-    void arrowHeadSize(QVSize size);
+    QVTuple arrowHeadSize() const { return m_arrowHeadSize; }
+    void arrowHeadSize(QVTuple size);
 
     bool disableDragEdge() const { return flag(kDisableDragEdge); }
     void disableDragEdge(bool on) { flag(kDisableDragEdge, on); }
@@ -98,7 +98,7 @@ private:
 
     QVEEdge* m_pOwner = nullptr;
     LONG m_width;
-    QVSize m_arrowHeadSize{6, 8};
+    QVTuple m_arrowHeadSize{6, 8};
 };
 
 } // namespace qv

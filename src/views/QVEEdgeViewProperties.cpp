@@ -9,7 +9,7 @@ namespace qv {
 namespace {
 
 using Kind = LayoutOption::Kind;
-using Style = QVLayoutStyle;
+using Style = QVELayoutStyle;
 
 /// The widths from 1 on, which are written as their places in this list.
 constexpr int kWidthChoices = 6;

@@ -30,7 +30,7 @@ COLORREF QVEGraphView::backgroundColor(COLORREF color) {
 QVRect QVEGraphView::bounds(QVSpace space) const {
     if (!m_pOwner)
         return {};
-    const QVSize extension = space == QVSpace::World ? m_pOwner->backgroundPair() : QVSize{};
+    const QVTuple extension = space == QVSpace::World ? m_pOwner->backgroundPair() : QVTuple{};
     return m_pOwner->QVDGraph::bounds(space).inflated(extension.width, extension.height);
 }
 

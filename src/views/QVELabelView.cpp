@@ -16,18 +16,18 @@ const LOGFONTW& initialFont() {
     return font;
 }
 
-QVSize grown(QVSize size, LONG amount) {
+QVTuple grown(QVTuple size, LONG amount) {
     return {saturatedSum(size.width, amount), saturatedSum(size.height, amount)};
 }
 
 /// The smallest size that holds the text and has the proportions of the box; that of the text when the box has none.
-QVSize proportionalFit(QVSize text, QVSize box) {
+QVTuple proportionalFit(QVTuple text, QVTuple box) {
     if (box.width <= 0 || box.height <= 0)
         return text;
     const std::int64_t byWidth = std::int64_t{text.width} * box.height;
     const std::int64_t byHeight = std::int64_t{text.height} * box.width;
-    return byWidth > byHeight ? QVSize{text.width, saturate(byWidth / box.width)}
-                              : QVSize{saturate(byHeight / box.height), text.height};
+    return byWidth > byHeight ? QVTuple{text.width, saturate(byWidth / box.width)}
+                              : QVTuple{saturate(byHeight / box.height), text.height};
 }
 
 } // namespace
@@ -152,7 +152,7 @@ void QVELabelView::nameChanged() {
         fitToName();
 }
 
-QVSize QVELabelView::textSize() const {
+QVTuple QVELabelView::textSize() const {
     const String& text = ownerLabel()->name();
     if (text.empty())
         return {0, CFont().lineHeight()};
@@ -164,7 +164,7 @@ void QVELabelView::fitToName() {
     QVLabel* label = ownerLabel();
     if (!label)
         return;
-    const QVSize box = label->size();
+    const QVTuple box = label->size();
     switch (m_fitMode) {
     case QVEFitMode::TightFit: return label->setSize(grown(textSize(), m_borderWidth));
     case QVEFitMode::TightWidth: return label->setSize({grown(textSize(), m_borderWidth).width, box.height});

@@ -134,7 +134,7 @@ private:
 
     void redrawOwner() const;
     void refitAndRedraw();
-    QVSize textSize() const;
+    QVTuple textSize() const;
     bool offersHandles() const;
     QVERectTracker inputTracker(QVEGraphDisplay* display) const;
     void drawName(QVEDrawInfo& drawInfo, const RECT& box) const;

@@ -90,7 +90,7 @@ constexpr PropertyReader<QVELabelView> kViewReaders[] = {
 };
 
 /// Through a command, so that the displays hear of it.
-void resize(QVLabel& label, QVSize size) {
+void resize(QVLabel& label, QVTuple size) {
     size = {std::max(size.width, 0), std::max(size.height, 0)};
     QVELabel* const editorLabel = editorPart(&label);
     if (!editorLabel || !resizeByCommand(*editorLabel, size))

@@ -158,7 +158,7 @@ public:
     // Hooks that the node calls, for derived views.
 
     /// The size that the node takes when it is asked for another.
-    virtual QVSize adjustSize(QVSize requested) const { return requested; }
+    virtual QVTuple adjustSize(QVTuple requested) const { return requested; }
     virtual void sizeChanged(QVESizeChange /*reason*/) {}
     virtual void nameChanged() {}
     virtual void preChange() {}

@@ -11,7 +11,7 @@ namespace qv {
 namespace {
 
 using Kind = LayoutOption::Kind;
-using Style = QVLayoutStyle;
+using Style = QVELayoutStyle;
 using Type = QVEDataType;
 
 constexpr ValueRange kPortCountRange{0, 100};
@@ -40,7 +40,7 @@ constexpr LayoutOption kStyleOptions[] = {
 };
 
 /// Through a command, so that the displays hear of it and the node keeps its centre.
-void resize(QVENode& node, QVSize size) {
+void resize(QVENode& node, QVTuple size) {
     size = {std::max(size.width, 0), std::max(size.height, 0)};
     if (!resizeByCommand(node, size))
         node.size(size);

@@ -120,7 +120,7 @@ bool QVENodeView::activateView(LONG index) {
     node.view(entered.view);
     entered.view->updateLayoutConstraints();
     if (entered.hasSize())
-        node.size(QVSize{entered.width, entered.height});
+        node.size(QVTuple{entered.width, entered.height});
     if (QVEGraphManager* manager = node.graphManager())
         manager->invalidateRect(before.united(node.bounds(QVENodeParts::all())));
     return true;

@@ -46,7 +46,7 @@ void renameByCommand(QVEGraphObject& object, StringView name) {
 }
 
 template <class Object>
-bool resizeByCommand(Object& object, QVSize size) {
+bool resizeByCommand(Object& object, QVTuple size) {
     const Ref<QVEGraphManager> manager = managerOfOwner(object);
     if (!manager)
         return false;
@@ -54,11 +54,11 @@ bool resizeByCommand(Object& object, QVSize size) {
     return true;
 }
 
-bool resizeByCommand(QVENode& node, QVSize size) {
+bool resizeByCommand(QVENode& node, QVTuple size) {
     return resizeByCommand<QVENode>(node, size);
 }
 
-bool resizeByCommand(QVELabel& label, QVSize size) {
+bool resizeByCommand(QVELabel& label, QVTuple size) {
     return resizeByCommand<QVELabel>(label, size);
 }
 

@@ -15,7 +15,7 @@ class QVELabel;
 class QVENode;
 
 /// The smallest size that the views let the user give an object by its handles.
-constexpr QVSize kResizeToolMinimumSize{1, 1};
+constexpr QVTuple kResizeToolMinimumSize{1, 1};
 
 /// Stores a value; true when it differs from the one before.
 template <class T, class Value>
@@ -54,7 +54,7 @@ COLORREF selectionColor(const QVEDrawInfo& drawInfo, COLORREF fallback);
 /// Gives an object a new name through a command of its graph manager; nothing without one.
 void renameByCommand(QVEGraphObject& object, StringView name);
 /// Gives a node or a label a new size about its centre through a command of its graph manager; false without one.
-bool resizeByCommand(QVENode& node, QVSize size);
-bool resizeByCommand(QVELabel& label, QVSize size);
+bool resizeByCommand(QVENode& node, QVTuple size);
+bool resizeByCommand(QVELabel& label, QVTuple size);
 
 } // namespace qv

@@ -499,7 +499,7 @@ TEST_F(CommandRows, KeepTheFitOptionThroughEveryInit) {
 
     // The layout's options land where the command keeps them.
     EXPECT_EQ(layout->graph(), graph);
-    EXPECT_EQ(layout->style(), QVLayoutStyle::Symmetric);
+    EXPECT_EQ(layout->style(), QVELayoutStyle::Symmetric);
     EXPECT_TRUE(layout->throughGraphManager());
     EXPECT_FALSE(layout->incremental());
     EXPECT_TRUE(layout->randomPlacement());
@@ -563,7 +563,7 @@ TEST_F(CommandRows, HandOutWhatTheyMadeWithAReferenceOfItsOwn) {
     manager->execute(addChildGraph.get());
     QVEGraph* const childGraph = addChildGraph->createdGraph();
     ASSERT_TRUE(childGraph);
-    EXPECT_EQ(childGraph->layoutStyle(), QVLayoutStyle::Tree);
+    EXPECT_EQ(childGraph->layoutStyle(), QVELayoutStyle::Tree);
     expectHandedOut(getProperty(*addChildGraph, u"createdGraph"), *childGraph, kIID<QVCOM::QVGraph>);
     EXPECT_EQ(right->associatedGraph(), childGraph);
 

@@ -103,7 +103,7 @@ TEST_F(CommonRows, ClicksSetHandledWhenTheObjectTookThePressAndNeverClearIt) {
 
 TEST_F(CommonRows, AttachAViewThatSyncsOnlyWhenAskedWithTrue) {
     auto& label = *as<QVCOM::QVNodeLabel>(nodeLabel);
-    const QVSize fitted = nodeLabel->size();
+    const QVTuple fitted = nodeLabel->size();
     const auto attachNew = [&](VARIANT_BOOL syncLayout) {
         const Ref<QVELabelView> view = makeRef<QVELabelView>(factory);
         nodeLabel->setSize({5, 5});
@@ -112,8 +112,8 @@ TEST_F(CommonRows, AttachAViewThatSyncsOnlyWhenAskedWithTrue) {
         EXPECT_EQ(view->referenceCount(), 2U);
         return nodeLabel->size();
     };
-    EXPECT_EQ(attachNew(VARIANT_BOOL{1}), (QVSize{5, 5}));
-    EXPECT_EQ(attachNew(VARIANT_FALSE), (QVSize{5, 5}));
+    EXPECT_EQ(attachNew(VARIANT_BOOL{1}), (QVTuple{5, 5}));
+    EXPECT_EQ(attachNew(VARIANT_FALSE), (QVTuple{5, 5}));
     EXPECT_EQ(attachNew(VARIANT_TRUE), fitted);
 
     // The view that the label has stays, with its count.
@@ -282,7 +282,7 @@ TEST(ModelObjectLifetime, AClientOutlivesTheManagerAndTheFactory) {
     Variant labels;
     {
         const Ref<QVEFactory> factory = makeRef<QVEFactory>();
-        const Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::None);
+        const Ref<QVEGraphManager> manager = factory->newGraphManager(QVELayoutStyle::None);
         QVEGraph* const graph = manager->currentGraph();
         QVENode* const doomed = graph->newNode({}, {40, 40});
         doomed->newLabel(u"label");

@@ -139,7 +139,7 @@ TEST_F(AutomatedHost, WritesItsPropertiesIntoTheFileAndReadsThemBack) {
     EXPECT_THAT(manager->save(folder.file("again.qvg")), QVFileResult::Ok);
     EXPECT_THAT(folder.read("notes.qvg"), Not(HasSubstr("late")));
 
-    const Ref<QVEGraphManager> reader = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    const Ref<QVEGraphManager> reader = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
     ScriptedHost readingHost(desktop, *reader);
     readingHost.display->eventSink(this);
     readingHost.display->suppressEvents(false);

@@ -76,7 +76,7 @@ TEST_F(Factory, MakesEmptyWritableListsOfEachKind) {
 }
 
 TEST_F(Factory, RefusesMissingAndForeignArgumentsWithTheirMessages) {
-    const Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::Hierarchical);
+    const Ref<QVEGraphManager> manager = factory->newGraphManager(QVELayoutStyle::Hierarchical);
     QVENodeView* const nodeView = factory->defaultNodeView();
     const struct {
         QVCounted& object;
@@ -134,7 +134,7 @@ TEST_F(Factory, FindsNoExtensionFactoryForAnUnknownProgID) {
 }
 
 TEST_F(Factory, MakesCommandsByTheirNamesInAnyCaseForTheManagerToRun) {
-    const Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::Hierarchical);
+    const Ref<QVEGraphManager> manager = factory->newGraphManager(QVELayoutStyle::Hierarchical);
     for (const char16_t* name : {u"QVAddNodeCmd", u"QVEAddNodeCmd", u"qvaddnodecmd"}) {
         QVCOM::QVCommand* made = nullptr;
         ASSERT_EQ(callRow(&table, 20, static_cast<BSTR>(Bstr(name)), &made), S_OK) << toUtf8(name);
@@ -153,7 +153,7 @@ TEST_F(Factory, MakesCommandsByTheirNamesInAnyCaseForTheManagerToRun) {
 TEST(GraphManagerRows, SaveAndLoadTheirFileAndAnswerWhatBecameOfIt) {
     const TemporaryFolder folder;
     const auto factory = makeRef<QVEFactory>();
-    const Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::Hierarchical);
+    const Ref<QVEGraphManager> manager = factory->newGraphManager(QVELayoutStyle::Hierarchical);
     EXPECT_EQ(QVGraphManagerRows::kRowCount - QVBGraphManagerRows::kRowCount, 6);
 
     LateResult result = callMethod(*manager, u"newGraph", {LONG{2}});
@@ -165,7 +165,7 @@ TEST(GraphManagerRows, SaveAndLoadTheirFileAndAnswerWhatBecameOfIt) {
     EXPECT_EQ(result.status, S_OK);
     EXPECT_EQ(textOf(result.value), "0");
 
-    const Ref<QVEGraphManager> reader = factory->newGraphManager(QVLayoutStyle::Hierarchical);
+    const Ref<QVEGraphManager> reader = factory->newGraphManager(QVELayoutStyle::Hierarchical);
     EXPECT_EQ(textOf(callMethod(*reader, u"load", {StringView(path)}).value), "0");
     EXPECT_EQ(reader->graphs().count(), 2);
     EXPECT_NE(textOf(callMethod(*reader, u"load", {StringView(folder.file("none.qvg"))}).value), "0");

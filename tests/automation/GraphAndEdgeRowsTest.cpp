@@ -128,14 +128,14 @@ TEST_F(EdgeRows, FindTheirRouteAndTailorsAndAnswerSecondNames) {
     EXPECT_EQ(objectIn(callMethod(*bent, u"segmentAt", {50, 50})), nullptr);
     EXPECT_EQ(objectIn(callMethod(*bent, u"bendAt", {104, -4})), static_cast<QVCounted*>(bent->bend(0)));
     EXPECT_EQ(objectIn(callMethod(*bent, u"bendAt", {0, 0})), nullptr);
-    EXPECT_EQ(objectIn(getProperty(*edge, u"cTailor")), edge->tailor(QVLayoutStyle::Circular));
-    EXPECT_EQ(objectIn(getProperty(*edge, u"hTailor")), edge->tailor(QVLayoutStyle::Hierarchical));
-    EXPECT_EQ(objectIn(getProperty(*edge, u"oTailor")), edge->tailor(QVLayoutStyle::Orthogonal));
-    EXPECT_EQ(objectIn(getProperty(*edge, u"tTailor")), edge->tailor(QVLayoutStyle::Tree));
+    EXPECT_EQ(objectIn(getProperty(*edge, u"cTailor")), edge->tailor(QVELayoutStyle::Circular));
+    EXPECT_EQ(objectIn(getProperty(*edge, u"hTailor")), edge->tailor(QVELayoutStyle::Hierarchical));
+    EXPECT_EQ(objectIn(getProperty(*edge, u"oTailor")), edge->tailor(QVELayoutStyle::Orthogonal));
+    EXPECT_EQ(objectIn(getProperty(*edge, u"tTailor")), edge->tailor(QVELayoutStyle::Tree));
 
     const LateResult tailor = getProperty(*edge, u"hTailor");
     EXPECT_EQ(invokeByName(*tailor.value.pdispVal, u"nonLeveling", DISPATCH_PROPERTYPUT, {true}).status, S_OK);
-    EXPECT_TRUE(dynamic_cast<QVHEdgeTailor&>(*edge->tailor(QVLayoutStyle::Hierarchical)).nonLeveling());
+    EXPECT_TRUE(dynamic_cast<QVHEdgeTailor&>(*edge->tailor(QVELayoutStyle::Hierarchical)).nonLeveling());
     EXPECT_EQ(textOf(invokeByName(*tailor.value.pdispVal, u"layoutStyle", DISPATCH_PROPERTYGET).value), "1");
 }
 

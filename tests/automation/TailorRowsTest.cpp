@@ -20,15 +20,15 @@ TEST_F(TailorRows, SetEachLayoutsOptionsByName) {
         std::size_t index;
         LONG stored;
     } cases[] = {
-        {*graph, u"hTailor", graph->tailor(QVLayoutStyle::Hierarchical), u"usesPorts", false, 0, 0},
-        {*left, u"hTailor", left->tailor(QVLayoutStyle::Hierarchical), u"sideOffset", 7, 8, 7},
-        {*left, u"cTailor", left->tailor(QVLayoutStyle::Circular), u"groupID", 3, 0, 3},
-        {*left, u"sTailor", left->tailor(QVLayoutStyle::Symmetric), u"constrained", true, 0, 1},
-        {*left, u"tTailor", left->tailor(QVLayoutStyle::Tree), u"isRootNode", true, 1, 1},
-        {*left, u"oTailor", left->tailor(QVLayoutStyle::Orthogonal), u"resizeStyle", 1, 0, 1},
-        {*edge, u"hTailor", edge->tailor(QVLayoutStyle::Hierarchical), u"targetPortNumber", 2, 3, 2},
-        {*edge, u"sTailor", edge->tailor(QVLayoutStyle::Symmetric), u"desiredEdgeLength", 90, 0, 90},
-        {*edge, u"tTailor", edge->tailor(QVLayoutStyle::Tree), u"desiredTreeEdge", true, 0, 1},
+        {*graph, u"hTailor", graph->tailor(QVELayoutStyle::Hierarchical), u"usesPorts", false, 0, 0},
+        {*left, u"hTailor", left->tailor(QVELayoutStyle::Hierarchical), u"sideOffset", 7, 8, 7},
+        {*left, u"cTailor", left->tailor(QVELayoutStyle::Circular), u"groupID", 3, 0, 3},
+        {*left, u"sTailor", left->tailor(QVELayoutStyle::Symmetric), u"constrained", true, 0, 1},
+        {*left, u"tTailor", left->tailor(QVELayoutStyle::Tree), u"isRootNode", true, 1, 1},
+        {*left, u"oTailor", left->tailor(QVELayoutStyle::Orthogonal), u"resizeStyle", 1, 0, 1},
+        {*edge, u"hTailor", edge->tailor(QVELayoutStyle::Hierarchical), u"targetPortNumber", 2, 3, 2},
+        {*edge, u"sTailor", edge->tailor(QVELayoutStyle::Symmetric), u"desiredEdgeLength", 90, 0, 90},
+        {*edge, u"tTailor", edge->tailor(QVELayoutStyle::Tree), u"desiredTreeEdge", true, 0, 1},
     };
     for (const auto& [object, getter, tailor, name, value, index, stored] : cases) {
         const LateResult got = getProperty(object, getter);
@@ -44,7 +44,7 @@ TEST_F(TailorRows, SetEachLayoutsOptionsByName) {
     IDispatch* const tailor = getProperty(*left, u"hTailor").value.pdispVal;
     LONG ports = 0;
     EXPECT_EQ(callRow(tailor, 3, &ports), S_OK);
-    EXPECT_EQ(ports, left->tailor(QVLayoutStyle::Hierarchical)->value(0));
+    EXPECT_EQ(ports, left->tailor(QVELayoutStyle::Hierarchical)->value(0));
 }
 
 } // namespace

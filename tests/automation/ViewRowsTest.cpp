@@ -79,7 +79,7 @@ TEST_F(ViewRows, StandInTheirRowsAndAnswerTheFirstThreeThroughTheObjectView) {
     LONG width = 0;
     LONG height = 0;
     EXPECT_EQ(callRow(edgeView.pInterface(), 10, &width, &height), S_OK);
-    EXPECT_EQ((QVSize{width, height}), (QVSize{6, 8}));
+    EXPECT_EQ((QVTuple{width, height}), (QVTuple{6, 8}));
     IDispatch* copy = nullptr;
     EXPECT_EQ(
         callRow(labelView.pInterface(), 21, static_cast<IUnknown*>(nullptr), static_cast<IDispatch*>(nullptr), &copy),
@@ -177,7 +177,7 @@ TEST_F(ViewRows, StoreTheirPropertiesWhereTheViewsKeepThem) {
         EXPECT_TRUE(seen()) << toUtf8(name);
     }
     EXPECT_EQ(callMethod(edgeView, u"setArrowHeadSize", {-4, 12}).status, S_OK);
-    EXPECT_EQ(edgeView.arrowHeadSize(), (QVSize{-4, 12}));
+    EXPECT_EQ(edgeView.arrowHeadSize(), (QVTuple{-4, 12}));
 }
 
 TEST_F(ViewRows, KeepEachFlagToItsOwnBit) {
@@ -308,7 +308,7 @@ TEST_F(ViewRows, RedrawTheOwnerOnlyForANewValue) {
     EXPECT_EQ(redrawsAfter(labelView, u"maxWidth", {labelView.maxWidth()}), 0);
 
     // A narrower maximum wraps the label's text anew.
-    const QVSize wide = edgeLabel->size();
+    const QVTuple wide = edgeLabel->size();
     EXPECT_GE(redrawsAfter(labelView, u"maxWidth", {10}), 1);
     EXPECT_LT(edgeLabel->size().width, wide.width);
 }
@@ -389,7 +389,7 @@ TEST_F(ViewRows, CloneIntoANewOwnerOrForTheClientAlone) {
     EXPECT_EQ(other->edgeView(), copied.get());
     EXPECT_EQ(copied->ownerEdge(), other);
     EXPECT_EQ(copied->width(), 4);
-    EXPECT_EQ(copied->arrowHeadSize(), (QVSize{9, 11}));
+    EXPECT_EQ(copied->arrowHeadSize(), (QVTuple{9, 11}));
     EXPECT_EQ(copied->referenceCount(), 2U);
     copy.value = Variant();
     EXPECT_TRUE(copied);

@@ -50,8 +50,8 @@ TEST_F(FrameTest, CommandsWithoutTheirObjectsDoNothing) {
     const Ref<QVDEdgeDList> noEdges;
     const std::vector<Ref<QVECommand>> commands = {
         makeRef<QVELayoutCmd>(),
-        makeRef<QVELayoutCmd>(loose.get(), QVLayoutStyle::Tree, true, false, false),
-        makeRef<QVELayoutCmd>(loose.get(), QVLayoutStyle::Tree, false, false, false),
+        makeRef<QVELayoutCmd>(loose.get(), QVELayoutStyle::Tree, true, false, false),
+        makeRef<QVELayoutCmd>(loose.get(), QVELayoutStyle::Tree, false, false, false),
         makeRef<QVEEdgeLayoutCmd>(),
         makeRef<QVEEdgeLayoutCmd>(noEdges.get(), QVEEdgeRoutingMode::Straight),
         makeRef<QVEEdgeLayoutCmd>(static_cast<QVEGraph*>(nullptr), QVEEdgeRoutingMode::Straight),
@@ -66,7 +66,7 @@ TEST_F(FrameTest, CommandsWithoutTheirObjectsDoNothing) {
         EXPECT_EQ(command->referenceCount(), 1u);
     }
     EXPECT_EQ(left->center(), before);
-    EXPECT_EQ(loose->layoutStyle(), QVLayoutStyle::None);
+    EXPECT_EQ(loose->layoutStyle(), QVELayoutStyle::None);
     EXPECT_TRUE(desktop.cursorsShown.empty());
 }
 
@@ -75,7 +75,7 @@ TEST_F(FrameTest, NoCommandEntersTheHistory) {
     left->selected(true);
     edge->selected(true);
     for (const Ref<QVECommand>& command : std::vector<Ref<QVECommand>>{
-             makeRef<QVELayoutCmd>(graph, QVLayoutStyle::Circular, true, false, false),
+             makeRef<QVELayoutCmd>(graph, QVELayoutStyle::Circular, true, false, false),
              makeRef<QVEEdgeLayoutCmd>(graph, QVEEdgeRoutingMode::Orthogonal),
              makeRef<QVELabelLayoutCmd>(graph, kLayOutAllLabels, false),
          }) {
@@ -93,7 +93,7 @@ TEST_F(FrameTest, NoCommandEntersTheHistory) {
 TEST_F(FrameTest, LongEditsShowTheWaitCursorAndPutTheFormerOneBack) {
     Desktop::current().cursor(SystemCursor::SizeAll);
     desktop.cursorsShown.clear();
-    run(*makeRef<QVELayoutCmd>(graph, QVLayoutStyle::Tree, false, false, false));
+    run(*makeRef<QVELayoutCmd>(graph, QVELayoutStyle::Tree, false, false, false));
     EXPECT_EQ(desktop.cursorsShown, (std::vector<Cursor>{Cursor(SystemCursor::Wait), Cursor(SystemCursor::SizeAll)}));
 }
 

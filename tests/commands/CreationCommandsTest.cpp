@@ -63,7 +63,7 @@ using DisplayedCreationTest = DisplayedCommandTest;
 TEST_F(DisplayedCreationTest, AddNodeLeavesNoFrameBehindWhereTheNodeAroundItWas) {
     // An empty nested graph's frame lies wherever its node does; the first node inside draws it elsewhere.
     QVENode* const box = addNode({120, 60});
-    QVEGraph* const empty = box->createAssociatedGraph(QVLayoutStyle::None);
+    QVEGraph* const empty = box->createAssociatedGraph(QVELayoutStyle::None);
     box->expand(empty);
     host.picture();
     run(*makeRef<QVEAddNodeCmd>(QVPoint{-150, 90}, empty, false));

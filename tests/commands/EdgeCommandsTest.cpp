@@ -141,7 +141,7 @@ TEST_F(EdgeCommandTest, ConnectorsComeWithSelectionAndAnnouncement) {
     };
     for (const auto& c : cases) {
         const LONG count = right->connectors().count();
-        const auto command = makeRef<QVEAddConnectorCmd>(right, QVPoint{0, 1000}, QVSize{0, 0}, c.defaults);
+        const auto command = makeRef<QVEAddConnectorCmd>(right, QVPoint{0, 1000}, QVTuple{0, 0}, c.defaults);
         const Outcome seen = run(*command, c.veto);
         EXPECT_EQ(seen.codes, c.codes);
         EXPECT_EQ(seen.redraws, 1);

@@ -52,8 +52,8 @@ protected:
 };
 
 TEST_F(LayoutCmdTest, SendsBeforeAndAfterWithTheStyleAndRedrawsAll) {
-    for (const QVLayoutStyle style : {QVLayoutStyle::Tree, QVLayoutStyle::Current}) {
-        graph->layoutStyle(QVLayoutStyle::Tree);
+    for (const QVELayoutStyle style : {QVELayoutStyle::Tree, QVELayoutStyle::Current}) {
+        graph->layoutStyle(QVELayoutStyle::Tree);
         NotificationLog log(*manager);
         struct : QVEGraphManagerView {
             void receive(QVECommandEvent* event) override {
@@ -85,19 +85,19 @@ TEST_F(LayoutCmdTest, AVetoStopsTheLayoutButStillCountsAsAChangeOfStyle) {
     log.veto = QVENotifyCode::BeforeLayout;
     const RedrawCounter redraws(*manager);
     const std::vector<QVPoint> before = centers();
-    const auto command = makeRef<QVELayoutCmd>(graph, QVLayoutStyle::Circular, true, false, false);
+    const auto command = makeRef<QVELayoutCmd>(graph, QVELayoutStyle::Circular, true, false, false);
     manager->execute(command.get(), false);
     EXPECT_EQ(log.codes, std::vector{QVENotifyCode::BeforeLayout});
     EXPECT_EQ(redraws.count, 0);
     EXPECT_EQ(centers(), before);
-    EXPECT_EQ(graph->layoutStyle(), QVLayoutStyle::None);
+    EXPECT_EQ(graph->layoutStyle(), QVELayoutStyle::None);
     EXPECT_TRUE(command->styleChanged());
 }
 
 TEST_F(LayoutCmdTest, LaysOutWithoutOverlapsAndSetsTheStyle) {
-    manager->execute(makeRef<QVELayoutCmd>(graph, QVLayoutStyle::Hierarchical, true, false, false).get());
-    EXPECT_EQ(graph->layoutStyle(), QVLayoutStyle::Hierarchical);
-    EXPECT_EQ(child->layoutStyle(), QVLayoutStyle::Hierarchical);
+    manager->execute(makeRef<QVELayoutCmd>(graph, QVELayoutStyle::Hierarchical, true, false, false).get());
+    EXPECT_EQ(graph->layoutStyle(), QVELayoutStyle::Hierarchical);
+    EXPECT_EQ(child->layoutStyle(), QVELayoutStyle::Hierarchical);
     for (std::size_t i = 1; i < path.size(); ++i) {
         EXPECT_FALSE(path[i - 1]->box().intersects(path[i]->box()));
         // Each edge goes one level down.
@@ -109,14 +109,14 @@ TEST_F(LayoutCmdTest, LaysOutWithoutOverlapsAndSetsTheStyle) {
 
 TEST_F(LayoutCmdTest, RandomWinsDirectlyAndIncrementalThroughTheManager) {
     const auto both = [&](bool throughGraphManager) {
-        return makeRef<QVELayoutCmd>(graph, QVLayoutStyle::Symmetric, throughGraphManager, true, true);
+        return makeRef<QVELayoutCmd>(graph, QVELayoutStyle::Symmetric, throughGraphManager, true, true);
     };
     const std::vector<QVPoint> scattered = centersOfCopyAfter([](QVEGraph& twin) { twin.randomLayout(1); });
     manager->execute(both(false).get());
     EXPECT_EQ(centers(), scattered);
 
     const std::vector<QVPoint> incremental =
-        centersOfCopyAfter([](QVEGraph& twin) { twin.incrementalLayout(QVLayoutStyle::Symmetric); });
+        centersOfCopyAfter([](QVEGraph& twin) { twin.incrementalLayout(QVELayoutStyle::Symmetric); });
     manager->execute(both(true).get());
     EXPECT_EQ(centers(), incremental);
 }
@@ -131,22 +131,22 @@ TEST_F(LayoutCmdTest, ThroughTheManagerTheCurrentGraphComesBack) {
     } seen;
     manager->attachReceiver(&seen);
 
-    manager->execute(makeRef<QVELayoutCmd>(graph, QVLayoutStyle::Tree, true, false, false).get());
+    manager->execute(makeRef<QVELayoutCmd>(graph, QVELayoutStyle::Tree, true, false, false).get());
     EXPECT_EQ(manager->currentGraph(), graph);
     EXPECT_EQ(seen.changes, 0);
 
     manager->currentGraph(other);
     seen.changes = 0;
-    manager->execute(makeRef<QVELayoutCmd>(graph, QVLayoutStyle::Circular, true, false, false).get());
+    manager->execute(makeRef<QVELayoutCmd>(graph, QVELayoutStyle::Circular, true, false, false).get());
     EXPECT_EQ(manager->currentGraph(), other);
     EXPECT_EQ(seen.changes, 2);
-    EXPECT_EQ(graph->layoutStyle(), QVLayoutStyle::Circular);
+    EXPECT_EQ(graph->layoutStyle(), QVELayoutStyle::Circular);
     manager->detachReceiver(&seen);
 }
 
 TEST_F(LayoutCmdTest, KeepsTheLayoutStateOfTheGraphsItLaidOut) {
     graph->needsLayout(true);
-    manager->execute(makeRef<QVELayoutCmd>(graph, QVLayoutStyle::Tree, true, false, false).get());
+    manager->execute(makeRef<QVELayoutCmd>(graph, QVELayoutStyle::Tree, true, false, false).get());
     // The layout itself has satisfied the need; the edge updates afterwards do not bring it back.
     EXPECT_FALSE(graph->needsLayout());
     EXPECT_FALSE(child->needsLayout());

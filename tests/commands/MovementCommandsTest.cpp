@@ -207,7 +207,7 @@ protected:
 TEST_F(ResizeTest, TheOppositeSidesStayWhereTheyAre) {
     const struct {
         QVEResizeHandle handle;
-        QVSize size;
+        QVTuple size;
         QVRect box;
     } cases[] = {
         {QVEResizeHandle::Right, {100, 40}, {0, 20, 100, -20}},
@@ -240,10 +240,10 @@ TEST_F(ResizeTest, WithADisplayItAsksTwiceAndAVetoKeepsTheSize) {
         log.clear();
         log.vetoes = vetoes;
         log.redraws.clear();
-        run(*makeRef<QVEResizeCmd>(right, QVSize{80, 80}, QVEResizeHandle::BottomRight, false, display));
+        run(*makeRef<QVEResizeCmd>(right, QVTuple{80, 80}, QVEResizeHandle::BottomRight, false, display));
         EXPECT_EQ(log.codes(), codes);
         EXPECT_EQ(log.objectsWith(kBeginResize), std::vector<const QVEObject*>{right});
-        EXPECT_EQ(right->size(), (resizes ? QVSize{80, 80} : QVSize{40, 40}));
+        EXPECT_EQ(right->size(), (resizes ? QVTuple{80, 80} : QVTuple{40, 40}));
         ASSERT_EQ(log.redraws.size(), 1u);
         if (vetoes.contains(kBeginResize)) {
             EXPECT_EQ(redrawnArea(), (QVRect{-25, 25, 25, -25}));
@@ -253,11 +253,11 @@ TEST_F(ResizeTest, WithADisplayItAsksTwiceAndAVetoKeepsTheSize) {
 
 TEST_F(ResizeTest, ALabelGrowsFromItsTopLeftCorner) {
     const QVRect before = nodeLabel->textRect();
-    run(*makeRef<QVEResizeCmd>(static_cast<QVELabel*>(nodeLabel), QVSize{90, 30}, QVEResizeHandle::Center, false,
+    run(*makeRef<QVEResizeCmd>(static_cast<QVELabel*>(nodeLabel), QVTuple{90, 30}, QVEResizeHandle::Center, false,
                                nullptr));
     EXPECT_EQ(nodeLabel->textRect().left, before.left);
     EXPECT_EQ(nodeLabel->textRect().top, before.top);
-    EXPECT_EQ(nodeLabel->drawingLabel().size(), (QVSize{90, 30}));
+    EXPECT_EQ(nodeLabel->drawingLabel().size(), (QVTuple{90, 30}));
 }
 
 TEST_F(ResizeTest, TheViewsResizeAndRenameThroughCommands) {

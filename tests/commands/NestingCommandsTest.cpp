@@ -23,7 +23,7 @@ protected:
     /// A node inside `child` that shows a graph of its own, with one node in it.
     void nestDeeper() {
         deep = child->newNode({0, -120}, {60, 40});
-        QVEGraph* const graph = deep->createAssociatedGraph(QVLayoutStyle::None);
+        QVEGraph* const graph = deep->createAssociatedGraph(QVELayoutStyle::None);
         graph->newNode({0, -120}, {10, 10});
         deep->expand(graph);
         ASSERT_TRUE(deep->isExpanded());
@@ -33,11 +33,11 @@ protected:
 };
 
 TEST_F(NestingCommandTest, ChildGraphsAreAddedOnceAndQuietly) {
-    const auto command = makeRef<QVEAddChildGraphCmd>(edge, QVLayoutStyle::Tree);
+    const auto command = makeRef<QVEAddChildGraphCmd>(edge, QVELayoutStyle::Tree);
     const Outcome seen = run(*command);
     ASSERT_TRUE(command->createdGraph());
     EXPECT_EQ(edge->associatedGraph(), command->createdGraph());
-    EXPECT_EQ(command->createdGraph()->layoutStyle(), QVLayoutStyle::Tree);
+    EXPECT_EQ(command->createdGraph()->layoutStyle(), QVELayoutStyle::Tree);
     EXPECT_TRUE(seen.codes.empty());
     EXPECT_EQ(seen.area, edge->viewBounds());
     // The member has one now.
@@ -71,7 +71,7 @@ TEST_F(NestingCommandTest, DeletingAShownChildGraphCollapsesItsNodeFirst) {
 }
 
 TEST_F(NestingCommandTest, DeletingTheChildGraphOfAnEdgeRedrawsTheEdge) {
-    QVEGraph* const graph = edge->createAssociatedGraph(QVLayoutStyle::None);
+    QVEGraph* const graph = edge->createAssociatedGraph(QVELayoutStyle::None);
     ASSERT_TRUE(graph);
     const Outcome seen = run(*makeRef<QVEDeleteChildGraphCmd>(edge));
     EXPECT_TRUE(seen.codes.empty());

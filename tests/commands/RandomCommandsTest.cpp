@@ -132,11 +132,11 @@ private:
             [&] {
                 return makeRef<QVEAddEdgeCmd>(any<QVENode>(), any<QVENode>(), any<QVEConnector>(), nullptr, chance(5));
             },
-            [&] { return makeRef<QVEAddChildGraphCmd>(editorMember(any<QVGraphObject>()), QVLayoutStyle::None); },
+            [&] { return makeRef<QVEAddChildGraphCmd>(editorMember(any<QVGraphObject>()), QVELayoutStyle::None); },
             [&] { return makeRef<QVEAddLabelCmd>(editorMember(any<QVGraphObject>()), u"label", chance(5)); },
             [&] { return makeRef<QVEAddBendCmd>(any<QVPEdge>(), anyPoint(), chance(5)); },
             [&] {
-                return makeRef<QVEAddConnectorCmd>(any<QVENode>(), QVPoint{0, 1000}, QVSize{6, 6}, chance(2));
+                return makeRef<QVEAddConnectorCmd>(any<QVENode>(), QVPoint{0, 1000}, QVTuple{6, 6}, chance(2));
             },
             [&] { return makeRef<QVEDeleteConnectorCmd>(any<QVEConnector>()); },
             [&] { return makeRef<QVEDeleteConnectorCmd>(any<QVENode>()); },
@@ -170,14 +170,14 @@ private:
                                                    chance(5));
             },
             [&] {
-                return makeRef<QVEResizeCmd>(any<QVENode>(), QVSize{number(80), number(80)},
+                return makeRef<QVEResizeCmd>(any<QVENode>(), QVTuple{number(80), number(80)},
                                              static_cast<QVEResizeHandle>(number(9)), chance(5), m_host.display.get());
             },
             [&] { return makeRef<QVESnapToGridCmd>(anyGraph(), chance(5)); },
             [&] {
                 return Ref<QVECommand>(makeRef<QVEChangeObjectNameCmd>(editorMember(any<QVGraphObject>()), u"name"));
             },
-            [&] { return makeRef<QVELayoutCmd>(anyGraph(), QVLayoutStyle::Current, chance(5), chance(5), chance(5)); },
+            [&] { return makeRef<QVELayoutCmd>(anyGraph(), QVELayoutStyle::Current, chance(5), chance(5), chance(5)); },
             [&] { return makeRef<QVEEdgeLayoutCmd>(anyGraph(), QVEEdgeRoutingMode::OwnStyle); },
             [&] { return makeRef<QVELabelLayoutCmd>(anyGraph(), kLayOutAllLabels, chance(5)); },
             [&] { return chance(2) ? Ref<QVECommand>(makeRef<QVEClearAllCmd>(anyGraph())) : nullptr; },
@@ -189,7 +189,7 @@ private:
 
     std::mt19937 m_random;
     ScriptedDesktop m_desktop;
-    Ref<QVEGraphManager> m_manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    Ref<QVEGraphManager> m_manager = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
     QVEGraph* m_graph = m_manager->currentGraph();
     ScriptedHost m_host{m_desktop, *m_manager};
     RandomVetoes m_vetoes{*m_manager, m_random};

@@ -19,7 +19,7 @@ struct DisplayEvents : DisplayFixture {
     bool onBeforeDelete(QVEObject*) override { return hear(); }
     bool onAfterDelete() override { return hear(); }
     bool onAfterPaste(QVEObject*, const QVEEditedObjects&) override { return hear(); }
-    bool onBeforeLayout(QVEGraph*, QVLayoutStyle) override { return hear(); }
+    bool onBeforeLayout(QVEGraph*, QVELayoutStyle) override { return hear(); }
     bool onAfterLayout(QVEGraph*) override { return hear(); }
     bool onBeforeSelect(const QVEEditedObjects&, const QVDList&, LONG) override { return hear(); }
     bool onAfterSelect(const QVEEditedObjects&, const QVDList&, LONG) override { return hear(); }
@@ -113,7 +113,7 @@ TEST_F(DisplayEvents, FollowsTheCurrentGraphAndKeepsNoneThatIsGone) {
     manager->disposeGraph(other);
     EXPECT_EQ(display.graph(), &graph);
 
-    const auto foreign = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    const auto foreign = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
     EXPECT_EQ(display.graph(foreign->currentGraph()), &graph);
 
     manager.reset();

@@ -29,7 +29,7 @@ struct DisplayFixture : testing::Test, QVEHostEventSink {
     }
 
     ScriptedDesktop desktop;
-    Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
     QVEGraph& graph = *manager->currentGraph();
     QVENode& left = addNode({-100, 0});
     QVENode& right = addNode({100, 50});

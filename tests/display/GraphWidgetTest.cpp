@@ -37,7 +37,7 @@ struct GraphWidget : testing::Test, QVEHostEventSink {
         return false;
     }
 
-    Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
     std::unique_ptr<QVEGraphWidget> widget = std::make_unique<QVEGraphWidget>();
     Ref<QVEGraphDisplay> display = &widget->display();
 };

@@ -70,7 +70,7 @@ TEST(PropertyPanel, FollowsTheShownDocumentAndItsCommands) {
     EXPECT_EQ(shownProperty(window, "Nodes"), "0");
 
     // A document that the window is given directly is shown once it is painted.
-    const Ref<QVEGraphManager> other = window.factory().newGraphManager(QVLayoutStyle::None);
+    const Ref<QVEGraphManager> other = window.factory().newGraphManager(QVELayoutStyle::None);
     other->currentGraph()->newNode({0, 0}, {40, 40});
     window.show();
     window.showDocument(*other);

@@ -26,7 +26,7 @@ namespace {
 class NewUser : public testing::Test {
 protected:
     NewUser() {
-        window.showDocument(*window.factory().newGraphManager(QVLayoutStyle::None));
+        window.showDocument(*window.factory().newGraphManager(QVELayoutStyle::None));
         window.resize(900, 700);
         window.show();
         window.activateWindow();

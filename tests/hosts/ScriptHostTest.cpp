@@ -139,7 +139,7 @@ TEST(ScriptHost, RunsAScriptThatFindsAGraphsMembersByName) {
     const String diagram = folder.file("diagram.qvg");
     {
         const auto factory = makeRef<QVEFactory>();
-        const Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::Hierarchical);
+        const Ref<QVEGraphManager> manager = factory->newGraphManager(QVELayoutStyle::Hierarchical);
         QVEGraph& graph = *manager->currentGraph();
         QVENode* const start = graph.newNode({-60, 0}, {40, 40});
         QVENode* const end = graph.newNode({60, 0}, {40, 40});
@@ -175,7 +175,7 @@ TEST(ScriptHost, RunsAScriptThatFindsAGraphsMembersByName) {
     EXPECT_EQ(interpreter.runFile(std::string(script), std::span(&path, 1)).value_or(""), "");
 
     const auto factory = makeRef<QVEFactory>();
-    const Ref<QVEGraphManager> reader = factory->newGraphManager(QVLayoutStyle::Hierarchical);
+    const Ref<QVEGraphManager> reader = factory->newGraphManager(QVELayoutStyle::Hierarchical);
     ASSERT_EQ(reader->load(diagram), QVFileResult::Ok);
     EXPECT_EQ(reader->currentGraph()->edges().first()->name(), u"link");
 }

@@ -63,7 +63,7 @@ TEST(ExampleScript, BuildsSavesAndExportsANestedDiagram) {
     ASSERT_EQ(script.status, 0) << script.output;
     EXPECT_THAT(script.output, testing::HasSubstr("3 nodes, 2 edges"));
 
-    const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
     ASSERT_EQ(manager->load(fromUtf8(diagram)), QVFileResult::Ok);
     QVEGraph& graph = *manager->currentGraph();
     EXPECT_EQ(graph.nodes().count(), 3);

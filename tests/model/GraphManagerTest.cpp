@@ -44,7 +44,7 @@ struct GraphManager : testing::Test {
     GraphManager() { manager->attachReceiver(&log); }
 
     Ref<QVEFactory> factory = makeRef<QVEFactory>();
-    Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::None);
+    Ref<QVEGraphManager> manager = factory->newGraphManager(QVELayoutStyle::None);
     QVEGraph& graph = *manager->currentGraph();
     QVENode& node = *graph.newNode({0, 0});
     EventLog log;
@@ -89,7 +89,7 @@ TEST_F(GraphManager, ANodeAndItsViewOutliveTheirGraphManagerAndFactory) {
     factory = nullptr;
     EXPECT_EQ(kept->graphManager(), nullptr);
     kept->name(u"still here");
-    manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    manager = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
     EXPECT_FALSE(kept->isSelected());
     manager->select(kept.get(), true);
     EXPECT_FALSE(kept->isSelected());
@@ -111,7 +111,7 @@ TEST_F(GraphManager, SelectsWithANotificationBeforeAndAfter) {
 
 TEST_F(GraphManager, SelectsAllOfTheChosenKindsInTheCurrentAndTheNestedGraphs) {
     QVENode& parent = *graph.newNode({200, 0}, {200, 200});
-    QVEGraph& child = *parent.createAssociatedGraph(QVLayoutStyle::None);
+    QVEGraph& child = *parent.createAssociatedGraph(QVELayoutStyle::None);
     QVENode& inner = *child.newNode();
     ASSERT_TRUE(parent.expand(&child));
     const QVEEdge& edge = *graph.newEdge(&node, &parent);
@@ -163,16 +163,16 @@ TEST_F(GraphManager, GivesAJoiningGraphTheOptionsOfEveryLayoutStyle) {
     ASSERT_TRUE(moved);
     EXPECT_EQ(manager->addGraph(moved), moved.get());
 
-    for (const QVLayoutStyle style : {QVLayoutStyle::Hierarchical, QVLayoutStyle::Circular, QVLayoutStyle::Symmetric,
-                                      QVLayoutStyle::Tree, QVLayoutStyle::Orthogonal})
+    for (const QVELayoutStyle style : {QVELayoutStyle::Hierarchical, QVELayoutStyle::Circular,
+                                       QVELayoutStyle::Symmetric, QVELayoutStyle::Tree, QVELayoutStyle::Orthogonal})
         EXPECT_TRUE(moved->hasTailor(style)) << static_cast<int>(style);
     EXPECT_EQ(moved->tailor<QVHGraphTailor>().numberOfLevels(), 0);
 }
 
 TEST_F(GraphManager, TellsOfGraphsThatComeAndGo) {
-    const Ref<QVEGraphManager> other = factory->newGraphManager(QVLayoutStyle::None);
+    const Ref<QVEGraphManager> other = factory->newGraphManager(QVELayoutStyle::None);
     QVENode& holder = *other->currentGraph()->newNode();
-    const Ref<QVEGraph> child = holder.createAssociatedGraph(QVLayoutStyle::None);
+    const Ref<QVEGraph> child = holder.createAssociatedGraph(QVELayoutStyle::None);
     const Ref<QVDGraph> moved = other->removeGraph(other->currentGraph());
     ASSERT_TRUE(moved);
     EXPECT_EQ(child->graphManager(), other.get());

@@ -20,7 +20,7 @@ inline void PrintTo(const RECT& rect, std::ostream* out) {
 inline void PrintTo(QVPoint point, std::ostream* out) {
     PrintTo(POINT{point.x, point.y}, out);
 }
-inline void PrintTo(QVSize size, std::ostream* out) {
+inline void PrintTo(QVTuple size, std::ostream* out) {
     PrintTo(SIZE{size.width, size.height}, out);
 }
 inline void PrintTo(const QVRect& rect, std::ostream* out) {

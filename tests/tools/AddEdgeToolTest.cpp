@@ -133,7 +133,7 @@ struct PortedNodeView : QVENodeView {
 };
 
 TEST_F(AddEdgeTool, TakesThePortsThatTheNodesOfferWhereTheLayoutUsesThem) {
-    graph->layoutStyle(QVLayoutStyle::Hierarchical);
+    graph->layoutStyle(QVELayoutStyle::Hierarchical);
     displayLayers.showPorts(true);
     far->view(makeRef<PortedNodeView>(factory.get()).get());
     host.drag(right->center(), far->center());

@@ -43,7 +43,7 @@ struct BuildingToolsInTheWidget : testing::Test {
         send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     }
 
-    Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
     QVEGraph& graph = *manager->currentGraph();
     QVEGraphWidget widget;
 };

@@ -101,7 +101,7 @@ TEST_F(MarqueeTools, CancellingABandChangesNothingAndLeavesNoTrace) {
 
 TEST_F(MarqueeTools, ABandInsideAChildGraphKeepsThePointerThereAndLeavesItsNodeAlone) {
     QVENode& holder = addNode({0, -100});
-    QVEGraph& child = *holder.createAssociatedGraph(QVLayoutStyle::None);
+    QVEGraph& child = *holder.createAssociatedGraph(QVELayoutStyle::None);
     QVENode& inner = *child.newNode({-40, -100}, {10, 10});
     child.newNode({40, -100}, {10, 10});
     holder.expand(&child);

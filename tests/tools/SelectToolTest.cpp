@@ -242,7 +242,7 @@ TEST_F(SelectTool, WithoutAShownGraphTheToolsLeaveNothingBehind) {
 /// Whatever the user and the host do, the tools leave no object hidden and no capture behind, and the model whole.
 TEST_F(SelectTool, ARandomStreamOfInputLeavesNothingBehind) {
     QVENode& holder = addNode({0, -100});
-    QVEGraph& child = *holder.createAssociatedGraph(QVLayoutStyle::None);
+    QVEGraph& child = *holder.createAssociatedGraph(QVELayoutStyle::None);
     child.newNode({0, -100}, {10, 10});
     holder.expand(&child);
     std::vector<Ref<QVENode>> nodes{&left, &right, &holder};

@@ -45,7 +45,7 @@ struct TextEditInWidget : testing::Test {
     }
     QTextEdit* editor() const { return widget.viewport()->findChild<QTextEdit*>(); }
 
-    Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
     QVENode& node = *manager->currentGraph()->newNode({0, 0}, {120, 60});
     QVEGraphWidget widget;
 };

@@ -29,7 +29,7 @@ struct TransferTool : DisplayFixture {
     bool selectToolIsCurrent() const { return dynamic_cast<QVESelectTool*>(tools.pCurrentTool()) != nullptr; }
 
     QVENode& holder = addNode({0, -100});
-    QVEGraph& child = *holder.createAssociatedGraph(QVLayoutStyle::None);
+    QVEGraph& child = *holder.createAssociatedGraph(QVELayoutStyle::None);
     QVEToolManager& tools = host.tools();
     CommandRecorder recorder{*manager};
 };

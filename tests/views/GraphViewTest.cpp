@@ -103,7 +103,7 @@ TEST_F(GraphView, LeavesOutEdgesThatAreTooShortToSee) {
 
 TEST_F(GraphView, AnIntergraphEdgeBelongsToTheGraphAroundBothEnds) {
     QVENode* holder = addNode({-50, 0});
-    QVEGraph* child = holder->createAssociatedGraph(QVLayoutStyle::None);
+    QVEGraph* child = holder->createAssociatedGraph(QVELayoutStyle::None);
     QVENode* inner = child->newNode();
     holder->expand(child);
     QVEEdge* edge = graph->newEdge(inner, addNode({70, inner->center().y}));
@@ -304,13 +304,13 @@ protected:
     void addNest() {
         QVENode* cued = addNode({-170, -130}, {70, 60}, u"Cues");
         cued->view(makeRef<QVENodeView>(factory, true, true));
-        cued->createAssociatedGraph(QVLayoutStyle::None);
+        cued->createAssociatedGraph(QVELayoutStyle::None);
         const QVDNodeDList hidden{addNode({})};
         graph->newEdge(cued, hidden.first());
         graph->hide(&hidden, nullptr);
 
         QVENode* holder = addNode({30, -130});
-        QVEGraph* child = holder->createAssociatedGraph(QVLayoutStyle::None);
+        QVEGraph* child = holder->createAssociatedGraph(QVELayoutStyle::None);
         child->graphView()->backgroundColor(0xF0FFF0);
         child->graphView()->showGrid(true);
         child->graphView()->gridType(QVEGridType::Points);
@@ -324,7 +324,7 @@ protected:
     /// A collapsed node, with a loop.
     void addLoop() {
         QVENode* collapsed = addNode({200, -120}, {50, 40}, u"Closed");
-        QVEGraph* inside = collapsed->createAssociatedGraph(QVLayoutStyle::None);
+        QVEGraph* inside = collapsed->createAssociatedGraph(QVELayoutStyle::None);
         inside->newNode({});
         collapsed->expand(inside);
         collapsed->collapse();

@@ -6,7 +6,7 @@ namespace {
 
 class LabelView : public ViewTest {
 protected:
-    QVSize textSize(StringView text) const {
+    QVTuple textSize(StringView text) const {
         const SIZE size = view.nameFont()->font(1).textExtent(text);
         return {size.cx, size.cy};
     }
@@ -20,8 +20,8 @@ TEST_F(LabelView, FitsItsBoxAsTheModeAsksAndARefitChangesNothing) {
     view.borderWidth(3);
     const struct {
         QVEFitMode mode;
-        QVSize before;
-        QVSize after;
+        QVTuple before;
+        QVTuple after;
     } cases[] = {
         {QVEFitMode::NoFit, {200, 90}, {200, 90}},
         {QVEFitMode::TightFit, {200, 90}, {w + 3, h + 3}},
@@ -47,9 +47,9 @@ TEST_F(LabelView, FollowsTextFontAndWrappingWidthUnlessTheGraphIsSuppressed) {
     view.nameFont(pointFont(200, u"Arial"));
     EXPECT_EQ(label->size(), textSize(u"Some text"));
     view.maxWidth(textSize(u"Some").width + 5);
-    EXPECT_EQ(label->size(), (QVSize{textSize(u"Some").width, 2 * textSize(u"Some").height}));
+    EXPECT_EQ(label->size(), (QVTuple{textSize(u"Some").width, 2 * textSize(u"Some").height}));
 
-    const QVSize wrapped = label->size();
+    const QVTuple wrapped = label->size();
     graph->suppress(true);
     label->name(u"");
     EXPECT_EQ(label->size(), wrapped);
@@ -97,7 +97,7 @@ TEST_F(LabelView, DrawTextShrinksTheFontUntilTheTextFits) {
 
     rect = {-50, 90, 50, -90};
     drawInfo().drawText(rect, u"E", font, kRed, 1);
-    EXPECT_EQ(rect.size(), (QVSize{100, font->font(1).lineHeight()}));
+    EXPECT_EQ(rect.size(), (QVTuple{100, font->font(1).lineHeight()}));
 }
 
 TEST_F(LabelView, CloneCopiesEverythingAndTakesTheFontsOfItsFactory) {

@@ -104,7 +104,7 @@ TEST_F(NodeView, DrawsItsChildGraphInsideItAndOtherwiseACue) {
     makeRef<QVENodeView>(factory, true, true)->clone(factory, node);
     EXPECT_FALSE(node->nodeView()->visualCues());
     node->view(makeRef<QVENodeView>(factory, true, true));
-    QVEGraph* child = node->createAssociatedGraph(QVLayoutStyle::None);
+    QVEGraph* child = node->createAssociatedGraph(QVELayoutStyle::None);
     child->graphView()->backgroundColor(kGreen);
     QVENode* inner = child->newNode();
     inner->nodeView()->backgroundColor(kRed);
@@ -130,10 +130,10 @@ TEST_F(NodeView, DrawsItsChildGraphInsideItAndOtherwiseACue) {
 }
 
 TEST(VisualCue, ShrinksWithItsNode) {
-    const std::pair<QVSize, QVRect> cases[] = {{{40, 30}, {3, -3, 19, -19}},
-                                               {{15, 40}, {2, -2, 12, -12}},
-                                               {{11, 11}, {0, 0, 10, -10}},
-                                               {{8, 20}, {0, 0, 8, -8}}};
+    const std::pair<QVTuple, QVRect> cases[] = {{{40, 30}, {3, -3, 19, -19}},
+                                                {{15, 40}, {2, -2, 12, -12}},
+                                                {{11, 11}, {0, 0, 10, -10}},
+                                                {{8, 20}, {0, 0, 8, -8}}};
     for (const auto& [size, square] : cases) {
         const QVRect nodeRect{0, 0, size.width, -size.height};
         EXPECT_EQ(QVEChildGraphCue().cueRect(nodeRect), square);
@@ -203,14 +203,14 @@ TEST_F(NodeViewSet, RemembersTheSizeOfEachView) {
     const RedrawCounter redraws(*manager);
     ASSERT_TRUE(primary->activateViewByID(2));
     EXPECT_EQ(node->nodeView(), second);
-    EXPECT_EQ(node->size(), (QVSize{40, 40}));
+    EXPECT_EQ(node->size(), (QVTuple{40, 40}));
     EXPECT_EQ(redraws.count, 1);
 
     node->size({90, 20});
     primary->activateView(0);
-    EXPECT_EQ(node->size(), (QVSize{40, 40}));
+    EXPECT_EQ(node->size(), (QVTuple{40, 40}));
     primary->activateView(1);
-    EXPECT_EQ(node->size(), (QVSize{90, 20}));
+    EXPECT_EQ(node->size(), (QVTuple{90, 20}));
 }
 
 TEST_F(NodeViewSet, StaysWholeWhenThePrimaryViewMoves) {

@@ -156,19 +156,19 @@ TEST_F(Properties, LayoutOptionsFollowTheGraphsStyle) {
     EXPECT_EQ(edge->options<QVHEdgeTailor>().sourcePortStyle(), QVPortStyle::Bottom);
 
     const struct {
-        QVLayoutStyle style;
+        QVELayoutStyle style;
         const char* ofNode;
         const char* ofEdge;
     } cases[] = {
-        {QVLayoutStyle::Circular, "bottomPorts=0 groupID=4", "targetPortNumber=3"},
-        {QVLayoutStyle::Orthogonal, "bottomPorts=0 resizeStyle=Preserve Aspect Ratio", "targetPortNumber=3"},
-        {QVLayoutStyle::Tree, "bottomPorts=0 desiredRootNode=on isRootNode:False",
+        {QVELayoutStyle::Circular, "bottomPorts=0 groupID=4", "targetPortNumber=3"},
+        {QVELayoutStyle::Orthogonal, "bottomPorts=0 resizeStyle=Preserve Aspect Ratio", "targetPortNumber=3"},
+        {QVELayoutStyle::Tree, "bottomPorts=0 desiredRootNode=on isRootNode:False",
          "desiredTreeEdge=on isTreeEdge:False"},
-        {QVLayoutStyle::Hierarchical,
+        {QVELayoutStyle::Hierarchical,
          "leftPorts=2 rightPorts=0 topPorts=0 bottomPorts=0 actualLevelNumber:0 invertible=on stretchable=off "
          "minStretchableSize=9 sideOffset=8",
          "sourcePortStyle=Bottom sourcePortNumber=0 targetPortStyle=None targetPortNumber=3 nonLeveling=on"},
-        {QVLayoutStyle::Symmetric, "constrained=on", "targetPortNumber=3"},
+        {QVELayoutStyle::Symmetric, "constrained=on", "targetPortNumber=3"},
     };
     for (const auto& [style, ofNode, ofEdge] : cases) {
         graph->layoutStyle(style);
@@ -221,7 +221,7 @@ TEST_F(Properties, InspectorShowsGraphAndConnector) {
 }
 
 TEST_F(Properties, SurviveAGraphFileAndComeBackFromAnInspector) {
-    graph->layoutStyle(QVLayoutStyle::Hierarchical);
+    graph->layoutStyle(QVELayoutStyle::Hierarchical);
     graph->graphView()->backgroundColor(kGreen);
     node->nodeView()->nameColor(kRed);
     node->nodeView()->nameFont(pointFont(140, u"Courier New"));
@@ -264,7 +264,7 @@ TEST_F(Properties, SurviveAGraphFileAndComeBackFromAnInspector) {
 
     const TemporaryFolder folder;
     ASSERT_EQ(manager->save(folder.file("views.qvg")), QVFileResult::Ok);
-    const Ref<QVEGraphManager> reader = factory->newGraphManager(QVLayoutStyle::None);
+    const Ref<QVEGraphManager> reader = factory->newGraphManager(QVELayoutStyle::None);
     ASSERT_EQ(reader->load(folder.file("views.qvg")), QVFileResult::Ok);
     QVEGraph& loaded = *reader->currentGraph();
     for (const auto& [original, find] : kinds) {

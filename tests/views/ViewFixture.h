@@ -59,7 +59,7 @@ protected:
         return canvas.at(pixel.x, pixel.y);
     }
 
-    QVENode* addNode(QVPoint center, QVSize size = {40, 40}, StringView name = {}) {
+    QVENode* addNode(QVPoint center, QVTuple size = {40, 40}, StringView name = {}) {
         QVENode* node = graph->newNode(center, size);
         node->name(name);
         return node;
@@ -91,7 +91,7 @@ protected:
     }
 
     Ref<QVEFactory> factory = makeRef<QVEFactory>();
-    Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::None);
+    Ref<QVEGraphManager> manager = factory->newGraphManager(QVELayoutStyle::None);
     QVEGraph* graph = manager->currentGraph();
     QVEDrawingLayerInfo layers;
     QVTransform transform;

@@ -78,7 +78,7 @@ QVEResizeHandle QVEResizeControl::constrainPoint(QVPoint& point) const {
         return handle();
     const Proposal proposal = proposalAt(point);
     if (const QVENodeView* const view = nodeView()) {
-        const QVSize accepted = view->adjustSize(proposal.size);
+        const QVTuple accepted = view->adjustSize(proposal.size);
         point.x = saturatedSum(point.x, proposal.sides.x * (accepted.width - proposal.size.width));
         point.y = saturatedSum(point.y, proposal.sides.y * (accepted.height - proposal.size.height));
     }

@@ -12,8 +12,8 @@ namespace qv {
 /// It neither notifies nor redraws.
 class QVEResizeControl : public QVResizeControl {
 public:
-    explicit QVEResizeControl(QVENode* node, QVSize minimumSize = {}) : QVResizeControl(node, minimumSize) {}
-    explicit QVEResizeControl(QVELabel* label, QVSize minimumSize = {})
+    explicit QVEResizeControl(QVENode* node, QVTuple minimumSize = {}) : QVResizeControl(node, minimumSize) {}
+    explicit QVEResizeControl(QVELabel* label, QVTuple minimumSize = {})
         : QVResizeControl(label ? &label->drawingLabel() : nullptr, minimumSize) {}
     /// Shows again what a resize under way has hidden.
     ~QVEResizeControl() override;

@@ -197,7 +197,7 @@ public:
     LONG currentRow() const { return m_currentRow; }
     void currentRow(LONG row) { m_currentRow = row; }
     /// The graph's background while a job without background runs.
-    std::optional<QVSize> savedBackground() const { return m_savedBackground; }
+    std::optional<QVTuple> savedBackground() const { return m_savedBackground; }
     /// When the job began, for the caption.
     const SYSTEMTIME& jobTime() const { return m_jobTime; }
 
@@ -329,7 +329,7 @@ private:
     LONG m_pagesDown = 1;
     LONG m_currentColumn = 1;
     LONG m_currentRow = 1;
-    std::optional<QVSize> m_savedBackground;
+    std::optional<QVTuple> m_savedBackground;
     SYSTEMTIME m_jobTime;
     /// The file name that `onPreparePrinting` put in place of "Untitled", while it is the caption.
     std::optional<String> m_substitutedCaption;

@@ -140,7 +140,7 @@ void QVEPrintHelper::onEndPrinting(CDC* /*dc*/, CPrintInfo* info) {
             pictures->releasePictures();
     }
     undoCaptionSubstitution();
-    if (const std::optional<QVSize> background = std::exchange(m_savedBackground, std::nullopt); background && graph)
+    if (const std::optional<QVTuple> background = std::exchange(m_savedBackground, std::nullopt); background && graph)
         graph->backgroundPair(*background);
 }
 

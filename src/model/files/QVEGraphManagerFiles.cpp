@@ -82,7 +82,7 @@ QVFileResult QVEGraphManager::load(StringView path, bool showPictureErrors) {
     const Ref<QVEGraphManager> self = this;
     const WaitCursor waitCursor;
     factory()->showPictureErrors(showPictureErrors);
-    const QVLayoutStyle style = currentGraph() ? currentGraph()->layoutStyle() : QVLayoutStyle::None;
+    const QVELayoutStyle style = currentGraph() ? currentGraph()->layoutStyle() : QVELayoutStyle::None;
 
     const QVFileResult result = readGraphs(path);
     if (result == QVFileResult::Ok) {
@@ -115,13 +115,13 @@ void QVEGraphManager::finishLoading() {
     setState(0);
 }
 
-QVFileResult QVEGraphManager::loadModelFile(StringView path, QVLayoutStyle style) {
+QVFileResult QVEGraphManager::loadModelFile(StringView path, QVELayoutStyle style) {
     if (!factory())
         return failWith(QVFileResult::CannotOpen, kNoFactory);
     const Ref<QVEGraphManager> self = this;
     const WaitCursor waitCursor;
     const std::unique_ptr<QVEModelFile> file = factory()->newModelFile();
-    if (style == QVLayoutStyle::Current)
+    if (style == QVELayoutStyle::Current)
         file->readLayoutStyle(path, style);
 
     const Ref<QVDGraph> graph = factory()->newGraph();

@@ -16,12 +16,12 @@ namespace {
 constexpr int kNameLine = 2;
 constexpr int kNodeViewLine = 3;
 
-QVLayoutStyle layoutStyleOf(StringView line) {
+QVELayoutStyle layoutStyleOf(StringView line) {
     if (line.starts_with(u"SYMMETRIC"))
-        return QVLayoutStyle::Symmetric;
+        return QVELayoutStyle::Symmetric;
     if (line.starts_with(u"CIRCULAR"))
-        return QVLayoutStyle::Circular;
-    return line.starts_with(u"ORTHOGONAL") ? QVLayoutStyle::Orthogonal : QVLayoutStyle::None;
+        return QVELayoutStyle::Circular;
+    return line.starts_with(u"ORTHOGONAL") ? QVELayoutStyle::Orthogonal : QVELayoutStyle::None;
 }
 
 /// Takes the text up to the separator, and that too, off the front.
@@ -58,8 +58,8 @@ QVEModelFile::QVEModelFile() = default;
 
 QVEModelFile::~QVEModelFile() = default;
 
-QVFileResult QVEModelFile::readLayoutStyle(StringView path, QVLayoutStyle& style) {
-    style = QVLayoutStyle::None;
+QVFileResult QVEModelFile::readLayoutStyle(StringView path, QVELayoutStyle& style) {
+    style = QVELayoutStyle::None;
     if (!openModel(path))
         return result();
     std::optional<String> line = readLine();

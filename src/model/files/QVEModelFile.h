@@ -15,7 +15,7 @@ public:
     ~QVEModelFile() override;
 
     /// `style` becomes what the file names, if that is symmetric, circular or orthogonal; else `None`.
-    QVFileResult readLayoutStyle(StringView path, QVLayoutStyle& style);
+    QVFileResult readLayoutStyle(StringView path, QVELayoutStyle& style);
 
 protected:
     bool readGraphLine(StringView line, QVDGraph& graph) override;

@@ -50,7 +50,7 @@ QVEGraph::QVEGraph(QVFactory* factory)
       m_pSelectedEdgeLabels(newSelectionList<QVEdgeLabelDList>()),
       m_pSelectedConnectors(newSelectionList<QVConnectorDList>()) {
     // The views offer the options of every layout style for which the graph has a tailor.
-    for (const QVLayoutStyle style : QVTailorSet::kStyles)
+    for (const QVELayoutStyle style : QVTailorSet::kStyles)
         tailor(style);
 }
 

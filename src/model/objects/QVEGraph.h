@@ -56,7 +56,7 @@ public:
     // Membership. In the normal state a member without a view gets the default one, as do its labels and connectors.
     // Their associated graphs join this graph's manager. Removing sends `BeforeRemove` first.
 
-    QVENode* newNode(QVPoint center = {}, QVSize size = QVDNode::kDefaultSize, QVSpace space = QVSpace::World) {
+    QVENode* newNode(QVPoint center = {}, QVTuple size = QVDNode::kDefaultSize, QVSpace space = QVSpace::World) {
         return editorPart(QVDGraph::newNode(center, size, space));
     }
     QVEEdge* newEdge(QVDNode* source, QVDNode* target) { return editorPart(QVDGraph::newEdge(source, target)); }

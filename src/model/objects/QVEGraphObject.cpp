@@ -89,7 +89,7 @@ void QVEGraphObject::associateDrawingGraph(QVDGraph* graph) {
     associatedGraph(editorPart(graph));
 }
 
-QVEGraph* QVEGraphObject::createAssociatedGraph(QVLayoutStyle style) {
+QVEGraph* QVEGraphObject::createAssociatedGraph(QVELayoutStyle style) {
     const Ref<QVEGraphObject> self = this;
     QVEGraphManager* const manager = graphManager();
     if (associatedGraph() || !manager)

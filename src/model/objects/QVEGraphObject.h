@@ -40,7 +40,7 @@ public:
     /// manager.
     void associatedGraph(QVEGraph* graph);
     /// Has the manager make the associated graph. Null when there already is one, or no manager.
-    virtual QVEGraph* createAssociatedGraph(QVLayoutStyle style);
+    virtual QVEGraph* createAssociatedGraph(QVELayoutStyle style);
     /// Has the manager dispose of the associated graph.
     virtual void dropAssociatedGraph();
     /// Brings the associated graph into the manager that this object has.

@@ -67,7 +67,7 @@ void QVENode::name(StringView text) {
         nodeView()->nameChanged();
 }
 
-void QVENode::size(QVSize size) {
+void QVENode::size(QVTuple size) {
     const QVGraphState state = view() ? ownerState() : QVGraphState::Suppressed;
     if (state == QVGraphState::Deferred && size != this->size())
         m_pendingSizeChange = true;

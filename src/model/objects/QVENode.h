@@ -53,7 +53,7 @@ public:
     void name(StringView text) override;
     using QVDNode::size;
     /// In the normal state the view may adjust the size first.
-    void size(QVSize size) override;
+    void size(QVTuple size) override;
     bool pendingSizeChange() const { return m_pendingSizeChange; }
     void preChange() override;
     void postChange() override;
@@ -70,7 +70,7 @@ public:
     QVENodeLabel* newLabel(StringView text) { return editorPart(QVDNode::newLabel(text)); }
     QVNodeLabel* insertLabel(QVNodeLabel* label) override;
     bool removeLabel(QVNodeLabel* label) override;
-    QVEConnector* newConnector(QVPoint perMilPosition, QVSize size = {}) {
+    QVEConnector* newConnector(QVPoint perMilPosition, QVTuple size = {}) {
         return editorPart(QVDNode::newConnector(perMilPosition, size));
     }
     QVConnector* insertConnector(QVConnector* connector) override;

@@ -42,7 +42,7 @@ QVRect QVEPEdge::bounds(QVSpace space) const {
     if (!graph)
         return line;
     const LONG half = saturatedSum(view->width(), carriesArrowHead() ? view->arrowHeadSize().width : 0) / 2;
-    const QVSize margin = space == QVSpace::World ? graph->deviceToWorldSize({half, half}) : QVSize{half, half};
+    const QVTuple margin = space == QVSpace::World ? graph->deviceToWorldSize({half, half}) : QVTuple{half, half};
     return line.inflated(margin.width, margin.height);
 }
 

@@ -13,14 +13,14 @@ std::pair<LONG, LONG> spanFrom(LONG anchor, LONG direction, LONG length) {
 
 } // namespace
 
-QVResizeControl::QVResizeControl(QVDNode* node, QVSize minimumSize) : m_minimumSize(minimumSize) {
+QVResizeControl::QVResizeControl(QVDNode* node, QVTuple minimumSize) : m_minimumSize(minimumSize) {
     if (!node)
         return;
     const QVDNodeDList nodes{node};
     m_moveControl.init(node->ownerGraphManager(), &nodes);
 }
 
-QVResizeControl::QVResizeControl(QVLabel* label, QVSize minimumSize) : m_pLabel(label), m_minimumSize(minimumSize) {
+QVResizeControl::QVResizeControl(QVLabel* label, QVTuple minimumSize) : m_pLabel(label), m_minimumSize(minimumSize) {
     if (!label)
         return;
     QVObjectLists lists;
@@ -79,7 +79,7 @@ bool QVResizeControl::onCancel() {
 QVResizeControl::Proposal QVResizeControl::proposalAt(QVPoint point) const {
     const QVPoint sides = handleSides(m_handle);
     const QVPoint reach = handlePosition(m_startRect, m_handle) + (point - m_moveControl.startPoint()) - anchor();
-    const QVSize dragged = QVRect::spanning({}, reach).size();
+    const QVTuple dragged = QVRect::spanning({}, reach).size();
     const auto acting = [](LONG side, std::int64_t distance) { return side * distance < 0 ? -side : side; };
     return {{acting(sides.x, reach.x), acting(sides.y, reach.y)},
             {sides.x != 0 ? dragged.width : m_startRect.width(), sides.y != 0 ? dragged.height : m_startRect.height()}};
@@ -87,15 +87,15 @@ QVResizeControl::Proposal QVResizeControl::proposalAt(QVPoint point) const {
 
 QVRect QVResizeControl::rectFor(QVPoint point) const {
     const Proposal proposal = proposalAt(point);
-    const QVSize size = constrained(proposal.size);
+    const QVTuple size = constrained(proposal.size);
     const auto [left, right] = spanFrom(anchor().x, proposal.sides.x, size.width);
     const auto [bottom, top] = spanFrom(anchor().y, proposal.sides.y, size.height);
     return {left, top, right, bottom};
 }
 
 /// With the proportions kept, the side that is dragged furthest decides.
-QVSize QVResizeControl::constrained(QVSize size) const {
-    const QVSize start = m_startRect.size();
+QVTuple QVResizeControl::constrained(QVTuple size) const {
+    const QVTuple start = m_startRect.size();
     if (m_keepAspectRatio && start.width > 0 && start.height > 0) {
         const QVPoint sides = handleSides(m_handle);
         const double width = std::max(sides.x != 0 ? size.width : 0, m_minimumSize.width);

@@ -9,8 +9,8 @@ namespace qv {
 /// dragged across them mirrors the object. Until `onEnd` the object only appears in its new size.
 class QVResizeControl : public QVObject {
 public:
-    explicit QVResizeControl(QVDNode* node, QVSize minimumSize = {});
-    explicit QVResizeControl(QVLabel* label, QVSize minimumSize = {});
+    explicit QVResizeControl(QVDNode* node, QVTuple minimumSize = {});
+    explicit QVResizeControl(QVLabel* label, QVTuple minimumSize = {});
 
     /// The handle keeps its distance from the point. False for an object that is in no graph, for a code that is none
     /// of the eight handles, and when a resize is under way. The others answer whether one was.
@@ -44,7 +44,7 @@ protected:
     struct Proposal {
         /// The `handleSides` of the handle as it acts there: mirrored beyond the opposite side.
         QVPoint sides;
-        QVSize size;
+        QVTuple size;
     };
     Proposal proposalAt(QVPoint point) const;
 
@@ -52,10 +52,10 @@ private:
     /// The point of the object that stays where it is.
     QVPoint anchor() const { return handlePosition(m_startRect, handleOfSides(-handleSides(m_handle))); }
     QVRect rectFor(QVPoint point) const;
-    QVSize constrained(QVSize size) const;
+    QVTuple constrained(QVTuple size) const;
 
     Ref<QVLabel> m_pLabel;
-    QVSize m_minimumSize;
+    QVTuple m_minimumSize;
     QVMoveControl m_moveControl;
     QVEResizeHandle m_handle = QVEResizeHandle::BottomRight;
     bool m_keepAspectRatio = false;

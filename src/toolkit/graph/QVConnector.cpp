@@ -34,7 +34,7 @@ void QVConnector::perMilPosition(QVPoint position) {
     geometryChanged();
 }
 
-void QVConnector::size(QVSize size) {
+void QVConnector::size(QVTuple size) {
     m_size = notNegative(size);
     geometryChanged();
 }

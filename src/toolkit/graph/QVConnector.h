@@ -25,8 +25,8 @@ public:
     /// In thousandths of half the node, from its centre: (1000, 0) is the middle of its right side.
     QVPoint perMilPosition() const { return m_perMilPosition; }
     void perMilPosition(QVPoint position);
-    QVSize size() const { return m_size; }
-    void size(QVSize size);
+    QVTuple size() const { return m_size; }
+    void size(QVTuple size);
     QVPoint center(QVSpace space = QVSpace::World) const;
     QVRect box(QVSpace space = QVSpace::World) const { return QVRect::around(center(space), m_size); }
     /// The `box`.
@@ -50,7 +50,7 @@ private:
 
     String m_name;
     QVPoint m_perMilPosition;
-    QVSize m_size;
+    QVTuple m_size;
 };
 
 } // namespace qv

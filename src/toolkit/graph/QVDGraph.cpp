@@ -106,7 +106,7 @@ void QVDGraph::deviceScale(double worldUnitsPerPixel) {
     (manager ? manager->m_deviceScale : m_deviceScale) = worldUnitsPerPixel;
 }
 
-QVSize QVDGraph::deviceToWorldSize(QVSize pixels) const {
+QVTuple QVDGraph::deviceToWorldSize(QVTuple pixels) const {
     // A scale that is whole but for a rounding error must not add a unit.
     constexpr double kTolerance = 1e-6;
     const double scale = deviceScale();
@@ -195,12 +195,12 @@ void QVDGraph::setEdgeDragFlags(bool holdGeometry, bool holdChangeMarks) {
 
 // Settings.
 
-void QVDGraph::layoutStyle(QVLayoutStyle style) {
-    if ((style == QVLayoutStyle::None || QVTailorSet::isStyle(style)) && std::exchange(m_layoutStyle, style) != style)
+void QVDGraph::layoutStyle(QVELayoutStyle style) {
+    if ((style == QVELayoutStyle::None || QVTailorSet::isStyle(style)) && std::exchange(m_layoutStyle, style) != style)
         aboutToChange();
 }
 
-bool QVDGraph::hasTailor(QVLayoutStyle style) const {
+bool QVDGraph::hasTailor(QVELayoutStyle style) const {
     return QVTailorSet::isStyle(style) && (style == m_layoutStyle || m_tailors.find(style));
 }
 

@@ -62,7 +62,7 @@ public:
 
     /// These make a member with the graph's factory, and insert it. The graph owns the answer, which is null on
     /// failure.
-    QVDNode* newNode(QVPoint center = {}, QVSize size = {40, 40}, QVSpace space = QVSpace::World);
+    QVDNode* newNode(QVPoint center = {}, QVTuple size = {40, 40}, QVSpace space = QVSpace::World);
     QVDEdge* newEdge(QVDNode* source, QVDNode* target);
     QVGraphLabel* newLabel(StringView text);
 
@@ -137,9 +137,9 @@ public:
     /// Lays the graph out afresh, inner graphs first, and makes the style theirs. With `Current` every graph keeps its
     /// own style; one without any takes that of the graph around it, or else the hierarchical. An unknown code does
     /// nothing.
-    void globalLayout(QVLayoutStyle style = QVLayoutStyle::Current);
+    void globalLayout(QVELayoutStyle style = QVELayoutStyle::Current);
     /// The same, but keeping the present arrangement as far as the style allows.
-    void incrementalLayout(QVLayoutStyle style = QVLayoutStyle::Current);
+    void incrementalLayout(QVELayoutStyle style = QVELayoutStyle::Current);
     /// Scatters the nodes, without overlaps. A seed always gives the same drawing.
     void randomLayout(LONG seed);
     /// Moves labels off nodes and off each other, where there is room. `kinds` is a sum of `QVLabelLayoutKinds`.
@@ -162,8 +162,8 @@ public:
     /// A negative margin counts as 0.
     void margins(const QVMargins& margins);
     /// How far the background reaches beyond the graph's area, on each side; at first not at all.
-    QVSize backgroundPair() const { return m_backgroundPair; }
-    void backgroundPair(QVSize extension) { m_backgroundPair = extension; }
+    QVTuple backgroundPair() const { return m_backgroundPair; }
+    void backgroundPair(QVTuple extension) { m_backgroundPair = extension; }
 
     /// From world coordinates to the graph's own, and back.
     QVPoint mapPoint(QVPoint world) const { return world - worldOrigin(); }
@@ -178,7 +178,7 @@ public:
     double deviceScale() const;
     void deviceScale(double worldUnitsPerPixel);
     /// A size in pixels, in world units and rounded up.
-    QVSize deviceToWorldSize(QVSize pixels) const;
+    QVTuple deviceToWorldSize(QVTuple pixels) const;
 
     // The spatial index.
 
@@ -207,12 +207,12 @@ public:
 
     // Settings.
 
-    QVLayoutStyle layoutStyle() const { return m_layoutStyle; }
+    QVELayoutStyle layoutStyle() const { return m_layoutStyle; }
     /// A code that is no style, such as `Current`, changes nothing.
-    void layoutStyle(QVLayoutStyle style);
+    void layoutStyle(QVELayoutStyle style);
     /// Whether the tailor of a style has been asked for, or the style is the graph's own.
-    bool hasTailor(QVLayoutStyle style) const;
-    bool hasLayoutTailor() const { return hasTailor(QVLayoutStyle::Hierarchical); }
+    bool hasTailor(QVELayoutStyle style) const;
+    bool hasLayoutTailor() const { return hasTailor(QVELayoutStyle::Hierarchical); }
 
     /// Set by each change of the graph or of a member, unless that is disabled.
     bool needsSaving() const { return hasState(QVStateBit::NeedsSaving); }
@@ -282,8 +282,8 @@ private:
     /// Where the graph's origin lies in the graph of the node that holds it.
     QVPoint m_origin;
     QVMargins m_margins;
-    QVSize m_backgroundPair;
-    QVLayoutStyle m_layoutStyle = QVLayoutStyle::None;
+    QVTuple m_backgroundPair;
+    QVELayoutStyle m_layoutStyle = QVELayoutStyle::None;
     LONG m_multiEdgeSpacing = 10;
     /// For a graph without a manager.
     double m_deviceScale = 1;

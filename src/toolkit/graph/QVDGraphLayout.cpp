@@ -69,23 +69,23 @@ std::optional<layout::Port> portOf(const QVDEdge& edge, QVEdgeEnd end, QVSpace s
         return std::nullopt;
     const QVDNode& node = *edge.node(end);
     const layout::Point offset = toLayout(*fixed) - toLayout(node.box(space)).center();
-    const QVSize size = node.size();
+    const QVTuple size = node.size();
     if (edge.connector(end))
         return layout::Port{offset, sideOf(offset, {double(size.width), double(size.height)})};
     return layout::Port{offset, sideOf(edge.options<QVHEdgeTailor>().port(end).style)};
 }
 
-layout::Style styleOf(QVLayoutStyle style) {
-    return static_cast<layout::Style>(static_cast<LONG>(style) - static_cast<LONG>(QVLayoutStyle::Hierarchical));
+layout::Style styleOf(QVELayoutStyle style) {
+    return static_cast<layout::Style>(static_cast<LONG>(style) - static_cast<LONG>(QVELayoutStyle::Hierarchical));
 }
 
 /// The style that a graph is laid out in when `Current` is asked for.
-QVLayoutStyle resolvedStyle(const QVDGraph& graph, QVLayoutStyle requested, QVLayoutStyle around) {
-    if (requested != QVLayoutStyle::Current)
+QVELayoutStyle resolvedStyle(const QVDGraph& graph, QVELayoutStyle requested, QVELayoutStyle around) {
+    if (requested != QVELayoutStyle::Current)
         return requested;
     if (QVTailorSet::isStyle(graph.layoutStyle()))
         return graph.layoutStyle();
-    return QVTailorSet::isStyle(around) ? around : QVLayoutStyle::Hierarchical;
+    return QVTailorSet::isStyle(around) ? around : QVELayoutStyle::Hierarchical;
 }
 
 /// One graph as a plain drawing. The edges between graphs that it holds come last, as edges of the nodes that hold
@@ -95,7 +95,7 @@ struct GraphDrawing {
 
     /// The index of the graph's node that shows the node, at whatever depth; none for a node outside.
     int indexOf(const QVDNode* node) const;
-    void writeBack(QVLayoutStyle style);
+    void writeBack(QVELayoutStyle style);
 
     QVDGraph& graph;
     std::vector<QVDNode*> nodes;
@@ -111,7 +111,7 @@ GraphDrawing::GraphDrawing(QVDGraph& graph) : graph(graph) {
         nodes.push_back(node);
         layout::Node& plain = drawing.nodes.emplace_back();
         plain.center = toLayout(node->center(QVSpace::Local));
-        const QVSize size = node->size();
+        const QVTuple size = node->size();
         plain.size = {static_cast<double>(size.width), static_cast<double>(size.height)};
         const QVHNodeTailor& hierarchical = node->options<QVHNodeTailor>();
         plain.invertible = hierarchical.invertible();
@@ -162,14 +162,14 @@ int GraphDrawing::indexOf(const QVDNode* node) const {
     return layout::kNone;
 }
 
-void GraphDrawing::writeBack(QVLayoutStyle style) {
-    const bool hierarchical = style == QVLayoutStyle::Hierarchical;
-    const bool tree = style == QVLayoutStyle::Tree;
+void GraphDrawing::writeBack(QVELayoutStyle style) {
+    const bool hierarchical = style == QVELayoutStyle::Hierarchical;
+    const bool tree = style == QVELayoutStyle::Tree;
     LONG levels = 0;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         QVDNode& node = *nodes[i];
         const layout::Node& plain = drawing.nodes[i];
-        const QVSize size{roundToLong(plain.size.width), roundToLong(plain.size.height)};
+        const QVTuple size{roundToLong(plain.size.width), roundToLong(plain.size.height)};
         if (!node.isExpanded() && size != node.size())
             node.size(size);
         node.center(fromLayout(plain.center), QVSpace::Local);
@@ -199,9 +199,9 @@ void keepInPlace(GraphDrawing& graphDrawing, const layout::Box& former) {
 
 /// Lays out a graph and, first, the graphs that its nodes show. `arrange` works on the plain drawing.
 template <class Arrange>
-void layOutNest(QVDGraph& graph, QVLayoutStyle requested, QVLayoutStyle around, const Arrange& arrange,
+void layOutNest(QVDGraph& graph, QVELayoutStyle requested, QVELayoutStyle around, const Arrange& arrange,
                 std::vector<QVDGraph*>& laidOut, std::vector<QVDEdge*>& betweenGraphs) {
-    const QVLayoutStyle style = resolvedStyle(graph, requested, around);
+    const QVELayoutStyle style = resolvedStyle(graph, requested, around);
     for (QVDNode* node : graph.nodes())
         if (QVDGraph* const inner = node->childGraph())
             layOutNest(*inner, requested, style, arrange, laidOut, betweenGraphs);
@@ -221,8 +221,8 @@ void layOutNest(QVDGraph& graph, QVLayoutStyle requested, QVLayoutStyle around, 
 }
 
 template <class Arrange>
-void layOutGraph(QVDGraph& graph, QVLayoutStyle requested, const Arrange& arrange) {
-    if (requested != QVLayoutStyle::Current && !QVTailorSet::isStyle(requested))
+void layOutGraph(QVDGraph& graph, QVELayoutStyle requested, const Arrange& arrange) {
+    if (requested != QVELayoutStyle::Current && !QVTailorSet::isStyle(requested))
         return;
     if (graph.isOwnerOf())
         return;
@@ -230,7 +230,7 @@ void layOutGraph(QVDGraph& graph, QVLayoutStyle requested, const Arrange& arrang
     std::vector<QVDEdge*> betweenGraphs;
     {
         const QVEditBatch batch;
-        layOutNest(graph, requested, QVLayoutStyle::None, arrange, laidOut, betweenGraphs);
+        layOutNest(graph, requested, QVELayoutStyle::None, arrange, laidOut, betweenGraphs);
     }
     {
         const QVEditBatch batch;
@@ -274,7 +274,7 @@ void layOutLabelsOf(QVDGraph& graph, LONG kinds) {
         labels.push_back({toLayout(label->textRect(QVSpace::Local)), std::move(places)});
     };
     const auto sizeOf = [](const QVLabel& label) {
-        const QVSize size = label.size();
+        const QVTuple size = label.size();
         return layout::Size{static_cast<double>(size.width), static_cast<double>(size.height)};
     };
     if (kinds & kLayOutNodeLabels)
@@ -309,14 +309,14 @@ void layOutLabelsOf(QVDGraph& graph, LONG kinds) {
 
 // The graph's operations.
 
-void QVDGraph::globalLayout(QVLayoutStyle style) {
-    layOutGraph(*this, style, [](layout::Drawing& drawing, QVLayoutStyle resolved) {
+void QVDGraph::globalLayout(QVELayoutStyle style) {
+    layOutGraph(*this, style, [](layout::Drawing& drawing, QVELayoutStyle resolved) {
         layout::layOut(drawing, styleOf(resolved), layout::Mode::Global);
     });
 }
 
-void QVDGraph::incrementalLayout(QVLayoutStyle style) {
-    layOutGraph(*this, style, [](layout::Drawing& drawing, QVLayoutStyle resolved) {
+void QVDGraph::incrementalLayout(QVELayoutStyle style) {
+    layOutGraph(*this, style, [](layout::Drawing& drawing, QVELayoutStyle resolved) {
         layout::layOut(drawing, styleOf(resolved), layout::Mode::Incremental);
     });
 }
@@ -324,8 +324,8 @@ void QVDGraph::incrementalLayout(QVLayoutStyle style) {
 void QVDGraph::randomLayout(LONG seed) {
     // Each graph of a nest gets a seed of its own, so that equal graphs are not scattered alike.
     std::uint64_t next = static_cast<std::uint32_t>(seed);
-    layOutGraph(*this, QVLayoutStyle::Current,
-                [&next](layout::Drawing& drawing, QVLayoutStyle) { layout::placeRandomly(drawing, next++); });
+    layOutGraph(*this, QVELayoutStyle::Current,
+                [&next](layout::Drawing& drawing, QVELayoutStyle) { layout::placeRandomly(drawing, next++); });
 }
 
 void QVDGraph::labelLayout(LONG kinds) {
@@ -375,12 +375,12 @@ bool QVDNode::collapseAndLayout() {
 
 // The manager's, on its current graph.
 
-void QVDGraphManager::globalLayout(QVLayoutStyle style) {
+void QVDGraphManager::globalLayout(QVELayoutStyle style) {
     if (QVDGraph* const graph = currentGraph())
         graph->globalLayout(style);
 }
 
-void QVDGraphManager::incrementalLayout(QVLayoutStyle style) {
+void QVDGraphManager::incrementalLayout(QVELayoutStyle style) {
     if (QVDGraph* const graph = currentGraph())
         graph->incrementalLayout(style);
 }

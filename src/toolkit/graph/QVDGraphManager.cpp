@@ -77,7 +77,7 @@ QVDGraph* QVDGraphManager::setCurrentGraph(QVDGraph* graph) {
     return m_pCurrentGraph;
 }
 
-QVDGraph* QVDGraphManager::newGraph(QVLayoutStyle style) {
+QVDGraph* QVDGraphManager::newGraph(QVELayoutStyle style) {
     const Ref<QVDGraph> graph = ownerFactory() ? ownerFactory()->newGraph() : nullptr;
     if (!graph)
         return nullptr;

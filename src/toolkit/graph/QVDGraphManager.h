@@ -29,7 +29,7 @@ public:
     QVDGraph* setCurrentGraph(QVDGraph* graph);
 
     /// Makes a graph with the factory. The manager owns the answer, which is null on failure.
-    virtual QVDGraph* newGraph(QVLayoutStyle style = QVLayoutStyle::None);
+    virtual QVDGraph* newGraph(QVELayoutStyle style = QVELayoutStyle::None);
     /// Adopts a graph, with the graphs nested and folded in it. Null for an auxiliary graph, for one that has a
     /// manager, and for one that is held by a node of some other graph.
     virtual QVDGraph* addGraph(QVDGraph* graph);
@@ -58,8 +58,8 @@ public:
 
     // Layout. These are the operations of the current graph; without one they do nothing.
 
-    void globalLayout(QVLayoutStyle style = QVLayoutStyle::Current);
-    void incrementalLayout(QVLayoutStyle style = QVLayoutStyle::Current);
+    void globalLayout(QVELayoutStyle style = QVELayoutStyle::Current);
+    void incrementalLayout(QVELayoutStyle style = QVELayoutStyle::Current);
     void randomLayout(LONG seed);
     void labelLayout(LONG kinds = kLayOutAllLabels);
 

@@ -68,7 +68,7 @@ bool QVDGraph::linkQuery(const QVDNode* source, const QVDNode* target, bool eith
 
 // Making.
 
-QVDNode* QVDGraph::newNode(QVPoint center, QVSize size, QVSpace space) {
+QVDNode* QVDGraph::newNode(QVPoint center, QVTuple size, QVSpace space) {
     const Ref<QVDNode> node = ownerFactory() ? ownerFactory()->newNode() : nullptr;
     if (!node)
         return nullptr;

@@ -117,7 +117,7 @@ void QVDNode::moveTogether(const QVDNodeDList& nodes, QVPoint offset) {
         Structure::moveNodes(Structure::outermostOf(nodes), offset);
 }
 
-void QVDNode::size(QVSize size) {
+void QVDNode::size(QVTuple size) {
     const QVRect box = QVRect::around(m_box.center(), notNegative(size));
     if (box == m_box)
         return;
@@ -266,7 +266,7 @@ QVConnectorDList& QVDNode::connectorList() {
     return memberList(extras().connectors);
 }
 
-QVConnector* QVDNode::newConnector(QVPoint perMilPosition, QVSize size) {
+QVConnector* QVDNode::newConnector(QVPoint perMilPosition, QVTuple size) {
     const Ref<QVConnector> connector = ownerFactory() ? ownerFactory()->newConnector() : nullptr;
     if (!connector)
         return nullptr;

@@ -13,7 +13,7 @@ namespace qv {
 /// Every setter keeps the edges, the labels, the enclosing node and the spatial index up to date.
 class QVDNode : public QVTailoredObject<QVNodeTailor> {
 public:
-    static constexpr QVSize kDefaultSize{40, 40};
+    static constexpr QVTuple kDefaultSize{40, 40};
 
     explicit QVDNode(QVFactory* factory = nullptr);
     ~QVDNode() override;
@@ -32,10 +32,10 @@ public:
 
     QVPoint center(QVSpace space = QVSpace::World) const { return box(space).center(); }
     void center(QVPoint point, QVSpace space = QVSpace::World);
-    QVSize size(QVSpace space = QVSpace::Local) const { return box(space).size(); }
+    QVTuple size(QVSpace space = QVSpace::Local) const { return box(space).size(); }
     /// Keeps the centre; a negative length counts as 0. An expanded node gives the room to the margins of its graph,
     /// and gets no smaller than that graph.
-    virtual void size(QVSize size);
+    virtual void size(QVTuple size);
     /// The rectangle that the shape fills.
     QVRect box(QVSpace space = QVSpace::World) const { return space == QVSpace::Local ? m_box : worldBox(); }
     /// Sets size and centre. When that changes the size of an expanded node, its contents stay where they are.
@@ -96,7 +96,7 @@ public:
     const QVConnectorDList& connectors() const;
     QVConnectorDList& connectorList();
     /// The position is in thousandths of half the node, from its centre.
-    QVConnector* newConnector(QVPoint perMilPosition, QVSize size = {});
+    QVConnector* newConnector(QVPoint perMilPosition, QVTuple size = {});
     virtual QVConnector* insertConnector(QVConnector* connector);
     /// The connector's edges stay, attached to the node itself.
     virtual bool removeConnector(QVConnector* connector);

@@ -41,7 +41,7 @@ const List& listOrNone(const List* list) {
     return list ? *list : *none;
 }
 
-constexpr QVSize notNegative(QVSize size) {
+constexpr QVTuple notNegative(QVTuple size) {
     return {std::max(size.width, 0), std::max(size.height, 0)};
 }
 
@@ -114,7 +114,7 @@ struct QVDNode::Extras {
     /// Shown or collapsed.
     Ref<QVDGraph> childGraph;
     Ref<QVDGraph> foldGraph;
-    QVSize collapsedSize = kDefaultSize;
+    QVTuple collapsedSize = kDefaultSize;
     QVRect preview;
 };
 

@@ -46,7 +46,7 @@ void writePoint(QVOMLFile& file, StringView name, QVPoint point) {
     writePoints(file, name, {&point, 1});
 }
 
-void writeSize(QVOMLFile& file, StringView name, QVSize size) {
+void writeSize(QVOMLFile& file, StringView name, QVTuple size) {
     writePoint(file, name, {size.width, size.height});
 }
 
@@ -72,7 +72,7 @@ QVPoint readPoint(const QVOMLAttribute& attribute, QVOMLFile& file) {
     return readExactly<1>(attribute, file).front();
 }
 
-QVSize readSize(const QVOMLAttribute& attribute, QVOMLFile& file) {
+QVTuple readSize(const QVOMLAttribute& attribute, QVOMLFile& file) {
     const QVPoint size = readPoint(attribute, file);
     return notNegative({size.x, size.y});
 }

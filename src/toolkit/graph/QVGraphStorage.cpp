@@ -10,7 +10,7 @@ namespace {
 
 constexpr LONG kFormatVersion = 1;
 
-constexpr LONG bitOf(QVLayoutStyle style) {
+constexpr LONG bitOf(QVELayoutStyle style) {
     return 1 << (static_cast<LONG>(style) - 1);
 }
 
@@ -67,12 +67,12 @@ void QVDGraph::writeAttributes(QVOMLFile& file) {
     file.writeInt(u"multiEdgeSpacing", m_multiEdgeSpacing);
     fields::writePoints(file, u"margins",
                         std::array<QVPoint, 2>{{{m_margins.left, m_margins.top}, {m_margins.right, m_margins.bottom}}});
-    if (m_backgroundPair != QVSize{})
+    if (m_backgroundPair != QVTuple{})
         fields::writeSize(file, u"backgroundPair", m_backgroundPair);
     if (QVGraphStructure::parentOf(*this))
         fields::writePoint(file, u"origin", m_origin);
     LONG tailors = 0;
-    for (const QVLayoutStyle style : QVTailorSet::kStyles)
+    for (const QVELayoutStyle style : QVTailorSet::kStyles)
         tailors |= m_tailors.find(style) ? bitOf(style) : 0;
     file.writeInt(u"tailors", tailors);
     fields::writeTailors(file, m_tailors);
@@ -84,7 +84,7 @@ bool QVDGraph::readAttribute(const QVOMLAttribute& attribute, QVOMLFile& file) {
     if (attribute.isNamed(u"name")) {
         m_name = attribute.stringValue();
     } else if (attribute.isNamed(u"layoutStyle")) {
-        layoutStyle(static_cast<QVLayoutStyle>(attribute.intValue()));
+        layoutStyle(static_cast<QVELayoutStyle>(attribute.intValue()));
     } else if (attribute.isNamed(u"multiEdgeSpacing")) {
         multiEdgeSpacing(attribute.intValue());
     } else if (attribute.isNamed(u"margins")) {
@@ -95,7 +95,7 @@ bool QVDGraph::readAttribute(const QVOMLAttribute& attribute, QVOMLFile& file) {
     } else if (attribute.isNamed(u"origin")) {
         m_origin = fields::readPoint(attribute, file);
     } else if (attribute.isNamed(u"tailors")) {
-        for (const QVLayoutStyle style : QVTailorSet::kStyles) {
+        for (const QVELayoutStyle style : QVTailorSet::kStyles) {
             if ((attribute.intValue() & bitOf(style)) != 0)
                 tailor(style);
         }

@@ -44,7 +44,7 @@ enum class QVSpace {
     Local = 1
 };
 
-enum class QVLayoutStyle : LONG {
+enum class QVELayoutStyle : LONG {
     None = 0,
     Hierarchical = 1,
     Circular = 2,

@@ -31,7 +31,7 @@ LONG endingAt(std::int64_t coordinate, LONG length) {
 }
 
 /// The centre of a label that lies against one side of a box, on the inside or on the outside.
-QVPoint againstBox(const QVRect& box, QVSize size, QVLabelRegion region, bool inside, QVLabelLocation location) {
+QVPoint againstBox(const QVRect& box, QVTuple size, QVLabelRegion region, bool inside, QVLabelLocation location) {
     QVPoint center = box.center();
     const QVRect limit = box.inflated(inside ? -kGap : kGap);
     const bool atStart = location == QVLabelLocation::Start;
@@ -71,7 +71,7 @@ RoutePlace placeOnRoute(const QVRoutePoints& route, LONG perMil) {
 }
 
 /// The step that takes a label clear of a line through its centre: upward, or to the right of an upright line.
-QVPoint stepOffLine(QVPoint line, QVSize size) {
+QVPoint stepOffLine(QVPoint line, QVTuple size) {
     if (line == QVPoint{})
         line = {1, 0};
     if (line.x < 0 || (line.x == 0 && line.y > 0))
@@ -163,11 +163,11 @@ QVRect QVLabel::bounds(QVSpace space) const {
     return textRect(space);
 }
 
-QVSize QVLabel::size(QVSpace space) const {
+QVTuple QVLabel::size(QVSpace space) const {
     return space == QVSpace::World && hasState(QVStateBit::Previewed) ? m_preview.size() : m_size;
 }
 
-void QVLabel::setSize(QVSize size) {
+void QVLabel::setSize(QVTuple size) {
     if (notNegative(size) == m_size)
         return;
     m_size = notNegative(size);

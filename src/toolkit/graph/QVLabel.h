@@ -44,9 +44,9 @@ public:
     QVRect textRect(QVSpace space = QVSpace::World) const;
     /// The `textRect`.
     QVRect bounds(QVSpace space = QVSpace::World) const override;
-    QVSize size(QVSpace space = QVSpace::Local) const;
+    QVTuple size(QVSpace space = QVSpace::Local) const;
     /// The label stays on its side of the owner. A negative length counts as 0.
-    void setSize(QVSize size);
+    void setSize(QVTuple size);
     QVPoint center(QVSpace space = QVSpace::World) const { return textRect(space).center(); }
     /// Changes the absolute offset so that the centre lies at the point.
     void moveCenter(QVPoint point, QVSpace space = QVSpace::World);
@@ -105,7 +105,7 @@ private:
     virtual QVPoint anchorFor(QVPoint center, QVSpace space) const = 0;
 
     String m_name;
-    QVSize m_size;
+    QVTuple m_size;
     QVRect m_preview;
 };
 

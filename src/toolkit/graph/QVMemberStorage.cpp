@@ -216,7 +216,7 @@ bool QVDNode::readAttribute(const QVOMLAttribute& attribute, QVOMLFile& file) {
 /// left out, so that moving it does not push the centre inward.
 void QVDNode::readCenter(QVPoint point) {
     if (QVRect::around(point, m_box.size()).center() != point)
-        QVDNode::size(QVSize{});
+        QVDNode::size(QVTuple{});
     center(point, QVSpace::Local);
 }
 

@@ -15,7 +15,7 @@ constexpr StringView kNameComment = u"// name";
 constexpr StringView kCenterComment = u"// center";
 constexpr StringView kSizeComment = u"// size";
 
-QVSize asSize(QVPoint pair) {
+QVTuple asSize(QVPoint pair) {
     return {pair.x, pair.y};
 }
 

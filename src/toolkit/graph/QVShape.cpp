@@ -34,7 +34,7 @@ struct Crossings {
 /// A shape in a box. It measures from the box's centre, so that moving the box moves every answer by just as much.
 class PlacedShape {
 public:
-    PlacedShape(const QVShape& shape, QVSize size) : m_shape(shape), m_size(size), m_box(QVRect::around({}, size)) {}
+    PlacedShape(const QVShape& shape, QVTuple size) : m_shape(shape), m_size(size), m_box(QVRect::around({}, size)) {}
 
     bool contains(Vector point) const {
         if (point.x < m_box.left || point.x > m_box.right || point.y < m_box.bottom || point.y > m_box.top)
@@ -116,7 +116,7 @@ private:
     }
 
     const QVShape& m_shape;
-    QVSize m_size;
+    QVTuple m_size;
     QVRect m_box;
 };
 
@@ -143,7 +143,7 @@ Ref<QVShape> QVShape::polygon(std::vector<QVPoint> corners) {
     return adopt(new QVShape(QVShapeKind::Polygon, std::move(corners)));
 }
 
-QVPoint QVShape::place(QVPoint perMilPoint, QVPoint center, QVSize size) {
+QVPoint QVShape::place(QVPoint perMilPoint, QVPoint center, QVTuple size) {
     return center +
            QVPoint{scaled(size.width, perMilPoint.x, 2 * kPerMil), scaled(size.height, perMilPoint.y, 2 * kPerMil)};
 }
@@ -176,16 +176,16 @@ QVRect QVShape::largestInnerRect() const {
     return seed.inflated(half).intersected(kWholeBox);
 }
 
-bool QVShape::contains(QVPoint point, QVPoint center, QVSize size) const {
+bool QVShape::contains(QVPoint point, QVPoint center, QVTuple size) const {
     return PlacedShape(*this, size).contains(toVector(point) - toVector(center));
 }
 
-bool QVShape::intersectsSegment(QVPoint from, QVPoint to, QVPoint center, QVSize size) const {
+bool QVShape::intersectsSegment(QVPoint from, QVPoint to, QVPoint center, QVTuple size) const {
     const Vector start = toVector(from) - toVector(center);
     return PlacedShape(*this, size).firstCrossing(start, toVector(to) - toVector(from), 1).has_value();
 }
 
-QVRect QVShape::innerRect(QVPoint center, QVSize size) const {
+QVRect QVShape::innerRect(QVPoint center, QVTuple size) const {
     if (m_inner == kWholeBox)
         return QVRect::around(center, size);
     return QVRect::spanning(place({m_inner.left, m_inner.top}, center, size),
@@ -196,9 +196,9 @@ QVRect QVShape::boxAround(const QVRect& inner) const {
     if (m_inner == kWholeBox)
         return inner;
     // Makes up for what `innerRect` rounds off.
-    const QVSize needed = inner.inflated(2).size();
-    const QVSize size{scaled(needed.width, 2 * kPerMil, m_inner.width()),
-                      scaled(needed.height, 2 * kPerMil, m_inner.height())};
+    const QVTuple needed = inner.inflated(2).size();
+    const QVTuple size{scaled(needed.width, 2 * kPerMil, m_inner.width()),
+                       scaled(needed.height, 2 * kPerMil, m_inner.height())};
     return QVRect::around(inner.center() - innerRect({}, size).center(), size);
 }
 

@@ -24,18 +24,18 @@ public:
     static Ref<QVShape> polygon(std::vector<QVPoint> corners);
 
     /// Where a point in thousandths of half the box lies.
-    static QVPoint place(QVPoint perMilPoint, QVPoint center, QVSize size);
+    static QVPoint place(QVPoint perMilPoint, QVPoint center, QVTuple size);
 
     QVShapeKind kind() const { return m_kind; }
     /// Empty unless the shape is a polygon.
     std::span<const QVPoint> points() const { return m_points; }
 
     /// The outline counts as inside.
-    bool contains(QVPoint point, QVPoint center, QVSize size) const;
+    bool contains(QVPoint point, QVPoint center, QVTuple size) const;
     /// Whether the segment meets the outline.
-    bool intersectsSegment(QVPoint from, QVPoint to, QVPoint center, QVSize size) const;
+    bool intersectsSegment(QVPoint from, QVPoint to, QVPoint center, QVTuple size) const;
     /// A rectangle inside the shape, for text.
-    QVRect innerRect(QVPoint center, QVSize size) const;
+    QVRect innerRect(QVPoint center, QVTuple size) const;
     /// A small box whose `innerRect` holds the given rectangle.
     QVRect boxAround(const QVRect& inner) const;
     /// Where a line that comes from `from` and aims at `aim`, a point of the box, meets the outline. When it would miss

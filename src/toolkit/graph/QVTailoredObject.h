@@ -16,17 +16,17 @@ public:
     ~QVTailorSet();
 
     /// Null unless it has been made.
-    QVTailor* find(QVLayoutStyle style) const { return m_pTailors && isStyle(style) ? slot(style).get() : nullptr; }
+    QVTailor* find(QVELayoutStyle style) const { return m_pTailors && isStyle(style) ? slot(style).get() : nullptr; }
     /// Null for a code that is none of the five kStyles.
-    QVTailor* make(QVLayoutStyle style, QVGraphObject& owner);
+    QVTailor* make(QVELayoutStyle style, QVGraphObject& owner);
     void copyFrom(const QVTailorSet& source, QVGraphObject& owner);
 
-    static constexpr std::array kStyles{QVLayoutStyle::Hierarchical, QVLayoutStyle::Circular, QVLayoutStyle::Symmetric,
-                                        QVLayoutStyle::Tree, QVLayoutStyle::Orthogonal};
-    static constexpr bool isStyle(QVLayoutStyle style) { return style >= kStyles.front() && style <= kStyles.back(); }
+    static constexpr std::array kStyles{QVELayoutStyle::Hierarchical, QVELayoutStyle::Circular,
+                                        QVELayoutStyle::Symmetric, QVELayoutStyle::Tree, QVELayoutStyle::Orthogonal};
+    static constexpr bool isStyle(QVELayoutStyle style) { return style >= kStyles.front() && style <= kStyles.back(); }
 
 private:
-    Ref<QVTailor>& slot(QVLayoutStyle style) const { return (*m_pTailors)[static_cast<std::size_t>(style) - 1]; }
+    Ref<QVTailor>& slot(QVELayoutStyle style) const { return (*m_pTailors)[static_cast<std::size_t>(style) - 1]; }
 
     std::unique_ptr<std::array<Ref<QVTailor>, kStyles.size()>> m_pTailors;
 };
@@ -39,7 +39,7 @@ template <class Kind>
 class QVTailoredObject : public QVGraphObject {
 public:
     /// Made on first use. Null for a code that is none of the five kStyles.
-    Kind* tailor(QVLayoutStyle style) { return static_cast<Kind*>(m_tailors.make(style, *this)); }
+    Kind* tailor(QVELayoutStyle style) { return static_cast<Kind*>(m_tailors.make(style, *this)); }
 
     /// Made on first use: `node.tailor<QVCNodeTailor>().groupID(3)`.
     template <class T>

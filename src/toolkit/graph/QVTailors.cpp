@@ -23,13 +23,13 @@ constexpr QVTailor::Option kONodeOptions[] = {{u"resizeStyle"}};
 
 /// Makes the one of five tailor classes that is for the style.
 template <class... Tailors>
-Ref<QVTailor> makeOneOf(QVLayoutStyle style) {
+Ref<QVTailor> makeOneOf(QVELayoutStyle style) {
     Ref<QVTailor> tailor;
     ((Tailors::kStyle == style ? void(tailor = makeRef<Tailors>()) : void()), ...);
     return tailor;
 }
 
-Ref<QVTailor> makeTailor(QVObjectKind kind, QVLayoutStyle style) {
+Ref<QVTailor> makeTailor(QVObjectKind kind, QVELayoutStyle style) {
     if (kind == QVObjectKind::Node)
         return makeOneOf<QVHNodeTailor, QVCNodeTailor, QVSNodeTailor, QVTNodeTailor, QVONodeTailor>(style);
     if (kind == QVObjectKind::Edge)
@@ -49,7 +49,7 @@ void followPorts(QVGraphObject& object) {
 
 } // namespace
 
-QVTailor::QVTailor(QVLayoutStyle style, std::span<const Option> options) : m_style(style), m_options(options) {
+QVTailor::QVTailor(QVELayoutStyle style, std::span<const Option> options) : m_style(style), m_options(options) {
     m_values.reserve(options.size());
     for (const Option& option : options)
         m_values.push_back(option.initial);
@@ -59,7 +59,7 @@ void QVTailor::value(std::size_t index, LONG newValue) {
     if (std::exchange(m_values[index], newValue) == newValue || !m_pOwner)
         return;
     m_pOwner->aboutToChange();
-    if (m_style == QVLayoutStyle::Hierarchical)
+    if (m_style == QVELayoutStyle::Hierarchical)
         followPorts(*m_pOwner);
 }
 
@@ -74,13 +74,13 @@ QVTEdgeTailor::QVTEdgeTailor() : QVEdgeTailor(kStyle, kTEdgeOptions) {}
 QVONodeTailor::QVONodeTailor() : QVNodeTailor(kStyle, kONodeOptions) {}
 
 QVTailorSet::~QVTailorSet() {
-    for (const QVLayoutStyle style : kStyles) {
+    for (const QVELayoutStyle style : kStyles) {
         if (QVTailor* const tailor = find(style))
             tailor->m_pOwner = nullptr;
     }
 }
 
-QVTailor* QVTailorSet::make(QVLayoutStyle style, QVGraphObject& owner) {
+QVTailor* QVTailorSet::make(QVELayoutStyle style, QVGraphObject& owner) {
     if (!isStyle(style))
         return nullptr;
     if (!m_pTailors)
@@ -94,7 +94,7 @@ QVTailor* QVTailorSet::make(QVLayoutStyle style, QVGraphObject& owner) {
 }
 
 void QVTailorSet::copyFrom(const QVTailorSet& source, QVGraphObject& owner) {
-    for (const QVLayoutStyle style : kStyles) {
+    for (const QVELayoutStyle style : kStyles) {
         const QVTailor* const model = source.find(style);
         QVTailor* const own = model ? make(style, owner) : find(style);
         for (std::size_t i = 0; own && i < own->m_values.size(); ++i)

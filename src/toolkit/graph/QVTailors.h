@@ -35,7 +35,7 @@ public:
     QVTailor(const QVTailor&) = delete;
     QVTailor& operator=(const QVTailor&) = delete;
 
-    QVLayoutStyle layoutStyle() const { return m_style; }
+    QVELayoutStyle layoutStyle() const { return m_style; }
     /// The graph, node or edge; null once that is gone.
     QVGraphObject* owner() const { return m_pOwner; }
 
@@ -46,12 +46,12 @@ public:
     void value(std::size_t index, LONG newValue);
 
 protected:
-    QVTailor(QVLayoutStyle style, std::span<const Option> options);
+    QVTailor(QVELayoutStyle style, std::span<const Option> options);
 
 private:
     friend class QVTailorSet;
 
-    QVLayoutStyle m_style;
+    QVELayoutStyle m_style;
     QVGraphObject* m_pOwner = nullptr;
     std::span<const Option> m_options;
     std::vector<LONG> m_values;
@@ -72,7 +72,7 @@ class QVEdgeTailor : public QVTailor {
 /// A graph's options for the hierarchical layout.
 class QVHGraphTailor final : public QVGraphTailor {
 public:
-    static constexpr QVLayoutStyle kStyle = QVLayoutStyle::Hierarchical;
+    static constexpr QVELayoutStyle kStyle = QVELayoutStyle::Hierarchical;
 
     QVHGraphTailor();
 
@@ -94,7 +94,7 @@ private:
 /// A node's options for the hierarchical layout. Its ports are spaced evenly along their side.
 class QVHNodeTailor final : public QVNodeTailor {
 public:
-    static constexpr QVLayoutStyle kStyle = QVLayoutStyle::Hierarchical;
+    static constexpr QVELayoutStyle kStyle = QVELayoutStyle::Hierarchical;
 
     QVHNodeTailor();
 
@@ -144,7 +144,7 @@ private:
 /// side does not have stands for the middle of the side.
 class QVHEdgeTailor final : public QVEdgeTailor {
 public:
-    static constexpr QVLayoutStyle kStyle = QVLayoutStyle::Hierarchical;
+    static constexpr QVELayoutStyle kStyle = QVELayoutStyle::Hierarchical;
 
     QVHEdgeTailor();
 
@@ -181,7 +181,7 @@ private:
 /// A node's options for the circular layout.
 class QVCNodeTailor final : public QVNodeTailor {
 public:
-    static constexpr QVLayoutStyle kStyle = QVLayoutStyle::Circular;
+    static constexpr QVELayoutStyle kStyle = QVELayoutStyle::Circular;
 
     QVCNodeTailor();
 
@@ -196,7 +196,7 @@ private:
 /// A node's options for the symmetric layout.
 class QVSNodeTailor final : public QVNodeTailor {
 public:
-    static constexpr QVLayoutStyle kStyle = QVLayoutStyle::Symmetric;
+    static constexpr QVELayoutStyle kStyle = QVELayoutStyle::Symmetric;
 
     QVSNodeTailor();
 
@@ -211,7 +211,7 @@ private:
 /// An edge's options for the symmetric layout.
 class QVSEdgeTailor final : public QVEdgeTailor {
 public:
-    static constexpr QVLayoutStyle kStyle = QVLayoutStyle::Symmetric;
+    static constexpr QVELayoutStyle kStyle = QVELayoutStyle::Symmetric;
 
     QVSEdgeTailor();
 
@@ -226,7 +226,7 @@ private:
 /// A node's options for the tree layout.
 class QVTNodeTailor final : public QVNodeTailor {
 public:
-    static constexpr QVLayoutStyle kStyle = QVLayoutStyle::Tree;
+    static constexpr QVELayoutStyle kStyle = QVELayoutStyle::Tree;
 
     QVTNodeTailor();
 
@@ -244,7 +244,7 @@ private:
 /// An edge's options for the tree layout.
 class QVTEdgeTailor final : public QVEdgeTailor {
 public:
-    static constexpr QVLayoutStyle kStyle = QVLayoutStyle::Tree;
+    static constexpr QVELayoutStyle kStyle = QVELayoutStyle::Tree;
 
     QVTEdgeTailor();
 
@@ -262,7 +262,7 @@ private:
 /// A node's options for the orthogonal layout.
 class QVONodeTailor final : public QVNodeTailor {
 public:
-    static constexpr QVLayoutStyle kStyle = QVLayoutStyle::Orthogonal;
+    static constexpr QVELayoutStyle kStyle = QVELayoutStyle::Orthogonal;
 
     QVONodeTailor();
 
@@ -274,19 +274,19 @@ private:
 };
 
 /// The tailor of a style that has no options for this kind of object.
-template <class Base, QVLayoutStyle tailorStyle>
+template <class Base, QVELayoutStyle tailorStyle>
 class QVPlainTailor final : public Base {
 public:
-    static constexpr QVLayoutStyle kStyle = tailorStyle;
+    static constexpr QVELayoutStyle kStyle = tailorStyle;
 
     QVPlainTailor() : Base(kStyle, {}) {}
 };
 
-using QVCGraphTailor = QVPlainTailor<QVGraphTailor, QVLayoutStyle::Circular>;
-using QVCEdgeTailor = QVPlainTailor<QVEdgeTailor, QVLayoutStyle::Circular>;
-using QVSGraphTailor = QVPlainTailor<QVGraphTailor, QVLayoutStyle::Symmetric>;
-using QVTGraphTailor = QVPlainTailor<QVGraphTailor, QVLayoutStyle::Tree>;
-using QVOGraphTailor = QVPlainTailor<QVGraphTailor, QVLayoutStyle::Orthogonal>;
-using QVOEdgeTailor = QVPlainTailor<QVEdgeTailor, QVLayoutStyle::Orthogonal>;
+using QVCGraphTailor = QVPlainTailor<QVGraphTailor, QVELayoutStyle::Circular>;
+using QVCEdgeTailor = QVPlainTailor<QVEdgeTailor, QVELayoutStyle::Circular>;
+using QVSGraphTailor = QVPlainTailor<QVGraphTailor, QVELayoutStyle::Symmetric>;
+using QVTGraphTailor = QVPlainTailor<QVGraphTailor, QVELayoutStyle::Tree>;
+using QVOGraphTailor = QVPlainTailor<QVGraphTailor, QVELayoutStyle::Orthogonal>;
+using QVOEdgeTailor = QVPlainTailor<QVEdgeTailor, QVELayoutStyle::Orthogonal>;
 
 } // namespace qv

@@ -29,11 +29,11 @@ struct QVPoint {
 };
 
 /// A size in world units.
-struct QVSize {
+struct QVTuple {
     LONG width = 0;
     LONG height = 0;
 
-    friend constexpr bool operator==(QVSize, QVSize) = default;
+    friend constexpr bool operator==(QVTuple, QVTuple) = default;
 };
 
 } // namespace qv

@@ -16,7 +16,7 @@ struct QVRect {
         return {std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
     }
     /// The rectangle of exactly this `size` and `center`: an odd unit goes to the right and to the top.
-    static constexpr QVRect around(QVPoint center, QVSize size) {
+    static constexpr QVRect around(QVPoint center, QVTuple size) {
         const QVPoint corner = center - QVPoint{size.width / 2, size.height / 2};
         return {corner.x, saturatedSum(corner.y, size.height), saturatedSum(corner.x, size.width), corner.y};
     }
@@ -28,7 +28,7 @@ struct QVRect {
 
     constexpr LONG width() const { return saturatedDifference(right, left); }
     constexpr LONG height() const { return saturatedDifference(top, bottom); }
-    constexpr QVSize size() const { return {width(), height()}; }
+    constexpr QVTuple size() const { return {width(), height()}; }
     /// Rounded down.
     constexpr QVPoint center() const {
         return {saturate((std::int64_t{left} + right) >> 1), saturate((std::int64_t{top} + bottom) >> 1)};

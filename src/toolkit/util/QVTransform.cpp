@@ -34,7 +34,7 @@ void QVTransform::deviceExtent(QVDTuple extent) {
     updateFactors();
 }
 
-SIZE QVTransform::deviceSize(QVSize world) const {
+SIZE QVTransform::deviceSize(QVTuple world) const {
     return {roundToLong(world.width * horizontalScale()), roundToLong(world.height * verticalScale())};
 }
 
@@ -46,7 +46,7 @@ QVRect QVTransform::transformRectLong(const RECT& device) const {
     return QVRect::spanning(transformPointLong(device.topLeft()), transformPointLong({device.right, device.bottom}));
 }
 
-QVSize QVTransform::worldSize(SIZE device) const {
+QVTuple QVTransform::worldSize(SIZE device) const {
     return {roundToLong(device.cx * std::abs(m_toWorld.x)), roundToLong(device.cy * std::abs(m_toWorld.y))};
 }
 

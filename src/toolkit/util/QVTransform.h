@@ -49,7 +49,7 @@ public:
         const POINT b = devicePoint({world.right, world.bottom});
         return RECT{a.x, a.y, b.x, b.y}.normalized();
     }
-    SIZE deviceSize(QVSize world) const;
+    SIZE deviceSize(QVTuple world) const;
 
     // From the device to the world.
 
@@ -60,7 +60,7 @@ public:
     QVPoint transformPointLong(POINT device) const;
     /// The world rectangle of a device rectangle.
     QVRect transformRectLong(const RECT& device) const;
-    QVSize worldSize(SIZE device) const;
+    QVTuple worldSize(SIZE device) const;
 
 private:
     /// Rounds so that a coordinate exactly between two pixels falls to the same side wherever the origin lies, whatever

@@ -116,7 +116,7 @@ TEST_F(EditorControlsTest, ATransferHidesWhatItCarriesAndACancelShowsItWithNoRes
 class CappedView : public QVENodeView {
 public:
     using QVENodeView::QVENodeView;
-    QVSize adjustSize(QVSize requested) const override {
+    QVTuple adjustSize(QVTuple requested) const override {
         return {std::min<LONG>(requested.width, 50), requested.height};
     }
     void sizeChanged(QVESizeChange reason) override { changes.push_back(reason); }

@@ -158,13 +158,13 @@ TEST_F(SheetDrawing, KeepsLayersOffThatTheDisplayHasOffAndRestoresEverything) {
     graph.backgroundPair({7, 9});
 
     begin();
-    EXPECT_EQ(graph.backgroundPair(), (QVSize{}));
+    EXPECT_EQ(graph.backgroundPair(), (QVTuple{}));
     helper.onPrint(jobDC.get(), &jobInfo);
     EXPECT_FALSE(layers.showPorts());
     EXPECT_TRUE(layers.showGridLayer());
     EXPECT_TRUE(layers.showBackground());
     helper.onEndPrinting(jobDC.get(), &jobInfo);
-    EXPECT_EQ(graph.backgroundPair(), (QVSize{7, 9}));
+    EXPECT_EQ(graph.backgroundPair(), (QVTuple{7, 9}));
 }
 
 TEST_F(SheetDrawing, DrawsNoGraphWithoutRoomOrScale) {

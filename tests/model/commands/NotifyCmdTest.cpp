@@ -25,7 +25,7 @@ struct Judge : QVEGraphManagerView {
 };
 
 struct Notification : testing::Test {
-    Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
     QVEGraph& graph = *manager->currentGraph();
 };
 

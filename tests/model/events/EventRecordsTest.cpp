@@ -66,7 +66,7 @@ TEST(EventRecords, ARangeChangeIsProposedThenReportedWithThePreviousRanges) {
 
 TEST(EventRecords, MousePointsConvertToTheWorldOfTheirDisplay) {
     ScriptedDesktop desktop;
-    const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+    const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
     const ScriptedHost host(desktop, *manager);
     host.display->zoomLevel(4);
     const POINT origin = host.display->transform().devicePoint(QVPoint{0, 0});

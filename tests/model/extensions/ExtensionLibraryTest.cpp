@@ -76,7 +76,7 @@ protected:
 
     /// A document whose one node shows the example's picture.
     Ref<QVEGraphManager> newPictureDocument(QVEFactory& maker) const {
-        const Ref<QVEGraphManager> manager = maker.newGraphManager(QVLayoutStyle::None);
+        const Ref<QVEGraphManager> manager = maker.newGraphManager(QVELayoutStyle::None);
         QVENode* const node = manager->currentGraph()->newNode({0, 0}, {80, 60});
         node->name(u"stamped");
         if (const Ref<QVENodeView> view = maker.newNodeView(kPictureView, node))
@@ -89,7 +89,7 @@ protected:
         return folder.read(name);
     }
 
-    static Ref<QVEGraphManager> newReader(QVEFactory& maker) { return maker.newGraphManager(QVLayoutStyle::None); }
+    static Ref<QVEGraphManager> newReader(QVEFactory& maker) { return maker.newGraphManager(QVELayoutStyle::None); }
 
     /// A factory whose host trusts the libraries in that folder.
     static Ref<QVEFactory> newFactoryTrusting(const fs::path& extensionFolder) {

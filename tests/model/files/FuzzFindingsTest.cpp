@@ -29,7 +29,7 @@ constexpr Finding kFindings[] = {
 TEST(FuzzFindings, LoadConsistentlyOrAreRefused) {
     const TemporaryFolder folder;
     for (const Finding& finding : kFindings) {
-        const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+        const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
         const QVFileResult result = manager->load(folder.write("finding.qvg", finding.text), false);
         EXPECT_EQ(result == QVFileResult::Ok, finding.loads) << finding.name;
         EXPECT_EQ(findInconsistency(*manager), "") << finding.name;
@@ -37,7 +37,7 @@ TEST(FuzzFindings, LoadConsistentlyOrAreRefused) {
         if (result != QVFileResult::Ok)
             continue;
         ASSERT_EQ(manager->save(folder.file("saved.qvg")), QVFileResult::Ok) << finding.name;
-        const Ref<QVEGraphManager> again = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+        const Ref<QVEGraphManager> again = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
         EXPECT_EQ(again->load(folder.file("saved.qvg"), false), QVFileResult::Ok) << finding.name;
         ASSERT_EQ(again->save(folder.file("again.qvg")), QVFileResult::Ok) << finding.name;
         EXPECT_EQ(folder.read("again.qvg"), folder.read("saved.qvg")) << finding.name;

@@ -38,7 +38,7 @@ struct RemoteDesktop : Desktop {
 
 class GraphFile : public ::testing::Test {
 protected:
-    Ref<QVEGraphManager> newReader() { return makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None); }
+    Ref<QVEGraphManager> newReader() { return makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None); }
 
     std::string saved(QVEGraphManager& document, std::string_view name) {
         EXPECT_EQ(document.save(folder.file(name)), QVFileResult::Ok) << toUtf8(document.lastFileError().reason);

@@ -71,34 +71,34 @@ class ModelFile : public ::testing::Test {
 protected:
     TemporaryFolder folder;
     Ref<QVEFactory> factory = makeRef<QVEFactory>();
-    Ref<QVEGraphManager> manager = factory->newGraphManager(QVLayoutStyle::Hierarchical);
+    Ref<QVEGraphManager> manager = factory->newGraphManager(QVELayoutStyle::Hierarchical);
 };
 
 TEST_F(ModelFile, TakesTheLayoutStyleOnlyFromTheLineAfterTheWholeComment) {
-    const std::pair<std::string_view, QVLayoutStyle> cases[] = {
-        {"// layoutStyle\nCIRCULAR and more\n", QVLayoutStyle::Circular},
-        {"// layoutStyle\nSYMMETRIC\n", QVLayoutStyle::Symmetric},
-        {"// layoutStyle\nORTHOGONAL\n", QVLayoutStyle::Orthogonal},
-        {"// layoutStyle\ncircular\n", QVLayoutStyle::None},
-        {"// layoutStyle and more\nCIRCULAR\n", QVLayoutStyle::None},
-        {"// layoutStyle\n", QVLayoutStyle::None},
+    const std::pair<std::string_view, QVELayoutStyle> cases[] = {
+        {"// layoutStyle\nCIRCULAR and more\n", QVELayoutStyle::Circular},
+        {"// layoutStyle\nSYMMETRIC\n", QVELayoutStyle::Symmetric},
+        {"// layoutStyle\nORTHOGONAL\n", QVELayoutStyle::Orthogonal},
+        {"// layoutStyle\ncircular\n", QVELayoutStyle::None},
+        {"// layoutStyle and more\nCIRCULAR\n", QVELayoutStyle::None},
+        {"// layoutStyle\n", QVELayoutStyle::None},
     };
     for (const auto& [text, expected] : cases) {
-        QVLayoutStyle style = QVLayoutStyle::Tree;
+        QVELayoutStyle style = QVELayoutStyle::Tree;
         EXPECT_EQ(factory->newModelFile()->readLayoutStyle(folder.write("style.qvm", text), style), QVFileResult::Ok);
         EXPECT_EQ(style, expected) << text;
     }
-    QVLayoutStyle style = QVLayoutStyle::Tree;
+    QVELayoutStyle style = QVELayoutStyle::Tree;
     EXPECT_EQ(factory->newModelFile()->readLayoutStyle({}, style), QVFileResult::NoPath);
     EXPECT_EQ(factory->newModelFile()->readLayoutStyle(folder.file("missing"), style), QVFileResult::CannotOpen);
-    EXPECT_EQ(style, QVLayoutStyle::None);
+    EXPECT_EQ(style, QVELayoutStyle::None);
 }
 
 TEST_F(ModelFile, ReadsTheEditorsBlocks) {
     ASSERT_EQ(manager->loadModelFile(folder.write("model.qvm", kModel)), QVFileResult::Ok)
         << toUtf8(manager->lastFileError().reason);
     QVEGraph& graph = *manager->currentGraph();
-    EXPECT_EQ(graph.layoutStyle(), QVLayoutStyle::Circular);
+    EXPECT_EQ(graph.layoutStyle(), QVELayoutStyle::Circular);
     EXPECT_EQ(graph.name(), u"Shown name");
     EXPECT_EQ(graph.graphView()->backgroundColor(), 65280U);
 

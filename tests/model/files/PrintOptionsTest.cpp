@@ -18,14 +18,14 @@ protected:
         std::string text = folder.read("print.qvg");
         const std::size_t section = text.find("printHelper #");
         text.insert(text.find('}', section), std::string(fields) + "\n");
-        reader = makeRef<QVEFactory>()->newGraphManager(QVLayoutStyle::None);
+        reader = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
         EXPECT_EQ(reader->load(folder.write("edited.qvg", text)), QVFileResult::Ok) << fields;
         return *reader->printHelper();
     }
 
     TemporaryFolder folder;
     Ref<QVEFactory> factory = makeRef<QVEFactory>();
-    Ref<QVEGraphManager> document = factory->newGraphManager(QVLayoutStyle::None);
+    Ref<QVEGraphManager> document = factory->newGraphManager(QVELayoutStyle::None);
     Ref<QVEGraphManager> reader;
 };
 

@@ -27,7 +27,7 @@ inline QVEEdge& connect(QVENode& source, QVENode& target) {
 }
 
 inline Ref<QVEGraphManager> newRichDocument(QVEFactory& factory) {
-    const Ref<QVEGraphManager> manager = factory.newGraphManager(QVLayoutStyle::Hierarchical);
+    const Ref<QVEGraphManager> manager = factory.newGraphManager(QVELayoutStyle::Hierarchical);
     QVEGraph& graph = *manager->currentGraph();
     graph.name(u"Everything");
     graph.graphView()->backgroundColor(RGB(240, 244, 250));
@@ -42,14 +42,14 @@ inline Ref<QVEGraphManager> newRichDocument(QVEFactory& factory) {
     start.newLabel(u"a node label");
 
     QVENode& group = addNode(graph, u"Group", {200, 0});
-    QVEGraph& inner = *group.createAssociatedGraph(QVLayoutStyle::Circular);
+    QVEGraph& inner = *group.createAssociatedGraph(QVELayoutStyle::Circular);
     QVENode& innerFirst = addNode(inner, u"Inner one", {0, 0});
     QVENode& innerSecond = addNode(inner, u"Inner two", {0, -80});
     connect(innerFirst, innerSecond).newLabel(u"inside");
     group.expand(&inner);
 
     QVENode& closed = addNode(graph, u"Closed", {400, 0});
-    addNode(*closed.createAssociatedGraph(QVLayoutStyle::Tree), u"Kept inside", {});
+    addNode(*closed.createAssociatedGraph(QVELayoutStyle::Tree), u"Kept inside", {});
     closed.expand(closed.associatedGraph());
     closed.collapse();
 

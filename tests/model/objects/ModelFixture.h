@@ -47,7 +47,7 @@ protected:
     QVEGraphLabel* graphLabel = graph->newLabel(u"graph label");
     QVEConnector* connector = left->newConnector({1000, 500});
     QVENode* holder = addNode({0, -120}, {120, 80});
-    QVEGraph* child = holder->createAssociatedGraph(QVLayoutStyle::None);
+    QVEGraph* child = holder->createAssociatedGraph(QVELayoutStyle::None);
     QVENode* inner = child->newNode({0, -120}, {20, 20});
 };
 

@@ -15,7 +15,7 @@ TEST_F(Node, SwitchesBetweenItsExpandedAndCollapsedViews) {
     EXPECT_EQ(node->collapsedView(), former);
     EXPECT_FALSE(node->expandedView());
 
-    QVEGraph* nested = node->createAssociatedGraph(QVLayoutStyle::None);
+    QVEGraph* nested = node->createAssociatedGraph(QVELayoutStyle::None);
     ASSERT_TRUE(node->expand(nested));
     QVENodeView* expanded = node->expandedView();
     ASSERT_TRUE(expanded);
@@ -96,7 +96,7 @@ TEST_F(Node, HoldsASizeChangeBackUntilTheUpdatePhaseEnds) {
     EXPECT_TRUE(right->pendingSizeChange());
     graph->postChange();
     EXPECT_FALSE(right->pendingSizeChange());
-    EXPECT_EQ(right->size(), (QVSize{90, 30}));
+    EXPECT_EQ(right->size(), (QVTuple{90, 30}));
 
     graph->preChange();
     right->size({90, 30});
@@ -136,7 +136,7 @@ protected:
     }
 
     QVENode* loadedHolder(const std::string& text) {
-        loaded = factory->newGraphManager(QVLayoutStyle::None);
+        loaded = factory->newGraphManager(QVELayoutStyle::None);
         EXPECT_EQ(loaded->load(folder.write("edited.qvg", text)), QVFileResult::Ok);
         for (QVENode* node : loaded->currentGraph()->nodes().as<QVENode>()) {
             if (node->name() == u"holder")

@@ -101,7 +101,7 @@ TEST_F(Object, MembersAndViewsOutliveTheirGraphManagerAndFactory) {
     EXPECT_FALSE(node->ownerGraph());
     EXPECT_FALSE(node->isSelected());
     EXPECT_FALSE(node->associatedGraph());
-    EXPECT_FALSE(node->createAssociatedGraph(QVLayoutStyle::None));
+    EXPECT_FALSE(node->createAssociatedGraph(QVELayoutStyle::None));
     node->dropAssociatedGraph();
     node->selected(true);
     node->name(u"renamed");

@@ -10,7 +10,7 @@ class ResizeControlTest : public ModelTest {
 protected:
     /// Drags a handle of the square from the handle's own place by an offset, and answers the rectangle on the way
     /// and at the end.
-    std::pair<QVRect, QVRect> drag(Handle handle, QVPoint offset, QVSize minimum = {}, bool keepAspectRatio = false) {
+    std::pair<QVRect, QVRect> drag(Handle handle, QVPoint offset, QVTuple minimum = {}, bool keepAspectRatio = false) {
         square->setBox(kSquare);
         QVResizeControl control(square, minimum);
         const QVPoint start = handlePosition(kSquare, handle);
@@ -47,7 +47,7 @@ TEST_F(ResizeControlTest, MirrorsBeyondTheOppositeSideAndKeepsTheMinimum) {
     const struct {
         Handle handle;
         QVPoint offset;
-        QVSize minimum;
+        QVTuple minimum;
         bool keepAspectRatio;
         QVRect result;
     } cases[] = {

@@ -45,7 +45,7 @@ TEST_F(TransferControlTest, NeverIntoTheNodesOwnGraphs) {
     EXPECT_EQ(holder->center(), center + QVPoint(10, 0)) << "it only moves";
 
     QVENode* deeper = editorPart(inner);
-    QVEGraph* grandchild = deeper->createAssociatedGraph(QVLayoutStyle::None);
+    QVEGraph* grandchild = deeper->createAssociatedGraph(QVELayoutStyle::None);
     deeper->expand(grandchild);
     transfer(&nodes, nullptr, nullptr, grandchild);
     EXPECT_EQ(holder->ownerGraph(), graph);

@@ -21,7 +21,7 @@ struct Drawing {
     Ref<QVDGraphManager> manager = factory->newGraphManager();
     QVDGraph* graph = manager->newGraph();
 
-    QVDNode* node(QVPoint center, QVSize size = {40, 40}) { return graph->newNode(center, size); }
+    QVDNode* node(QVPoint center, QVTuple size = {40, 40}) { return graph->newNode(center, size); }
     QVDEdge* edge(QVDNode* source, QVDNode* target) { return manager->newEdge(source, target); }
     /// A graph shown inside a new node, with its own nodes at the given places.
     QVDGraph* nested(QVDNode*& holder, QVPoint center, std::initializer_list<QVPoint> places) {

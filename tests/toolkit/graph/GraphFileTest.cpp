@@ -11,7 +11,7 @@ struct Showcase : Drawing {
     explicit Showcase(Ref<QVFactory> maker = makeRef<QVFactory>()) {
         factory = std::move(maker);
         manager = factory->newGraphManager();
-        graph = manager->newGraph(QVLayoutStyle::Hierarchical);
+        graph = manager->newGraph(QVELayoutStyle::Hierarchical);
         graph->name(u"main");
         graph->margins({5, 6, 7, 8});
         graph->multiEdgeSpacing(14);

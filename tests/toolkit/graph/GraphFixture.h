@@ -17,7 +17,7 @@ namespace qv {
 
 class GraphFixture : public testing::Test {
 protected:
-    QVDNode* addNode(QVDGraph& graph, QVPoint center = {}, QVSize size = {40, 40}) {
+    QVDNode* addNode(QVDGraph& graph, QVPoint center = {}, QVTuple size = {40, 40}) {
         return graph.newNode(center, size, QVSpace::Local);
     }
     QVDEdge* join(QVDNode* source, QVDNode* target) { return manager->newEdge(source, target); }

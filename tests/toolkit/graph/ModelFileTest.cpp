@@ -53,10 +53,10 @@ TEST(ModelFile, ReadsAGraphOfNodesEdgesAndLabels) {
     const QVDNode* const start = graph.nodes().first();
     const QVDNode* const end = graph.nodes().last();
     EXPECT_EQ(start->name(), u"start");
-    EXPECT_EQ(start->size(), (QVSize{60, 40}));
+    EXPECT_EQ(start->size(), (QVTuple{60, 40}));
     EXPECT_EQ(end->center(), (QVPoint{200, -100}));
     EXPECT_EQ(start->labels().first()->name(), u"begins here");
-    EXPECT_EQ(start->labels().first()->size(), (QVSize{30, 10}));
+    EXPECT_EQ(start->labels().first()->size(), (QVTuple{30, 10}));
     EXPECT_EQ(graph.labels().first()->name(), u"title");
 
     ASSERT_EQ(graph.edges().count(), 1);

@@ -5,14 +5,14 @@
 namespace qv {
 namespace {
 
-constexpr std::array kStyles{QVLayoutStyle::Hierarchical, QVLayoutStyle::Circular, QVLayoutStyle::Symmetric,
-                             QVLayoutStyle::Tree, QVLayoutStyle::Orthogonal};
+constexpr std::array kStyles{QVELayoutStyle::Hierarchical, QVELayoutStyle::Circular, QVELayoutStyle::Symmetric,
+                             QVELayoutStyle::Tree, QVELayoutStyle::Orthogonal};
 
 /// Gives every option of every tailor of the object a value of its own, and answers them all, style by style.
 template <class Object>
 std::vector<std::vector<LONG>> fillTailors(Object& object, LONG seed) {
     std::vector<std::vector<LONG>> values;
-    for (const QVLayoutStyle style : kStyles) {
+    for (const QVELayoutStyle style : kStyles) {
         QVTailor* const tailor = object.tailor(style);
         EXPECT_EQ(tailor->layoutStyle(), style);
         EXPECT_EQ(tailor->owner(), &object);
@@ -28,7 +28,7 @@ std::vector<std::vector<LONG>> fillTailors(Object& object, LONG seed) {
 template <class Object>
 std::vector<std::vector<LONG>> tailorValues(Object& object) {
     std::vector<std::vector<LONG>> values;
-    for (const QVLayoutStyle style : kStyles) {
+    for (const QVELayoutStyle style : kStyles) {
         std::vector<LONG>& own = values.emplace_back();
         const QVTailor* const tailor = object.tailor(style);
         for (std::size_t i = 0; i < tailor->options().size(); ++i)
@@ -64,21 +64,21 @@ TEST(Tailors, AreMadeOnlyWhenAskedForAndKeptThroughAFile) {
     QVDNode* const node = drawing.node({});
     EXPECT_EQ(node->options<QVCNodeTailor>().groupID(), 0);
     EXPECT_EQ(node->findTailor<QVCNodeTailor>(), nullptr);
-    EXPECT_EQ(node->tailor(QVLayoutStyle::None), nullptr);
-    EXPECT_EQ(node->tailor(QVLayoutStyle::Current), nullptr);
+    EXPECT_EQ(node->tailor(QVELayoutStyle::None), nullptr);
+    EXPECT_EQ(node->tailor(QVELayoutStyle::Current), nullptr);
 
     // A tailor with nothing but initial values, or none at all, still counts for the graph.
-    drawing.graph->tailor(QVLayoutStyle::Symmetric);
-    drawing.graph->tailor(QVLayoutStyle::Tree);
-    EXPECT_TRUE(drawing.graph->hasTailor(QVLayoutStyle::Symmetric));
+    drawing.graph->tailor(QVELayoutStyle::Symmetric);
+    drawing.graph->tailor(QVELayoutStyle::Tree);
+    EXPECT_TRUE(drawing.graph->hasTailor(QVELayoutStyle::Symmetric));
     EXPECT_FALSE(drawing.graph->hasLayoutTailor());
     const TemporaryFolder folder;
     ASSERT_EQ(drawing.manager->writeFile(folder.file("made.qvg")), QVFileResult::Ok);
     const Ref<QVDGraphManager> manager = drawing.factory->newGraphManager();
     ASSERT_EQ(manager->readFile(folder.file("made.qvg"), *drawing.factory->newGrammar()), QVFileResult::Ok);
     const QVDGraph& graph = *manager->currentGraph();
-    EXPECT_TRUE(graph.hasTailor(QVLayoutStyle::Symmetric));
-    EXPECT_TRUE(graph.hasTailor(QVLayoutStyle::Tree));
+    EXPECT_TRUE(graph.hasTailor(QVELayoutStyle::Symmetric));
+    EXPECT_TRUE(graph.hasTailor(QVELayoutStyle::Tree));
     EXPECT_FALSE(graph.hasLayoutTailor());
     EXPECT_EQ(graph.nodes().first()->findTailor<QVCNodeTailor>(), nullptr);
 }
@@ -98,7 +98,7 @@ TEST(Tailors, ANewValueMarksTheGraphAsChanged) {
 TEST(Tailors, OutliveTheirObjectWithoutAnOwner) {
     Drawing drawing;
     Ref<QVDNode> node = drawing.node({});
-    const Ref<QVTailor> kept = node->tailor(QVLayoutStyle::Tree);
+    const Ref<QVTailor> kept = node->tailor(QVELayoutStyle::Tree);
     drawing.graph->removeNode(node);
     EXPECT_EQ(kept->owner(), node.get());
     node = nullptr;

@@ -15,12 +15,12 @@
 namespace qv {
 namespace {
 
-constexpr std::array kStyles{QVLayoutStyle::Hierarchical, QVLayoutStyle::Circular, QVLayoutStyle::Symmetric,
-                             QVLayoutStyle::Tree, QVLayoutStyle::Orthogonal};
+constexpr std::array kStyles{QVELayoutStyle::Hierarchical, QVELayoutStyle::Circular, QVELayoutStyle::Symmetric,
+                             QVELayoutStyle::Tree, QVELayoutStyle::Orthogonal};
 
 using Builder = std::function<void(QVDGraph&)>;
 
-std::vector<QVDNode*> addNodes(QVDGraph& graph, int count, QVSize size = QVDNode::kDefaultSize) {
+std::vector<QVDNode*> addNodes(QVDGraph& graph, int count, QVTuple size = QVDNode::kDefaultSize) {
     std::vector<QVDNode*> nodes;
     for (int i = 0; i < count; ++i)
         nodes.push_back(graph.newNode({}, size));
@@ -93,7 +93,8 @@ const std::vector<std::pair<const char*, Builder>>& awkwardGraphs() {
         {"mixed sizes",
          [](QVDGraph& graph) {
              std::vector<QVDNode*> nodes;
-             for (const QVSize size : {QVSize{200, 20}, QVSize{10, 10}, QVSize{40, 300}, QVSize{0, 0}, QVSize{90, 90}})
+             for (const QVTuple size :
+                  {QVTuple{200, 20}, QVTuple{10, 10}, QVTuple{40, 300}, QVTuple{0, 0}, QVTuple{90, 90}})
                  nodes.push_back(graph.newNode({}, size));
              addPath(graph, nodes, true);
              graph.newEdge(nodes[0], nodes[2]);
@@ -146,7 +147,7 @@ struct Laid {
     QVDGraph* graph;
 };
 
-Laid layOut(const Builder& build, QVLayoutStyle style, const std::function<void(QVDGraph&)>& run) {
+Laid layOut(const Builder& build, QVELayoutStyle style, const std::function<void(QVDGraph&)>& run) {
     const auto factory = makeRef<QVFactory>();
     Laid laid{factory->newGraphManager(), nullptr};
     laid.graph = laid.manager->newGraph();
@@ -163,7 +164,7 @@ TEST(AwkwardGraphs, EveryStyleEndsWithoutOverlapsAndTheSameEachTime) {
         {"random", [](QVDGraph& graph) { graph.randomLayout(7); }},
     };
     for (const auto& [name, build] : awkwardGraphs()) {
-        for (const QVLayoutStyle style : kStyles) {
+        for (const QVELayoutStyle style : kStyles) {
             for (const auto& [kind, run] : runs) {
                 // The large hub is laid out afresh only: the other runs take the same ways through the styles.
                 if (std::string_view(name).starts_with("hub") && std::string_view(kind) != "global")
@@ -181,7 +182,7 @@ TEST(AwkwardGraphs, EveryStyleEndsWithoutOverlapsAndTheSameEachTime) {
 }
 
 TEST(AwkwardGraphs, NestedGraphsStayInsideTheirNodes) {
-    for (const QVLayoutStyle style : kStyles) {
+    for (const QVELayoutStyle style : kStyles) {
         SCOPED_TRACE(static_cast<LONG>(style));
         const Laid laid = layOut(buildNest, style, [](QVDGraph& graph) { graph.globalLayout(); });
         for (const QVDGraph* graph : laid.manager->graphs()) {
@@ -196,7 +197,7 @@ TEST(AwkwardGraphs, NestedGraphsStayInsideTheirNodes) {
 }
 
 TEST(AwkwardGraphs, AddingANodeKeepsTheArrangement) {
-    for (const QVLayoutStyle style : kStyles) {
+    for (const QVELayoutStyle style : kStyles) {
         SCOPED_TRACE(static_cast<LONG>(style));
         const Laid laid = layOut(
             [](QVDGraph& graph) {

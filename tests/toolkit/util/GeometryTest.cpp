@@ -20,7 +20,7 @@ TEST(Rect, KeepsItsCentreAndOddSize) {
     for (const QVPoint center : {QVPoint{3, 4}, QVPoint{-3, -4}}) {
         const QVRect rect = QVRect::around(center, {5, 7});
         EXPECT_EQ(rect.center(), center);
-        EXPECT_EQ(rect.size(), (QVSize{5, 7}));
+        EXPECT_EQ(rect.size(), (QVTuple{5, 7}));
     }
 }
 
@@ -50,7 +50,7 @@ TEST(Transform, TurnsYOverByEitherHeight) {
     for (const QVTransform& transform : {byWorld, byDevice}) {
         EXPECT_EQ(transform.transformSize({110, 240, 120, 200}), (RECT{20, 20, 40, 100}));
         EXPECT_EQ(transform.transformRectLong({20, 20, 40, 100}), (QVRect{110, 240, 120, 200}));
-        EXPECT_EQ(transform.worldSize({8, 8}), (QVSize{4, 4}));
+        EXPECT_EQ(transform.worldSize({8, 8}), (QVTuple{4, 4}));
     }
 }
 
