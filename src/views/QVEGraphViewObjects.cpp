@@ -49,7 +49,7 @@ public:
                 continue;
             drawAndMeasure(*editorPart(label));
             if (layer != Layer::GraphLabels && m_layers.showBounds() && editorPart(label)->isSelected())
-                m_area = m_area.enclosing(label->anchorPoint());
+                m_area.unite(QVRect::around(label->anchorPoint(), {}));
         }
     }
 

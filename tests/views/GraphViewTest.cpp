@@ -144,6 +144,14 @@ TEST_F(GraphView, DrawObjectsDrawsJustTheListsAndReportsTheirArea) {
     label->selected(true);
     graph->graphView()->drawObjects(info, nullptr, nullptr, nullptr, &labels, nullptr, nullptr, area);
     EXPECT_EQ(area, label->bounds().enclosing(label->anchorPoint()));
+    // The point where the leader line meets the owner counts alone when the label's view covers nothing.
+    struct CoversNothing : QVELabelView {
+        using QVELabelView::QVELabelView;
+        QVRect bounds(QVSpace) const override { return {}; }
+    };
+    label->view(makeRef<CoversNothing>(factory.get()).get());
+    graph->graphView()->drawObjects(info, nullptr, nullptr, nullptr, &labels, nullptr, nullptr, area);
+    EXPECT_EQ(area, QVRect::around(label->anchorPoint(), {}));
 }
 
 TEST_F(GraphView, BackgroundFollowsTheLayerSwitchAndTheTarget) {
