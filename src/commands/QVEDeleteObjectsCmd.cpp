@@ -93,7 +93,7 @@ void QVEDeleteObjectsCmd::deleteObjects() {
                 deleteLabel(*label, orphans);
     for (QVConnector* connector : m_lists.connectors)
         if (connector->isShown() && connector->ownerNode() && mayDelete(*manager, notification, *connector))
-            deleteConnector(*connector);
+            deleteConnector(*connector, orphans);
     for (QVDEdge* edge : m_lists.edges) {
         if (edge->ownerGraph() && edge->sourceNode() && edge->targetNode() &&
             edge->sourceNode()->ownerGraph() != edge->targetNode()->ownerGraph())
@@ -136,7 +136,8 @@ void QVEDeleteObjectsCmd::deleteLabel(QVLabel& label, QVDGraphDList& orphans) {
 }
 
 /// The edges stay, and are routed to the node itself.
-void QVEDeleteObjectsCmd::deleteConnector(QVConnector& connector) {
+void QVEDeleteObjectsCmd::deleteConnector(QVConnector& connector, QVDGraphDList& orphans) {
+    noteAssociatedGraph(connector, orphans);
     QVDEdgeDList edges;
     for (QVDEdge* edge : connector.edges())
         edges.add(edge);

@@ -29,7 +29,7 @@ private:
     /// Sends `BeforeDelete` for a member that is still in a graph; false when it is not, or on a veto.
     static bool mayDelete(QVEGraphManager& manager, QVENotifyCmd& notification, QVGraphObject& object);
     void deleteLabel(QVLabel& label, QVDGraphDList& orphans);
-    void deleteConnector(QVConnector& connector);
+    void deleteConnector(QVConnector& connector, QVDGraphDList& orphans);
     void deleteEdge(QVDEdge& edge, QVDGraphDList& orphans);
     void deleteNode(QVDNode& node, QVDGraphDList& orphans);
     void noteChangeInside(const QVDGraph* graph);

@@ -111,6 +111,8 @@ TEST_F(DeletionTest, RedrawsAllWhereTheChangeMayShowElsewhere) {
 }
 
 TEST_F(DeletionTest, KeepsTheEdgesOfAConnectorAndDisposesOfGraphs) {
+    // A connector's own graph goes with it, as a node's does.
+    ASSERT_NE(connector->createAssociatedGraph(QVELayoutStyle::None), nullptr);
     const LONG graphs = manager->graphs().count();
     QVEMemberLists lists;
     lists.connectors.add(connector);
@@ -118,7 +120,7 @@ TEST_F(DeletionTest, KeepsTheEdgesOfAConnectorAndDisposesOfGraphs) {
     run(*makeRef<QVEDeleteObjectsCmd>(graph, &chosen(lists)));
     EXPECT_FALSE(isGone(edge));
     EXPECT_EQ(edge->connector(QVEdgeEnd::Source), nullptr);
-    EXPECT_EQ(manager->graphs().count(), graphs - 1);
+    EXPECT_EQ(manager->graphs().count(), graphs - 2);
     EXPECT_TRUE(findInconsistency(*manager).empty()) << findInconsistency(*manager);
 }
 
