@@ -299,6 +299,7 @@ private:
     bool reactTo(QVENotifyCmd& notification);
     bool beforeLayout(const QVENotifyCmd& notification);
     bool afterLayout(const QVENotifyCmd& notification);
+    void commitTextEdit();
     void restartBlinking(bool wanted);
     void showCurrentGraph();
     bool showsAuxiliaryGraph() const;

@@ -3,12 +3,15 @@
 
 #include "display/QVEGraphDisplay.h"
 
+#include "commands/QVELayoutCmd.h"
 #include "commands/QVERearrangeCmd.h"
 #include "display/QVEDisplayPreferences.h"
 #include "display/QVEGraphDisplayTransformer.h"
 #include "model/QVEGraphManager.h"
 #include "model/objects/EditorObjects.h"
 #include "toolkit/util/QVXGeometry.h"
+#include "tools/QVETextEditTool.h"
+#include "tools/QVEToolManager.h"
 
 namespace qv {
 namespace {
@@ -44,7 +47,9 @@ void QVEGraphDisplay::receive(QVECommandEvent* event) {
     if (const auto* change = dynamic_cast<const QVEChangeGraphEvent*>(event))
         return followGraphChange(*change);
 
-    applyAutoFit();
+    // A layout fits the graph itself, unless it keeps the single selected object in place.
+    if (!dynamic_cast<const QVELayoutCmd*>(event->command()))
+        applyAutoFit();
     if (const auto* redraw = dynamic_cast<const QVERedrawRectEvent*>(event)) {
         if (redraw->wholeGraph())
             invalidateAll();
@@ -131,6 +136,7 @@ bool QVEGraphDisplay::reactTo(QVENotifyCmd& n) {
 bool QVEGraphDisplay::beforeLayout(const QVENotifyCmd& notification) {
     if (fireBeforeLayout(notification.graph(), static_cast<QVELayoutStyle>(notification.value1())))
         return true;
+    commitTextEdit();
     stopBlinking();
     if (const std::optional<QVPoint> focus = keptFocalPoint())
         m_focalOffset = QVPoint{truncateToLong(viewCenter().x), truncateToLong(viewCenter().y)} - *focus;
@@ -147,6 +153,15 @@ bool QVEGraphDisplay::afterLayout(const QVENotifyCmd& notification) {
         startBlinking();
     }
     return fireAfterLayout(notification.graph());
+}
+
+/// A name that is being typed in place would otherwise be left where the layout moves its object away from.
+void QVEGraphDisplay::commitTextEdit() {
+    if (!m_pToolManager || m_pToolManager->pGraphDisplay() != this)
+        return;
+    if (const Ref<QVETextEditTool> editor = dynamic_cast<QVETextEditTool*>(m_pToolManager->pCurrentTool());
+        editor && editor->isEditing())
+        editor->applyText(true);
 }
 
 void QVEGraphDisplay::restartBlinking(bool wanted) {

@@ -79,14 +79,13 @@ private:
 
 QVEHostEventDispatcher::QVEHostEventDispatcher(IDispatch* listener) : m_pListener(listener) {}
 
+/// Only a move tells the buttons; every event tells the keys before the position.
 bool QVEHostEventDispatcher::fireMouse(QVEHostEvent event, const QVEHostMouseEvent& mouse) {
-    return Call()
-        .object(mouse.object)
-        .value(mouse.point.x)
-        .value(mouse.point.y)
-        .value(mouse.button)
-        .value(mouse.shift)
-        .fireCancellable(m_pListener.get(), event);
+    Call call;
+    call.object(mouse.object);
+    if (event == QVEHostEvent::MouseMove)
+        call.value(mouse.button);
+    return call.value(mouse.shift).value(mouse.point.x).value(mouse.point.y).fireCancellable(m_pListener.get(), event);
 }
 
 bool QVEHostEventDispatcher::onMouseMove(const QVEHostMouseEvent& event) {

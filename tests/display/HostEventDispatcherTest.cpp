@@ -109,6 +109,27 @@ TEST_F(HostEventDispatcher, PassesListsAndNumbersInTheHostsOrder) {
     EXPECT_EQ(lastCall().arguments[0].dblVal, 1.5);
     EXPECT_EQ(lastCall().arguments[2].dblVal, 4);
 
+    // The mouse: the object, for a move the buttons, the keys, and the world point.
+    const QVEHostMouseEvent mouse{
+        .object = &left, .button = QVEHostMouseEvent::Left, .shift = QVEHostMouseEvent::Control, .point = {12, -34}};
+    const struct {
+        bool (QVEHostEventDispatcher::*fire)(const QVEHostMouseEvent&);
+        DISPID id;
+        std::vector<LONG> numbers;
+    } mouseCases[] = {
+        {&QVEHostEventDispatcher::onMouseMove, 11, {1, 2, 12, -34}},
+        {&QVEHostEventDispatcher::onLButtonDown, 1, {2, 12, -34}},
+        {&QVEHostEventDispatcher::onRButtonUp, 6, {2, 12, -34}},
+    };
+    for (const auto& [fire, id, numbers] : mouseCases) {
+        (dispatcher.*fire)(mouse);
+        EXPECT_EQ(lastCall().id, id);
+        ASSERT_EQ(lastCall().arguments.size(), numbers.size() + 2) << id;
+        EXPECT_EQ(objectOf(lastCall().arguments[0]), left.pInterface());
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            EXPECT_EQ(lastCall().arguments[i + 1].lVal, numbers[i]) << id << " argument " << i + 1;
+    }
+
     display.fireUserEvent(7);
     EXPECT_EQ(lastCall().id, 45);
     ASSERT_EQ(lastCall().arguments.size(), 1U);

@@ -10,6 +10,7 @@ namespace {
 struct TextEditTool : ViewToolFixture {
     TextEditTool() { left.name(u"Left"); }
 
+    bool onBeforeLayout(QVEGraph*, QVELayoutStyle) override { return hear("before layout"); }
     bool onAfterEditText(QVEObject*, String& text) override {
         editedTexts.push_back(text);
         if (onEdited)
@@ -110,6 +111,21 @@ TEST_F(TextEditTool, CancellingTheToolAppliesTheTextAndDoubleClicksDoNothing) {
     EXPECT_EQ(tools.pCurrentTool(), tool);
     EXPECT_TRUE(tool->onCancel());
     EXPECT_EQ(left.name(), u"Kept");
+    EXPECT_EQ(tools.pCurrentTool(), clicker);
+}
+
+TEST_F(TextEditTool, ALayoutAppliesTheTextFirstUnlessTheHostRefusesIt) {
+    startEditing();
+    host.window.type(u"Laid");
+    refused = "before layout";
+    EXPECT_FALSE(manager->notify(QVENotifyCode::BeforeLayout));
+    EXPECT_TRUE(control()) << "a refused layout leaves the edit open";
+    EXPECT_EQ(left.name(), u"Left");
+
+    refused.clear();
+    EXPECT_TRUE(manager->notify(QVENotifyCode::BeforeLayout));
+    EXPECT_EQ(left.name(), u"Laid");
+    EXPECT_FALSE(control());
     EXPECT_EQ(tools.pCurrentTool(), clicker);
 }
 
