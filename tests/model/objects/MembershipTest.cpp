@@ -92,6 +92,22 @@ TEST_F(Membership, AGraphWithoutAManagerRemovesQuietly) {
     EXPECT_FALSE(node->isSelected());
 }
 
+TEST_F(Membership, ClearingDisposesOfEveryGraphThatGoesWithAMemberOnce) {
+    QVENode* deeper = child->newNode({0, -120}, {10, 10});
+    const WeakRef<QVEGraph> shown = child;
+    const WeakRef<QVEGraph> linked = deeper->createAssociatedGraph(QVELayoutStyle::None);
+    const WeakRef<QVEGraph> ofLabel = nodeLabel->createAssociatedGraph(QVELayoutStyle::None);
+    ASSERT_TRUE(linked && ofLabel);
+    ASSERT_EQ(manager->graphs().count(), 4);
+
+    graph->clear();
+    EXPECT_TRUE(graph->isEmpty());
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(linked);
+    EXPECT_FALSE(ofLabel);
+    EXPECT_EQ(manager->graphs().count(), 1);
+}
+
 TEST_F(Membership, AGraphIsNestedInEveryGraphAroundItButNotInItself) {
     QVENode* deeper = child->newNode({0, -120}, {10, 10});
     QVEGraph* innermost = deeper->createAssociatedGraph(QVELayoutStyle::None);
