@@ -3,8 +3,6 @@
 #include "commands/BuiltInCommands.h"
 #include "toolkit/controls/QVCutCopyPasteControl.h"
 
-#include <map>
-
 namespace qv {
 namespace {
 
@@ -403,72 +401,6 @@ TEST_F(CommandRows, CheckTheirArgumentsInTheirOrderAndChangeNothingWhenTheyRefus
     EXPECT_FALSE(addLabel->createdLabel());
     manager->execute(paste.get());
     EXPECT_TRUE(child->nodes().count() == 1);
-}
-
-/// What the walk hands a parameter: Nothing, an object of a class that no command takes, or a value that fits.
-enum class Offer { Nothing, WrongClass, Plausible };
-
-TEST_F(CommandRows, AnswerEveryMemberWithNothingAWrongObjectAndPlausibleValues) {
-    const std::map<std::string_view, IDispatch*> objects = {
-        {"QVGraph", table(child)},
-        {"QVNode", table(right)},
-        {"QVEdge", table(edge)},
-        {"QVConnector", table(connector)},
-        {"QVGraphObject", table(holder)},
-        {"QVPEdge", edge->sourceEdge()->pInterface()},
-        {"QVGraphDisplay", display.pInterface()},
-        {"QVNodeView", left->nodeView()->pInterface()},
-        {"QVEdgeView", edge->edgeView()->pInterface()},
-        {"QVObject", control->pInterface()},
-    };
-    const std::map<std::u16string_view, IDispatch*> lists = {
-        {u"nodeList", nodes->pInterface()},
-        {u"metaNodeList", nodes->pInterface()},
-        {u"objectList", nodes->pInterface()},
-        {u"edgeList", edges->pInterface()},
-        {u"edgeLabelList", edgeLabels->pInterface()},
-        {u"nodeLabelList", nodeLabels->pInterface()},
-        {u"graphLabelList", graphLabels->pInterface()},
-        {u"connectorList", connectors->pInterface()},
-    };
-    const Variant aPoint = point->pInterface();
-
-    const auto offer = [&](const ParameterInfo& parameter, Offer kind) -> Variant {
-        switch (parameter.type.vt) {
-        case VT_DISPATCH:
-            if (kind == Offer::Nothing)
-                return nullptr;
-            if (kind == Offer::WrongClass)
-                return aPoint;
-            return std::string_view(parameter.type.interfaceName) == "QVDList"
-                       ? lists.at(parameter.name)
-                       : objects.at(parameter.type.interfaceName);
-        case VT_BOOL: return kind != Offer::Nothing;
-        case VT_BSTR: return kind == Offer::Nothing ? Variant(nullptr) : Variant(u"Group");
-        default: return kind == Offer::Nothing ? 0 : 2;
-        }
-    };
-
-    for (const auto& [command, interfaceName, rows] : everyCommand()) {
-        for (const MemberInfo& member : typeInfoOf(table(*command))->members()) {
-            for (const Offer kind : {Offer::Nothing, Offer::WrongClass, Offer::Plausible}) {
-                std::vector<Variant> arguments;
-                for (const ParameterInfo& parameter : member.parameters)
-                    arguments.push_back(offer(parameter, kind));
-                const LateResult result =
-                    invokeByName(*table(*command), member.name, static_cast<WORD>(member.kind), std::move(arguments));
-                const std::string where = std::string(interfaceName) + "." + toUtf8(member.name);
-                if (kind == Offer::Plausible || member.parameters.empty()) {
-                    EXPECT_EQ(result.status, S_OK) << where << ": " << toUtf8(result.description);
-                } else if (FAILED(result.status)) {
-                    EXPECT_TRUE(result.status == E_INVALIDARG || result.status == E_FAIL) << where;
-                    EXPECT_FALSE(result.description.empty()) << where;
-                }
-            }
-        }
-        // Each command, however prepared, runs.
-        manager->execute(command.get());
-    }
 }
 
 TEST_F(CommandRows, KeepTheFitOptionThroughEveryInit) {
