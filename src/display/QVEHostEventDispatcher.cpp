@@ -80,13 +80,12 @@ private:
 QVEHostEventDispatcher::QVEHostEventDispatcher(IDispatch* listener) : m_pListener(listener) {}
 
 bool QVEHostEventDispatcher::fireMouse(QVEHostEvent event, const QVEHostMouseEvent& mouse) {
-    return Call()
-        .object(mouse.object)
-        .value(mouse.point.x)
-        .value(mouse.point.y)
-        .value(mouse.button)
-        .value(mouse.shift)
-        .fireCancellable(m_pListener.get(), event);
+    // Only a move says which buttons are held; a press or a release is of the button that its event names.
+    Call call;
+    call.object(mouse.object);
+    if (event == QVEHostEvent::MouseMove)
+        call.value(mouse.button);
+    return call.value(mouse.shift).value(mouse.point.x).value(mouse.point.y).fireCancellable(m_pListener.get(), event);
 }
 
 bool QVEHostEventDispatcher::onMouseMove(const QVEHostMouseEvent& event) {
