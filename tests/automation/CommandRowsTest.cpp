@@ -130,6 +130,7 @@ TEST_F(CommandRows, CheckTheirArgumentsInTheirOrderAndChangeNothingWhenTheyRefus
     const Variant labelList = graphLabels->pInterface();
     const Variant noNodes = makeRef<QVDNodeDList>()->pInterface();
     const Variant otherConnector = table(right->newConnector({0, 500}));
+    const Variant aPoint = point->pInterface();
 
     const Ref<QVEAddConnectorCmd> addConnector = makeRef<QVEAddConnectorCmd>();
     const Ref<QVEAddLabelCmd> addLabel = makeRef<QVEAddLabelCmd>();
@@ -234,6 +235,44 @@ TEST_F(CommandRows, CheckTheirArgumentsInTheirOrderAndChangeNothingWhenTheyRefus
          {nothing, nothing, nothing, nodeList, 1, 1, aDisplay},
          E_INVALIDARG,
          "Argument graphLabelList is not of the required type"},
+        // Two faults: the first check of the row's own order speaks, whatever the machinery checks of the others.
+        {*move,
+         u"initListsBy",
+         {aPoint, nothing, nothing, nothing, 1, 1, nothing},
+         E_INVALIDARG,
+         "Argument graphDisplay must not be Nothing."},
+        {*move,
+         u"initListsBy",
+         {edgeList, nothing, nothing, nothing, 1, 1, aPoint},
+         E_INVALIDARG,
+         "Argument nodeList is not of the required type"},
+        {*move,
+         u"initListsBy",
+         {nodeList, nothing, nothing, nothing, 1, 1, aPoint},
+         E_INVALIDARG,
+         "Argument graphDisplay is not of the required type"},
+        {*move,
+         u"initBy",
+         {aGraph, 1, 1, aPoint},
+         E_INVALIDARG,
+         "The input graph object must be either a node or label."},
+        {*resize,
+         u"init",
+         {aGraph, -1, 1, 0, aPoint, false},
+         E_INVALIDARG,
+         "The input graph object must be either a node or label."},
+        {*resize,
+         u"init",
+         {aNode, -1, 1, 0, aPoint, false},
+         E_INVALIDARG,
+         "Argument graphDisplay is not of the required type"},
+        {*paste, u"init", {0, 0, aLabel, aPoint, true, false}, E_FAIL, "graphObject must be a graph, node, or edge."},
+        {*paste,
+         u"init",
+         {0, 0, aGraph, aPoint, true, false},
+         E_INVALIDARG,
+         "Argument cutCopyPasteControl is not of the required type"},
+        {*edgeLayout, u"init", {aPoint, nothing, 0}, E_INVALIDARG, "Argument graph is not of the required type"},
         {*move, u"initBy", {nothing, 1, 1, nothing}, E_INVALIDARG, "Argument graphObject must not be Nothing."},
         {*move, u"initBy", {aNode, 1, 1, nothing}, E_INVALIDARG, "Argument graphDisplay must not be Nothing."},
         {*move,
@@ -367,6 +406,8 @@ TEST_F(CommandRows, CheckTheirArgumentsInTheirOrderAndChangeNothingWhenTheyRefus
          ""},
         {other("QVEdgeLayoutCmd"), u"init", {nothing, edgeList, 0}, S_OK, ""},
         {other("QVMoveCmd"), u"initListsBy", {nothing, nothing, nothing, labelList, 1, 1, aDisplay}, S_OK, ""},
+        // With a list of edges, the graph is not looked at.
+        {other("QVEdgeLayoutCmd"), u"init", {aPoint, edgeList, 0}, S_OK, ""},
         {other("QVMoveSelectedCmd"), u"init", {aGraph, 1, 1, nothing, false}, S_OK, ""},
         {other("QVResizeCmd"), u"init", {aNode, 0, 0, 0, aDisplay, false}, S_OK, ""},
         {other("QVReconnectEdgeCmd"), u"init", {anEdge, aNode, otherConnector, true}, S_OK, ""},
