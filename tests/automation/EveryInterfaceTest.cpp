@@ -259,6 +259,55 @@ protected:
         return state;
     }
 
+    /// Calls the member with each kind of argument, and answers how many calls that took.
+    int callEveryWay(IDispatch& interface, const ITypeInfo& typeInfo, const MemberInfo& member) {
+        if (member.kind == MemberKind::Reserved) {
+            EXPECT_EQ(callRow(&interface, member.row), E_NOTIMPL);
+            return 1;
+        }
+        const bool refusesStrangers = std::ranges::any_of(member.parameters, [&](const ParameterInfo& parameter) {
+            return takesAnObject(parameter.type) && !meaningfulStranger(GetParam().name, member.name, parameter.name);
+        });
+        for (const Pass pass : {Pass::Nothing, Pass::OtherClass, Pass::Plausible}) {
+            SCOPED_TRACE(kPassNames[static_cast<int>(pass)]);
+            const std::vector<std::string> before = stateOf(interface, typeInfo);
+            const LateResult result = call(interface, member, pass);
+            if (pass == Pass::Nothing) {
+                EXPECT_TRUE(result.status == S_OK || result.status == E_INVALIDARG || result.status == E_FAIL)
+                    << std::hex << result.status;
+            } else if (pass == Pass::OtherClass && refusesStrangers) {
+                EXPECT_EQ(result.status, E_INVALIDARG) << toUtf8(result.description);
+                EXPECT_TRUE(result.description.ends_with(u" is not of the required type"))
+                    << toUtf8(result.description);
+                EXPECT_EQ(stateOf(interface, typeInfo), before);
+            } else {
+                EXPECT_EQ(result.status, S_OK) << toUtf8(result.description);
+            }
+        }
+        // A client compiled against the table may pass null for a result.
+        if (!member.result || !member.parameters.empty())
+            return 3;
+        EXPECT_EQ(callRow(&interface, member.row, static_cast<void*>(nullptr)), E_POINTER);
+        return 4;
+    }
+
+    /// One late-bound call, which names the source and the reason of a failure.
+    LateResult call(IDispatch& interface, const MemberInfo& member, Pass pass) {
+        std::vector<Variant> places(member.parameters.size());
+        std::vector<Variant> arguments;
+        for (std::size_t i = 0; i < member.parameters.size(); ++i) {
+            const ParameterInfo& parameter = member.parameters[i];
+            arguments.push_back(parameter.type.byReference ? Variant::referenceTo(places[i])
+                                                           : argumentFor(member, parameter, pass));
+        }
+        LateResult result = invokeByName(interface, member.name, static_cast<WORD>(member.kind), std::move(arguments));
+        if (FAILED(result.status)) {
+            EXPECT_TRUE(kErrorSources.contains(toUtf8(result.source))) << toUtf8(result.source);
+            EXPECT_FALSE(result.description.empty());
+        }
+        return result;
+    }
+
     QVOMLFile file;
     Ref<QVEFileDataManager> finishedWriter = makeRef<QVEFileDataManager>(file, nullptr);
     Ref<QVCutCopyPasteControl> control = makeRef<QVCutCopyPasteControl>();
@@ -301,53 +350,10 @@ TEST_P(EveryInterface, AnswersEveryMemberWithNothingWithAnotherClassAndWithPlaus
         ComPtr<ITypeInfo> typeInfo;
         ASSERT_EQ(interface->GetTypeInfo(0, 0, typeInfo.put()), S_OK);
         ASSERT_EQ(toUtf8(typeInfo->name()), walked.name);
-
         for (const MemberInfo& member : typeInfo->members()) {
-            const std::string where = std::string(walked.name) + "." + toUtf8(member.name);
-            SCOPED_TRACE(where);
+            SCOPED_TRACE(std::string(walked.name) + "." + toUtf8(member.name));
             ++members;
-            if (member.kind == MemberKind::Reserved) {
-                EXPECT_EQ(callRow(interface.get(), member.row), E_NOTIMPL);
-                ++calls;
-                continue;
-            }
-            const bool refusesStrangers = std::ranges::any_of(member.parameters, [&](const ParameterInfo& parameter) {
-                return takesAnObject(parameter.type) && !meaningfulStranger(walked.name, member.name, parameter.name);
-            });
-            for (const Pass pass : {Pass::Nothing, Pass::OtherClass, Pass::Plausible}) {
-                SCOPED_TRACE(kPassNames[static_cast<int>(pass)]);
-                std::vector<Variant> places(member.parameters.size());
-                std::vector<Variant> arguments;
-                for (std::size_t i = 0; i < member.parameters.size(); ++i) {
-                    const ParameterInfo& parameter = member.parameters[i];
-                    arguments.push_back(parameter.type.byReference ? Variant::referenceTo(places[i])
-                                                                   : argumentFor(member, parameter, pass));
-                }
-                const std::vector<std::string> before = stateOf(*interface, *typeInfo);
-                const LateResult result =
-                    invokeByName(*interface, member.name, static_cast<WORD>(member.kind), std::move(arguments));
-                ++calls;
-                if (FAILED(result.status)) {
-                    EXPECT_TRUE(kErrorSources.contains(toUtf8(result.source))) << toUtf8(result.source);
-                    EXPECT_FALSE(result.description.empty());
-                }
-                if (pass == Pass::Nothing) {
-                    EXPECT_TRUE(result.status == S_OK || result.status == E_INVALIDARG || result.status == E_FAIL)
-                        << std::hex << result.status;
-                } else if (pass == Pass::OtherClass && refusesStrangers) {
-                    EXPECT_EQ(result.status, E_INVALIDARG) << toUtf8(result.description);
-                    EXPECT_TRUE(result.description.ends_with(u" is not of the required type"))
-                        << toUtf8(result.description);
-                    EXPECT_EQ(stateOf(*interface, *typeInfo), before);
-                } else {
-                    EXPECT_EQ(result.status, S_OK) << toUtf8(result.description);
-                }
-            }
-            // A client compiled against the table may pass null for a result.
-            if (member.result && member.parameters.empty()) {
-                EXPECT_EQ(callRow(interface.get(), member.row, static_cast<void*>(nullptr)), E_POINTER);
-                ++calls;
-            }
+            calls += callEveryWay(*interface, *typeInfo, member);
         }
         // A command runs however it was prepared.
         if (auto* const command = dynamic_cast<QVECommand*>(AutomationWrapper::ownerBehind(interface.get())))
@@ -376,8 +382,7 @@ TEST(EveryInterfaceList, NamesEachCommandToolAndViewInterfaceOnce) {
                 EXPECT_TRUE(walked.contains(name)) << name;
             }
         }
-        if (walked.contains(name))
-            walked.erase(name);
+        walked.erase(name);
     }
     EXPECT_EQ(walked, std::set<std::string>{}) << "not in the type library";
 }
