@@ -268,11 +268,17 @@ protected:
         const bool refusesStrangers = std::ranges::any_of(member.parameters, [&](const ParameterInfo& parameter) {
             return takesAnObject(parameter.type) && !meaningfulStranger(GetParam().name, member.name, parameter.name);
         });
+        const bool requiresAnObject = std::ranges::any_of(
+            member.parameters, [](const ParameterInfo& parameter) { return parameter.type.required; });
         for (const Pass pass : {Pass::Nothing, Pass::OtherClass, Pass::Plausible}) {
             SCOPED_TRACE(kPassNames[static_cast<int>(pass)]);
             const std::vector<std::string> before = stateOf(interface, typeInfo);
             const LateResult result = call(interface, member, pass);
-            if (pass == Pass::Nothing) {
+            if (pass == Pass::Nothing && requiresAnObject) {
+                EXPECT_EQ(result.status, E_INVALIDARG);
+                EXPECT_TRUE(result.description.ends_with(u" must not be Nothing.")) << toUtf8(result.description);
+                EXPECT_EQ(stateOf(interface, typeInfo), before);
+            } else if (pass == Pass::Nothing) {
                 EXPECT_TRUE(result.status == S_OK || result.status == E_INVALIDARG || result.status == E_FAIL)
                     << std::hex << result.status;
             } else if (pass == Pass::OtherClass && refusesStrangers) {
