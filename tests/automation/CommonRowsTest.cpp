@@ -98,6 +98,14 @@ TEST_F(CommonRows, ClicksSetHandledWhenTheObjectTookThePressAndNeverClearIt) {
     VARIANT_BOOL handled = VARIANT_FALSE;
     EXPECT_EQ(as<QVCOM::QVConnector>(connector)->onDoubleClick(shown, &handled), S_OK);
     EXPECT_EQ(handled, VARIANT_FALSE);
+    // Nor does one without a node, which has no graph to make a child graph in either.
+    const Ref<QVEConnector> loose = makeRef<QVEConnector>();
+    loose->view(makeRef<QVEConnectorView>(factory).get());
+    EXPECT_EQ(as<QVCOM::QVConnector>(loose.get())->onLeftClick(shown, &handled), S_OK);
+    EXPECT_EQ(handled, VARIANT_FALSE);
+    QVCOM::QVGraph* made = nullptr;
+    EXPECT_EQ(as<QVCOM::QVConnector>(loose.get())->addChildGraph(0, &made), S_OK);
+    EXPECT_EQ(made, nullptr);
     EXPECT_EQ(host.tools().pCurrentTool(), toolBefore);
 }
 
@@ -253,7 +261,10 @@ TEST_F(CommonRows, MakeAndDropAChildGraphUnderBothNames) {
     const WeakRef<QVEGraph> made = right->associatedGraph();
     ASSERT_TRUE(made);
     EXPECT_EQ(made->parentObject(), right);
-    EXPECT_EQ(callMethod(node, u"addChildGraph", {0}).status, S_OK);
+    // A second one is not made, and the first is not handed out again.
+    const LateResult again = callMethod(node, u"addChildGraph", {0});
+    EXPECT_EQ(again.status, S_OK);
+    EXPECT_EQ(objectIn(again), nullptr);
     EXPECT_EQ(right->associatedGraph(), made.get());
 
     // Unlinked, the graph lives on in its manager; removed, it is gone.

@@ -74,6 +74,46 @@ TEST_F(GraphRows, HandOutTheLiveSelectionReadOnly) {
     EXPECT_TRUE(left->isSelected() && holder->isSelected() && !inner->isSelected() && !edge->isSelected());
 }
 
+TEST_F(GraphRows, MeasureTheSelectionOfThisGraphOrOfAllWithinIt) {
+    QVENode* const other = child->newNode({60, -120}, {20, 20});
+    child->newEdge(inner, other)->selected(true);
+    inner->newLabel(u"inner label")->selected(true);
+    inner->selected(true);
+    const auto rectIn = [](const LateResult& result) {
+        return static_cast<QVRect>(*fromInterface<QVXRect>(result.value.pdispVal));
+    };
+    const struct {
+        const char16_t* name;
+        std::vector<Variant> flags;
+    } rows[] = {
+        {u"findSelectedBounds", {false, false}},
+        {u"findSelectedEdgesBounds", {false}},
+        {u"findSelectedLabelsBounds", {}},
+        {u"findSelectedNodesBounds", {false, false}},
+    };
+    // Everything selected lies in the nested graph: only the recursive form of each row finds it there.
+    for (const auto& [name, flags] : rows) {
+        const auto measure = [&, &flags = flags, &name = name](QVCounted& where, bool recursive) {
+            std::vector<Variant> arguments = flags;
+            arguments.emplace_back(recursive);
+            const LateResult result = callMethod(where, name, arguments);
+            EXPECT_EQ(result.status, S_OK) << toUtf8(name);
+            return rectIn(result);
+        };
+        EXPECT_EQ(measure(*graph, false), QVRect{}) << toUtf8(name);
+        const QVRect nested = measure(*child, false);
+        EXPECT_NE(nested, QVRect{}) << toUtf8(name);
+        EXPECT_EQ(measure(*graph, true), nested) << toUtf8(name);
+    }
+
+    // Deselecting hands the client the area of what was selected.
+    const QVRect selected = rectIn(callMethod(*graph, u"findSelectedBounds", {false, false, true}));
+    const Ref<QVXRect> area = makeRef<QVXRect>(QVRect{1, 2, 3, 4});
+    EXPECT_EQ(callMethod(*graph, u"deselectAll", {area->pInterface()}).status, S_OK);
+    EXPECT_EQ(static_cast<QVRect>(*area), selected);
+    EXPECT_FALSE(inner->isSelected() || other->isSelected() || child->hasSelectedObjects(QVDepth::ThisGraph, true));
+}
+
 TEST_F(GraphRows, FillTheClientsListsOnlyWhenAllFit) {
     left->selected(true);
     inner->selected(true);
