@@ -4,23 +4,18 @@
 #include "commands/controls/QVEMoveControl.h"
 #include "display/QVEGraphDisplay.h"
 #include "model/QVEGraphManager.h"
+#include "model/Utilities.h"
 #include "model/commands/QVENotifyCmd.h"
 #include "model/objects/EditorObjects.h"
 #include "tools/QVEEdgeNavigationTool.h"
 #include "tools/QVEToolManager.h"
 #include "tools/ToolGeometry.h"
 
-#include <cmath>
-
 namespace qv {
 namespace {
 
 /// Room around the dragged part, in world units, for its handles.
 constexpr LONG kRedrawMargin = 5;
-
-double distance(POINT a, POINT b) {
-    return std::hypot(double(a.x) - b.x, double(a.y) - b.y);
-}
 
 } // namespace
 
@@ -33,11 +28,6 @@ QVEDragEdgeTool::QVEDragEdgeTool(bool autoRelease) : QVETool(autoRelease) {
 }
 
 QVEDragEdgeTool::~QVEDragEdgeTool() = default;
-
-QVEGraphManager* QVEDragEdgeTool::graphManager() const {
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    return display ? display->graphManager() : nullptr;
-}
 
 void QVEDragEdgeTool::onLButtonDown(const QVEMouseEvent& event) {
     QVEGraphManager* const manager = graphManager();

@@ -161,11 +161,6 @@ QVRect QVEDragTool::movedArea(const QVMoveControl& control, const QVRect& startR
     return area.inflated(kMovedMargin);
 }
 
-QVEGraphManager* QVEDragTool::graphManager() const {
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    return display ? display->graphManager() : nullptr;
-}
-
 void QVEDragTool::dragTo(QVPoint point) {
     const QVEGraph* const graph = m_pGraph.get();
     const QVEGraphView* const view = graph->graphView();

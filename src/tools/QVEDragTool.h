@@ -65,7 +65,6 @@ public:
     static QVRect movedArea(const QVMoveControl& control, const QVRect& startRect, const QVEDrawingLayerInfo& layers);
 
 private:
-    QVEGraphManager* graphManager() const;
     /// Hides what the control carries, and shows it as feedback from the start point on.
     void beginCarrying(const QVEGraph& graph);
     /// Carries the objects after the pointer, in whole grid steps when the graph shows its grid.

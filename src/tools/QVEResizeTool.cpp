@@ -76,8 +76,7 @@ LONG QVEResizeTool::gridSize() const {
 
 bool QVEResizeTool::notify(QVENotifyCmd& notification, bool withList) {
     QVEGraphObject* const resized = object();
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    const Ref<QVEGraphManager> manager = display ? display->graphManager() : nullptr;
+    const Ref<QVEGraphManager> manager = graphManager();
     if (!resized || !manager)
         return true;
     notification.object(resized);
@@ -246,8 +245,7 @@ void QVEResizeTool::redrawArea() {
     QVRect area = isInGraph() ? controlArea(false) : kDefaultArea;
     area.unite(m_feedbackArea);
     area.unite(isInGraph() ? controlArea(true) : kDefaultArea);
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    if (const Ref<QVEGraphManager> manager = display ? display->graphManager() : nullptr)
+    if (const Ref<QVEGraphManager> manager = graphManager())
         manager->invalidateRect(area.inflated(kRedrawMargin));
 }
 

@@ -131,11 +131,6 @@ void QVETransferTool::onDrawFeedback(QVEDrawInfo& drawInfo, QVRect& covered) {
         m_pControl->drawFeedback(drawInfo, covered);
 }
 
-QVEGraphManager* QVETransferTool::graphManager() const {
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    return display ? display->graphManager() : nullptr;
-}
-
 QVGraphObject* QVETransferTool::targetAt(QVPoint point, QVEGraph& graphUnderPoint) const {
     const QVObjectLists& carried = m_pControl->moveControl().objects();
     if (!carried.nodes.isEmpty())
