@@ -12,12 +12,6 @@
 #include "tools/ToolGeometry.h"
 
 namespace qv {
-namespace {
-
-/// Room around the dragged part, in world units, for its handles.
-constexpr LONG kRedrawMargin = 5;
-
-} // namespace
 
 QVEDragEdgeTool::QVEDragEdgeTool(QVEEdge* edge) : QVETool(true), m_pEdge(edge) {
     disableHitTestOnMouseMove(true);
@@ -90,7 +84,7 @@ void QVEDragEdgeTool::startDrag() {
     }
     m_pMoveControl->onStart(press);
     m_startBounds = m_pMoveControl->currentBounds();
-    const QVRect stale = m_startBounds.inflated(kRedrawMargin);
+    const QVRect stale = m_startBounds.inflated(kHandleMargin);
     hideFeedback(&stale, true);
     m_mode = QVEEdgePress::Dragging;
     startAutoScroll();
@@ -160,7 +154,7 @@ void QVEDragEdgeTool::redrawArea() const {
     const QVRect area = m_pMoveControl->currentBounds()
                             .united(m_startBounds)
                             .united(m_pMoveControl->startBounds())
-                            .inflated(kRedrawMargin);
+                            .inflated(kHandleMargin);
     manager->invalidateRect(area);
 }
 
