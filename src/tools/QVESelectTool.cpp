@@ -4,6 +4,7 @@
 #include "model/QVEGraphManager.h"
 #include "model/Utilities.h"
 #include "platform/Desktop.h"
+#include "tools/EdgeGestures.h"
 #include "tools/QVEDragTool.h"
 #include "tools/QVEEdgeNavigationTool.h"
 #include "tools/QVEMarqueeSelectTool.h"
@@ -58,14 +59,14 @@ void QVESelectTool::onMouseMove(const QVEMouseEvent& event) {
 
 void QVESelectTool::onLButtonUp(const QVEMouseEvent& event) {
     const Ref<QVEGraphObject> object = pressedObject();
-    QVEGraphManager* const manager = graphManager();
+    const Ref<QVEGraphManager> manager = graphManager();
     const QVEPressState state = std::exchange(m_pressState, QVEPressState::Idle);
     forgetPress();
     if (!object || !manager)
         return;
     switch (state) {
     case QVEPressState::ControlOnSelected: return manager->select(object, false);
-    case QVEPressState::OnSelected: return selectOnly(*object);
+    case QVEPressState::OnSelected: return selectAlone(*manager, *object);
     case QVEPressState::NewlySelected:
         if (Desktop::current().isKeyDown(VK_MENU))
             startEdgeNavigation(event);
@@ -128,7 +129,7 @@ void QVESelectTool::pressOnEmptySpace(const QVEMouseEvent& event) {
 }
 
 void QVESelectTool::pressOnObject(QVEGraphObject& object, UINT keyFlags) {
-    QVEGraphManager* const manager = graphManager();
+    const Ref<QVEGraphManager> manager = graphManager();
     if (!manager)
         return;
     const bool control = isControlKeyDown(keyFlags);
@@ -142,19 +143,8 @@ void QVESelectTool::pressOnObject(QVEGraphObject& object, UINT keyFlags) {
     if (control || shift)
         manager->select(&object, true);
     else
-        selectOnly(object);
+        selectAlone(*manager, object);
     m_pressState = QVEPressState::NewlySelected;
-}
-
-void QVESelectTool::selectOnly(QVEGraphObject& object) {
-    const Ref<QVEGraphManager> manager = graphManager();
-    if (!manager)
-        return;
-    QVRect area;
-    manager->deselectAll(area);
-    manager->select(&object, true);
-    if (!area.isEmpty())
-        manager->invalidateRect(area);
 }
 
 void QVESelectTool::startDrag(const QVEMouseEvent& event) {
