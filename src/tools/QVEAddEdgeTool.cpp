@@ -20,10 +20,6 @@ bool usesPorts(const QVDGraph* graph) {
            graph->options<QVHGraphTailor>().usesPorts();
 }
 
-bool isCancelKey(UINT key) {
-    return key == VK_ESCAPE || key == VK_DELETE || key == VK_BACK;
-}
-
 } // namespace
 
 QVEAddEdgeTool::QVEAddEdgeTool(bool autoRelease, StringView defaultEdgeName, StringView defaultToolTipText,
@@ -234,11 +230,6 @@ void QVEAddEdgeTool::announce(QVEGraphManager& manager, const QVRect& deselected
     }
     if (m_state != State::Idle && m_pFeedbackEdge->isOwned())
         manager.execute(command.detach(), true);
-}
-
-QVEGraphManager* QVEAddEdgeTool::graphManager() const {
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    return display ? display->graphManager() : nullptr;
 }
 
 void QVEAddEdgeTool::resetEdge() {

@@ -67,7 +67,6 @@ private:
     bool connectTo(QVPoint point, QVENode& target);
     /// Selects the edge, if it is to be, and runs the command that announces it.
     void announce(QVEGraphManager& manager, const QVRect& deselected);
-    QVEGraphManager* graphManager() const;
     void resetEdge();
     void endInteraction();
     /// Follows the pointer's world point.

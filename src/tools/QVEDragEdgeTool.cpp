@@ -4,25 +4,14 @@
 #include "commands/controls/QVEMoveControl.h"
 #include "display/QVEGraphDisplay.h"
 #include "model/QVEGraphManager.h"
+#include "model/Utilities.h"
 #include "model/commands/QVENotifyCmd.h"
 #include "model/objects/EditorObjects.h"
 #include "tools/QVEEdgeNavigationTool.h"
 #include "tools/QVEToolManager.h"
 #include "tools/ToolGeometry.h"
 
-#include <cmath>
-
 namespace qv {
-namespace {
-
-/// Room around the dragged part, in world units, for its handles.
-constexpr LONG kRedrawMargin = 5;
-
-double distance(POINT a, POINT b) {
-    return std::hypot(double(a.x) - b.x, double(a.y) - b.y);
-}
-
-} // namespace
 
 QVEDragEdgeTool::QVEDragEdgeTool(QVEEdge* edge) : QVETool(true), m_pEdge(edge) {
     disableHitTestOnMouseMove(true);
@@ -33,11 +22,6 @@ QVEDragEdgeTool::QVEDragEdgeTool(bool autoRelease) : QVETool(autoRelease) {
 }
 
 QVEDragEdgeTool::~QVEDragEdgeTool() = default;
-
-QVEGraphManager* QVEDragEdgeTool::graphManager() const {
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    return display ? display->graphManager() : nullptr;
-}
 
 void QVEDragEdgeTool::onLButtonDown(const QVEMouseEvent& event) {
     QVEGraphManager* const manager = graphManager();
@@ -100,7 +84,7 @@ void QVEDragEdgeTool::startDrag() {
     }
     m_pMoveControl->onStart(press);
     m_startBounds = m_pMoveControl->currentBounds();
-    const QVRect stale = m_startBounds.inflated(kRedrawMargin);
+    const QVRect stale = m_startBounds.inflated(kHandleMargin);
     hideFeedback(&stale, true);
     m_mode = QVEEdgePress::Dragging;
     startAutoScroll();
@@ -170,7 +154,7 @@ void QVEDragEdgeTool::redrawArea() const {
     const QVRect area = m_pMoveControl->currentBounds()
                             .united(m_startBounds)
                             .united(m_pMoveControl->startBounds())
-                            .inflated(kRedrawMargin);
+                            .inflated(kHandleMargin);
     manager->invalidateRect(area);
 }
 

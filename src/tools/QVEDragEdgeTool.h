@@ -38,7 +38,6 @@ private:
     void abandonDrag();
     void removeAddedBend();
     void redrawArea() const;
-    QVEGraphManager* graphManager() const;
 
     QVEEdgePress m_mode = QVEEdgePress::None;
     Ref<QVEEdge> m_pEdge;

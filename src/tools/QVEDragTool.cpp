@@ -6,37 +6,12 @@
 #include "display/QVEGraphDisplay.h"
 #include "display/QVEGraphDisplayTransformer.h"
 #include "model/QVEGraphManager.h"
+#include "tools/ToolGeometry.h"
 #include "views/QVEGraphView.h"
 
 #include <utility>
 
 namespace qv {
-namespace {
-
-/// The margin around what was moved that is redrawn with it.
-constexpr LONG kMovedMargin = 5;
-
-/// The grid cell of a coordinate. Negative coordinates count one cell further down, also on a cell's edge.
-std::int64_t cellOf(LONG coordinate, LONG gridSize) {
-    return std::int64_t{coordinate} / gridSize - (coordinate < 0 ? 1 : 0);
-}
-
-/// The distance of whole cells between two coordinates.
-LONG cellSteps(LONG from, LONG to, LONG gridSize) {
-    return saturate((cellOf(to, gridSize) - cellOf(from, gridSize)) * gridSize);
-}
-
-/// The step that aligns an edge at `remainder` from the grid, toward the side where the pointer went.
-LONG alignmentStep(LONG remainder, bool forward, LONG gridSize) {
-    if (remainder == 0)
-        return 0;
-    if (forward)
-        return remainder > 0 ? gridSize - remainder : -remainder;
-    return remainder > 0 ? -remainder : -(remainder + gridSize);
-}
-
-} // namespace
-
 QVEDragTool::QVEDragTool(QVPoint startPoint, QVEGraph* graph, bool nested, LONG moveFlag)
     : QVETool(true), m_startPoint(startPoint), m_pGraph(graph), m_nested(nested), m_moveFlag(moveFlag) {
     disableHitTestOnMouseMove(true);
@@ -122,13 +97,13 @@ void QVEDragTool::onDrawFeedback(QVEDrawInfo& drawInfo, QVRect& covered) {
 }
 
 void QVEDragTool::beginCarrying(const QVEGraph& graph) {
-    hideFeedback(&kPlaceholder);
+    hideFeedback(&kUnmeasuredArea);
     m_pControl->onStart(m_startPoint);
     m_startPoint = graph.mapPoint(m_startPoint);
     m_startRect = m_pControl->currentBounds();
     const QVDepth depth = m_nested ? QVDepth::Nested : QVDepth::ThisGraph;
     QVRect shown = graph.selectionBounds({.withIncident = true, .withLabels = true}, depth).united(m_startRect);
-    shown.inflate(kMovedMargin);
+    shown.inflate(kHandleMargin);
     hideFeedback(&shown);
     m_currentPoint = m_pControl->currentPoint();
 }
@@ -158,12 +133,7 @@ QVRect QVEDragTool::movedArea(const QVMoveControl& control, const QVRect& startR
         for (const QVLabel* label : control.objects().edgeLabels.as<QVLabel>())
             area = area.enclosing(label->anchorPoint());
     }
-    return area.inflated(kMovedMargin);
-}
-
-QVEGraphManager* QVEDragTool::graphManager() const {
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    return display ? display->graphManager() : nullptr;
+    return area.inflated(kHandleMargin);
 }
 
 void QVEDragTool::dragTo(QVPoint point) {
@@ -182,11 +152,12 @@ void QVEDragTool::dragInGrid(QVPoint point, LONG gridSize) {
     const QVEGraph& graph = *m_pGraph;
     point = graph.mapPoint(point);
     const QVRect box = graph.mapRect(m_pControl->currentBox());
-    const QVPoint alignment{alignmentStep(box.left % gridSize, point.x > m_startPoint.x, gridSize),
-                            alignmentStep(box.top % gridSize, point.y > m_startPoint.y, gridSize)};
+    const QVPoint alignment{gridAlignment(box.left, gridSize, point.x > m_startPoint.x),
+                            gridAlignment(box.top, gridSize, point.y > m_startPoint.y)};
     if (alignment != QVPoint{})
         m_pControl->dragBy(graph.mapOffset(alignment));
-    const QVPoint steps{cellSteps(m_startPoint.x, point.x, gridSize), cellSteps(m_startPoint.y, point.y, gridSize)};
+    const QVPoint steps{gridCellSteps(m_startPoint.x, point.x, gridSize),
+                        gridCellSteps(m_startPoint.y, point.y, gridSize)};
     if (steps != QVPoint{})
         m_pControl->dragBy(graph.mapOffset(steps));
     m_currentPoint = m_pControl->currentPoint();

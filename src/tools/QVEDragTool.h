@@ -2,6 +2,7 @@
 
 #include "toolkit/util/Ref.h"
 #include "tools/QVETool.h"
+#include "tools/ToolGeometry.h"
 
 namespace qv {
 
@@ -23,8 +24,6 @@ class QVEDragTool : public QVETool {
 public:
     /// What the move control is made with unless the creator says otherwise.
     static constexpr LONG kDefaultMoveFlag = 1;
-    /// The area that the feedback first clears, and the start rectangle until the drag begins.
-    static constexpr QVRect kPlaceholder{-20, 20, 20, -20};
 
     /// Drags the selection of `graph`, and of the graphs nested in it with `nested`, from a world point.
     QVEDragTool(QVPoint startPoint, QVEGraph* graph, bool nested, LONG moveFlag);
@@ -65,7 +64,6 @@ public:
     static QVRect movedArea(const QVMoveControl& control, const QVRect& startRect, const QVEDrawingLayerInfo& layers);
 
 private:
-    QVEGraphManager* graphManager() const;
     /// Hides what the control carries, and shows it as feedback from the start point on.
     void beginCarrying(const QVEGraph& graph);
     /// Carries the objects after the pointer, in whole grid steps when the graph shows its grid.
@@ -82,7 +80,7 @@ private:
 
     Ref<QVEMoveControl> m_pControl;
     QVPoint m_startPoint;
-    QVRect m_startRect = kPlaceholder;
+    QVRect m_startRect = kUnmeasuredArea;
     WeakRef<QVEGraph> m_pGraph;
     bool m_nested = true;
     bool m_redrawAll = false;

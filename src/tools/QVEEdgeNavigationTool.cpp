@@ -25,10 +25,6 @@ constexpr LONG kBlinkMargin = 20;
 /// How near to the picked point a left click follows the picked edge.
 constexpr double kPickedPointReach = 4.0;
 
-double distance(QVPoint a, QVPoint b) {
-    return std::hypot(double(a.x) - b.x, double(a.y) - b.y);
-}
-
 QVPoint truncated(QVDTuple point) {
     return {truncateToLong(point.x), truncateToLong(point.y)};
 }
@@ -157,8 +153,8 @@ bool QVEEdgeNavigationTool::isEligible(const QVEEdge& edge) const {
 QVENode* QVEEdgeNavigationTool::destinationOf(const QVEEdge& edge, QVPoint reference) const {
     QVENode* const source = sourceOf(edge);
     QVENode* const target = targetOf(edge);
-    const double toSource = distance(reference, edge.sourcePoint());
-    const double toTarget = distance(reference, edge.targetPoint());
+    const double toSource = reference.distance(edge.sourcePoint());
+    const double toTarget = reference.distance(edge.targetPoint());
     switch (static_cast<QVEEdgeNavigationMode>(m_mode)) {
     case QVEEdgeNavigationMode::NearerEnd: return toSource <= toTarget ? source : target;
     case QVEEdgeNavigationMode::FartherEnd: return toTarget >= toSource ? target : source;
@@ -180,7 +176,7 @@ void QVEEdgeNavigationTool::planScroll(QVPoint to, QVPoint from, bool start) {
         stopScroll();
     const double dx = std::abs(double(to.x) - from.x);
     const double dy = std::abs(double(to.y) - from.y);
-    const LONG steps = stepsForDistance(truncateToLong(distance(to, from)));
+    const LONG steps = stepsForDistance(truncateToLong(to.distance(from)));
     QVDTuple point{double(from.x), double(from.y)};
     m_scrollPlan.push_back(point);
     for (LONG i = 0; i < steps; ++i) {
@@ -253,7 +249,7 @@ void QVEEdgeNavigationTool::planPathScroll(const QVEGraphObject& hit, QVENode& d
     QVPoint walker = start;
     const bool isLoop = sourceOf(edge) == targetOf(edge);
     const bool special = hit.isNode() ? &hit == &destination : hit.isEdge() && isLoop;
-    const bool backward = special ? distance(start, edge.sourcePoint()) > distance(start, edge.targetPoint())
+    const bool backward = special ? start.distance(edge.sourcePoint()) > start.distance(edge.targetPoint())
                                   : sourceOf(edge) == &destination;
     std::vector<QVPoint> bends(edge.bends().begin(), edge.bends().end());
     if (backward)
@@ -384,7 +380,7 @@ void QVEEdgeNavigationTool::onLButtonUp(const QVEMouseEvent&) {
     const QVPoint point = display->worldCursorPosition();
     QVEGraphObject* hit = display->objectAt(point);
     QVEEdge* const picked = pickedEdge();
-    if (hit && picked && distance(point, m_pickedPoint) <= kPickedPointReach)
+    if (hit && picked && point.distance(m_pickedPoint) <= kPickedPointReach)
         hit = currentNode();
 
     const Route route = hit && hit->isEdge()   ? routeAlong(static_cast<QVEEdge&>(*hit), point)
@@ -412,7 +408,7 @@ QVENode* QVEEdgeNavigationTool::nodeForRightClick(QVPoint point) {
         QVENode* best = nullptr;
         double bestDistance = 0;
         for (QVDNode* const member : graph->nodes()) {
-            const double d = distance(point, member->center());
+            const double d = point.distance(member->center());
             if (!best || d < std::trunc(bestDistance))
                 best = editorPart(member), bestDistance = d;
         }
@@ -424,8 +420,8 @@ QVENode* QVEEdgeNavigationTool::nodeForRightClick(QVPoint point) {
         return static_cast<QVENode*>(hit);
     if (hit->isEdge()) {
         const auto& edge = static_cast<const QVEEdge&>(*hit);
-        return distance(point, edge.sourcePoint()) < distance(point, edge.targetPoint()) ? sourceOf(edge)
-                                                                                         : targetOf(edge);
+        return point.distance(edge.sourcePoint()) < point.distance(edge.targetPoint()) ? sourceOf(edge)
+                                                                                       : targetOf(edge);
     }
     return nullptr;
 }

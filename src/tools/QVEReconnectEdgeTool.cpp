@@ -3,6 +3,7 @@
 #include "display/QVEDrawingLayerInfo.h"
 #include "display/QVEGraphDisplay.h"
 #include "model/QVEGraphManager.h"
+#include "model/Utilities.h"
 #include "model/commands/QVENotifyCmd.h"
 #include "model/objects/EditorObjects.h"
 #include "res/CursorId.h"
@@ -10,14 +11,8 @@
 #include "tools/QVEEdgeNavigationTool.h"
 #include "tools/QVEToolManager.h"
 
-#include <cmath>
-
 namespace qv {
 namespace {
-
-double distance(POINT a, POINT b) {
-    return std::hypot(double(a.x) - b.x, double(a.y) - b.y);
-}
 
 void showLabels(const QVEEdge& edge, bool on) {
     for (QVEdgeLabel* label : edge.labels().as<QVEdgeLabel>())
@@ -40,11 +35,6 @@ QVEReconnectEdgeTool::QVEReconnectEdgeTool(bool autoRelease) : QVETool(autoRelea
 }
 
 QVEReconnectEdgeTool::~QVEReconnectEdgeTool() = default;
-
-QVEGraphManager* QVEReconnectEdgeTool::graphManager() const {
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    return display ? display->graphManager() : nullptr;
-}
 
 void QVEReconnectEdgeTool::onLButtonDown(const QVEMouseEvent& event) {
     QVEGraphDisplay* const display = pGraphDisplay();
@@ -244,7 +234,7 @@ bool QVEReconnectEdgeTool::onKeyDown(const QVEKeyEvent& event) {
     const Ref<QVETool> keepAlive = this;
     const bool pending = m_mode != QVEEdgePress::None;
     bool taken = false;
-    if ((event.keyCode == VK_ESCAPE || event.keyCode == VK_DELETE || event.keyCode == VK_BACK) && toolManager())
+    if (isCancelKey(event.keyCode) && toolManager())
         taken = toolManager()->cancel();
     if (pending)
         return true;

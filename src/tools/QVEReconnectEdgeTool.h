@@ -52,7 +52,6 @@ private:
     void reselect();
     /// Returns to the parent, which navigates from the release when Alt is held.
     void returnAndNavigate(const QVEMouseEvent& event);
-    QVEGraphManager* graphManager() const;
 
     POINT m_pressPoint{};
     QVEEdgePress m_mode = QVEEdgePress::None;

@@ -5,20 +5,13 @@
 #include "model/QVEGraphManager.h"
 #include "model/commands/QVENotifyCmd.h"
 #include "model/objects/EditorObjects.h"
+#include "tools/ToolGeometry.h"
 #include "views/QVEGraphView.h"
 
 namespace qv {
 namespace {
 
-constexpr QVRect kDefaultArea{-20, 20, 20, -20};
-/// Around what the tool redraws, for the selection handles.
-constexpr LONG kRedrawMargin = 5;
 constexpr QVTuple kMinimumSizeWithoutObject{10, 10};
-
-/// The grid cell that holds a coordinate; one on a negative grid line counts in the cell below it.
-LONG cellOf(LONG value, LONG grid) {
-    return value / grid - (value < 0 ? 1 : 0);
-}
 
 } // namespace
 
@@ -76,8 +69,7 @@ LONG QVEResizeTool::gridSize() const {
 
 bool QVEResizeTool::notify(QVENotifyCmd& notification, bool withList) {
     QVEGraphObject* const resized = object();
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    const Ref<QVEGraphManager> manager = display ? display->graphManager() : nullptr;
+    const Ref<QVEGraphManager> manager = graphManager();
     if (!resized || !manager)
         return true;
     notification.object(resized);
@@ -109,10 +101,10 @@ void QVEResizeTool::onInstall() {
     else
         m_pControl->onStart(m_lastPoint, m_handle, m_keepAspectRatio);
 
-    QVRect area = isInGraph() ? controlArea(false) : kDefaultArea;
+    QVRect area = isInGraph() ? controlArea(false) : kUnmeasuredArea;
     area.unite(bounds);
     m_feedbackArea = area;
-    const QVRect stale = area.inflated(kRedrawMargin);
+    const QVRect stale = area.inflated(kHandleMargin);
     hideFeedback(&stale, true);
     startAutoScroll();
 }
@@ -120,7 +112,7 @@ void QVEResizeTool::onInstall() {
 /// A control that has started keeps its areas after the end.
 QVRect QVEResizeTool::controlArea(bool atStart) const {
     if (!m_pControl || !m_pControl->graph())
-        return kDefaultArea;
+        return kUnmeasuredArea;
     return atStart ? m_pControl->startBounds().united(m_pControl->startRect())
                    : m_pControl->currentBounds().united(m_pControl->currentRect());
 }
@@ -146,12 +138,7 @@ void QVEResizeTool::resizeTo(QVPoint point) {
 }
 
 LONG QVEResizeTool::alignToGrid(LONG side, LONG gridSize, bool towardsLarger) {
-    const LONG rest = side % gridSize;
-    if (rest == 0)
-        return 0;
-    if (towardsLarger)
-        return rest > 0 ? gridSize - rest : -rest;
-    return rest > 0 ? -rest : -rest - gridSize;
+    return gridAlignment(side, gridSize, towardsLarger);
 }
 
 /// The moving sides go from grid line to grid line as the pointer enters new cells, and keep a cell between them and
@@ -167,14 +154,13 @@ void QVEResizeTool::resizeOnGrid(QVPoint point, LONG grid) {
     LONG dx = sides.x != 0 ? alignToGrid(ex, grid, q.x > q0.x) : 0;
     LONG dy = sides.y != 0 ? alignToGrid(ey, grid, q.y > q0.y) : 0;
 
-    const QVPoint cell{cellOf(q.x, grid), cellOf(q.y, grid)};
-    const QVPoint cell0{cellOf(q0.x, grid), cellOf(q0.y, grid)};
-    if (cell == cell0) {
+    const QVPoint cells{gridCellSteps(q0.x, q.x, grid), gridCellSteps(q0.y, q.y, grid)};
+    if (cells == QVPoint{}) {
         if (dx == 0 && dy == 0)
             return;
     } else {
-        dx += (cell.x - cell0.x) * grid;
-        dy += (cell.y - cell0.y) * grid;
+        dx = saturatedSum(dx, cells.x);
+        dy = saturatedSum(dy, cells.y);
         m_moved = true;
         if ((sides.x > 0 && ex + dx < r.left + grid) || (sides.x < 0 && ex + dx > r.right - grid))
             dx = 0;
@@ -243,12 +229,11 @@ bool QVEResizeTool::onCancel() {
 }
 
 void QVEResizeTool::redrawArea() {
-    QVRect area = isInGraph() ? controlArea(false) : kDefaultArea;
+    QVRect area = isInGraph() ? controlArea(false) : kUnmeasuredArea;
     area.unite(m_feedbackArea);
-    area.unite(isInGraph() ? controlArea(true) : kDefaultArea);
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    if (const Ref<QVEGraphManager> manager = display ? display->graphManager() : nullptr)
-        manager->invalidateRect(area.inflated(kRedrawMargin));
+    area.unite(isInGraph() ? controlArea(true) : kUnmeasuredArea);
+    if (const Ref<QVEGraphManager> manager = graphManager())
+        manager->invalidateRect(area.inflated(kHandleMargin));
 }
 
 } // namespace qv

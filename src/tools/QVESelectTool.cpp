@@ -2,13 +2,13 @@
 
 #include "display/QVEGraphDisplay.h"
 #include "model/QVEGraphManager.h"
+#include "model/Utilities.h"
 #include "platform/Desktop.h"
+#include "tools/EdgeGestures.h"
 #include "tools/QVEDragTool.h"
 #include "tools/QVEEdgeNavigationTool.h"
 #include "tools/QVEMarqueeSelectTool.h"
 #include "tools/QVETransferTool.h"
-
-#include <cmath>
 
 namespace qv {
 namespace {
@@ -52,24 +52,21 @@ void QVESelectTool::onLButtonDown(const QVEMouseEvent& event) {
 void QVESelectTool::onMouseMove(const QVEMouseEvent& event) {
     if (m_pressState == QVEPressState::Idle)
         return;
-    const double distance = std::hypot(static_cast<double>(event.point.x) - m_pressPoint.x,
-                                       static_cast<double>(event.point.y) - m_pressPoint.y);
-    if (distance <= m_dragTolerance || (m_disableDrag && m_disableTransfer))
+    if (distance(event.point, m_pressPoint) <= m_dragTolerance || (m_disableDrag && m_disableTransfer))
         return;
     startDrag(event);
 }
 
 void QVESelectTool::onLButtonUp(const QVEMouseEvent& event) {
     const Ref<QVEGraphObject> object = pressedObject();
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    QVEGraphManager* const manager = display ? display->graphManager() : nullptr;
+    const Ref<QVEGraphManager> manager = graphManager();
     const QVEPressState state = std::exchange(m_pressState, QVEPressState::Idle);
     forgetPress();
     if (!object || !manager)
         return;
     switch (state) {
     case QVEPressState::ControlOnSelected: return manager->select(object, false);
-    case QVEPressState::OnSelected: return selectOnly(*object);
+    case QVEPressState::OnSelected: return selectAlone(*manager, *object);
     case QVEPressState::NewlySelected:
         if (Desktop::current().isKeyDown(VK_MENU))
             startEdgeNavigation(event);
@@ -126,15 +123,13 @@ bool QVESelectTool::offerPress(QVEObject& target, const QVEMouseEvent& event) {
 void QVESelectTool::pressOnEmptySpace(const QVEMouseEvent& event) {
     if (!m_disableMarqueeSelection)
         return startTool(makeRef<QVEMarqueeSelectTool>(), event);
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    QVEGraphManager* const manager = display ? display->graphManager() : nullptr;
+    QVEGraphManager* const manager = graphManager();
     if (manager && !isShiftKeyDown(event.keyFlags) && !isControlKeyDown(event.keyFlags))
         manager->deselectAll();
 }
 
 void QVESelectTool::pressOnObject(QVEGraphObject& object, UINT keyFlags) {
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    QVEGraphManager* const manager = display ? display->graphManager() : nullptr;
+    const Ref<QVEGraphManager> manager = graphManager();
     if (!manager)
         return;
     const bool control = isControlKeyDown(keyFlags);
@@ -148,20 +143,8 @@ void QVESelectTool::pressOnObject(QVEGraphObject& object, UINT keyFlags) {
     if (control || shift)
         manager->select(&object, true);
     else
-        selectOnly(object);
+        selectAlone(*manager, object);
     m_pressState = QVEPressState::NewlySelected;
-}
-
-void QVESelectTool::selectOnly(QVEGraphObject& object) {
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    const Ref<QVEGraphManager> manager = display ? display->graphManager() : nullptr;
-    if (!manager)
-        return;
-    QVRect area;
-    manager->deselectAll(area);
-    manager->select(&object, true);
-    if (!area.isEmpty())
-        manager->invalidateRect(area);
 }
 
 void QVESelectTool::startDrag(const QVEMouseEvent& event) {

@@ -62,8 +62,6 @@ private:
     bool offerPress(QVEObject& target, const QVEMouseEvent& event);
     void pressOnEmptySpace(const QVEMouseEvent& event);
     void pressOnObject(QVEGraphObject& object, UINT keyFlags);
-    /// Leaves the object alone selected.
-    void selectOnly(QVEGraphObject& object);
     void startDrag(const QVEMouseEvent& event);
     void startEdgeNavigation(const QVEMouseEvent& release);
     void forgetPress();

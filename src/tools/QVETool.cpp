@@ -1,5 +1,6 @@
 #include "tools/QVETool.h"
 
+#include "display/QVEGraphDisplay.h"
 #include "platform/Desktop.h"
 #include "tools/QVEAutoScroller.h"
 #include "tools/QVEToolManager.h"
@@ -40,8 +41,7 @@ void QVETool::onRButtonDown(const QVEMouseEvent& event) {
 }
 
 bool QVETool::onKeyDown(const QVEKeyEvent& event) {
-    const bool isCancelKey = event.keyCode == VK_ESCAPE || event.keyCode == VK_DELETE || event.keyCode == VK_BACK;
-    return (isCancelKey && cancelsGesture()) || passToBaseTool(event);
+    return (isCancelKey(event.keyCode) && cancelsGesture()) || passToBaseTool(event);
 }
 
 bool QVETool::onSetCursor(const QVESetCursorEvent& event) {
@@ -60,6 +60,11 @@ QVE_HOST_HOOKS(QVE_DEFINE_HOOK)
 
 QVEGraphDisplay* QVETool::pGraphDisplay() const {
     return m_pToolManager ? m_pToolManager->pGraphDisplay() : nullptr;
+}
+
+QVEGraphManager* QVETool::graphManager() const {
+    const QVEGraphDisplay* const display = pGraphDisplay();
+    return display ? display->graphManager() : nullptr;
 }
 
 bool QVETool::isCurrent() const {

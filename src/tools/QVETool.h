@@ -14,6 +14,7 @@ namespace qv {
 
 class QVEDrawInfo;
 class QVEGraphDisplay;
+class QVEGraphManager;
 class QVENode;
 class QVEToolManager;
 class QVEVisualCue;
@@ -57,6 +58,8 @@ public:
 
     static bool isControlKeyDown(UINT keyFlags) { return (keyFlags & MK_CONTROL) != 0; }
     static bool isShiftKeyDown(UINT keyFlags) { return (keyFlags & MK_SHIFT) != 0; }
+    /// Escape, Delete and Backspace, which end a gesture under way.
+    static bool isCancelKey(UINT keyCode) { return keyCode == VK_ESCAPE || keyCode == VK_DELETE || keyCode == VK_BACK; }
 
     // The tool's life.
 
@@ -92,6 +95,8 @@ public:
     QVETool* parentTool() const { return m_pParent; }
     /// Null while the tool has no manager, or that has no display.
     virtual QVEGraphDisplay* pGraphDisplay() const;
+    /// The graph manager of that display; null without one.
+    QVEGraphManager* graphManager() const;
     /// Whether it is its manager's current tool. One that has ended itself is not, and should do nothing more.
     bool isCurrent() const;
 

@@ -8,6 +8,7 @@
 #include "platform/Desktop.h"
 #include "res/CursorId.h"
 #include "tools/QVEDragTool.h"
+#include "tools/ToolGeometry.h"
 
 #include <utility>
 
@@ -18,8 +19,6 @@ namespace {
 constexpr LONG kSelects = 1;
 /// What the transfer control is made with.
 constexpr LONG kControlFlag = 1;
-/// The margin around the carried objects that the first feedback pass clears.
-constexpr LONG kShownMargin = 5;
 
 /// The editor's half of a graph or a member.
 QVEObject* editorObject(QVGraphObject* object) {
@@ -71,7 +70,7 @@ void QVETransferTool::onInstall() {
     m_pControl->onStart(m_startPoint);
     QVRect shownArea = m_pControl->moveControl().currentBounds().united(
         source->selectionBounds({.withIncident = true, .withLabels = true}, QVDepth::Nested));
-    shownArea.inflate(kShownMargin);
+    shownArea.inflate(kHandleMargin);
     hideFeedback(&shownArea, true);
 }
 
@@ -129,11 +128,6 @@ void QVETransferTool::onPostScroll(int, int) {
 void QVETransferTool::onDrawFeedback(QVEDrawInfo& drawInfo, QVRect& covered) {
     if (isCarrying())
         m_pControl->drawFeedback(drawInfo, covered);
-}
-
-QVEGraphManager* QVETransferTool::graphManager() const {
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    return display ? display->graphManager() : nullptr;
 }
 
 QVGraphObject* QVETransferTool::targetAt(QVPoint point, QVEGraph& graphUnderPoint) const {

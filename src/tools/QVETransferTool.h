@@ -52,7 +52,6 @@ public:
     void mouseDownOverTargetCursorFileName(StringView name) { m_overTargetCursor.fileName = name; }
 
 private:
-    QVEGraphManager* graphManager() const;
     bool isCarrying() const;
     /// Where the carried objects go when they are dropped at a point; null when they only move.
     QVGraphObject* targetAt(QVPoint point, QVEGraph& graphUnderPoint) const;
