@@ -1,5 +1,9 @@
+#include "display/QVEVisualCue.h"
+#include "model/events/QVEInputEvents.h"
 #include "model/objects/ModelFixture.h"
+#include "support/ScriptedHost.h"
 #include "support/TemporaryFolder.h"
+#include "tools/QVETool.h"
 
 namespace qv {
 namespace {
@@ -117,6 +121,64 @@ TEST_F(Node, RemovingAPartIsToldFirstAndAPartOutsideAGraphGoesQuietly) {
     EXPECT_FALSE(looseLabel->view());
     EXPECT_TRUE(loose->removeLabel(looseLabel));
     EXPECT_EQ(log.codesOtherThan(QVENotifyCode::GraphUpdated), removals);
+}
+
+/// A cue over the whole node that takes every double click, and counts them.
+struct CountingCue : QVEVisualCue {
+    bool isVisible(const QVEObjectView* /*view*/) const override { return true; }
+    QVRect cueRect(const QVRect& nodeRect) const override { return nodeRect; }
+    void draw(QVEDrawInfo& /*drawInfo*/, const QVRect& /*nodeRect*/, const QVEObjectView* /*view*/) override {}
+    bool onLButtonDown(const QVEMouseEvent& /*event*/, Ref<QVETool>& /*tool*/, QVEObjectView* /*view*/) override {
+        ++clicks;
+        return true;
+    }
+    int clicks = 0;
+};
+
+/// A base tool whose hooks count the double clicks on cues, and may keep them from the cues.
+struct HookingTool : QVETool {
+    HookingTool() : QVETool(true) {}
+    bool preHookA(const QVEMouseEvent& /*event*/, QVENode* /*node*/, QVEVisualCue* /*cue*/) override {
+        ++before;
+        return keeps;
+    }
+    void postHookA(const QVEMouseEvent& /*event*/, QVENode* /*node*/, QVEVisualCue* /*cue*/) override { ++after; }
+    bool keeps = false;
+    int before = 0;
+    int after = 0;
+};
+
+TEST_F(Node, ADoubleClickOnACueGoesThroughTheBaseToolsHooksWhichMayKeepIt) {
+    ScriptedDesktop desktop;
+    ScriptedHost host(desktop, *manager);
+    const auto cue = makeRef<CountingCue>();
+    right->nodeView()->addVisualCue(cue);
+    const auto base = makeRef<HookingTool>();
+    host.tools().setBaseTool(base);
+    const QVEMouseEvent event(host.display, host.display->transform().devicePoint(right->center()), 0,
+                              QVEMouseEventType::LButtonDblClk);
+    const auto doubleClick = [&] {
+        Ref<QVETool> tool;
+        const bool taken = right->onLButtonDblClk(event, tool);
+        return std::pair(taken, tool != nullptr);
+    };
+
+    EXPECT_EQ(doubleClick(), std::pair(true, false));
+    EXPECT_EQ(cue->clicks, 1);
+    EXPECT_EQ(base->before, 1);
+    EXPECT_EQ(base->after, 1);
+
+    // What the base tool keeps reaches neither the cue, nor the post-hook, nor the view.
+    base->keeps = true;
+    EXPECT_EQ(doubleClick(), std::pair(true, false));
+    EXPECT_EQ(cue->clicks, 1);
+    EXPECT_EQ(base->before, 2);
+    EXPECT_EQ(base->after, 1);
+
+    // Without cues the view has the double click: it edits the name.
+    host.display->drawingLayerInfo()->showVisualCues(false);
+    EXPECT_EQ(doubleClick(), std::pair(true, true));
+    EXPECT_EQ(base->before, 2);
 }
 
 /// A node and its set of views, written and read back.
