@@ -10,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 using Node = ModelTest;
 
@@ -197,11 +198,13 @@ protected:
         return folder.read("graph.qvg");
     }
 
-    QVENode* loadedHolder(const std::string& text) {
+    QVENode* loadedHolder(const std::string& text) { return loadedNode(text, u"holder"); }
+
+    QVENode* loadedNode(const std::string& text, StringView name) {
         loaded = factory->newGraphManager(QVELayoutStyle::None);
         EXPECT_EQ(loaded->load(folder.write("edited.qvg", text)), QVFileResult::Ok);
         for (QVENode* node : loaded->currentGraph()->nodes().as<QVENode>()) {
-            if (node->name() == u"holder")
+            if (node->name() == name)
                 return node;
         }
         return nullptr;
@@ -238,6 +241,29 @@ TEST_F(NodeFile, IgnoresAPrimaryViewBeyondTheSetAndAnAlternativeThatCannotBeMade
     ASSERT_TRUE(node);
     EXPECT_EQ(node->nodeView()->numberOfViews(), 2);
     EXPECT_EQ(node->nodeView()->viewIndex(), 0);
+}
+
+TEST_F(NodeFile, ReadsTheOlderNamesOfTheVisibilityFlagAndWritesOnlyTheNewOne) {
+    left->name(u"left");
+    left->visible(false);
+    connector->visible(false);
+    nodeLabel->visible(false);
+    std::string text = saved();
+    // The node, its connector and its label, in this order.
+    for (const std::string_view older : {"visible: 0", "connector_visible: 0", "visible: 0"})
+        replace(text, "qveVisible: 0", older);
+
+    QVENode* node = loadedNode(text, u"left");
+    ASSERT_TRUE(node);
+    EXPECT_FALSE(node->visible());
+    EXPECT_FALSE(editorPart(node->connectors().first())->visible());
+    EXPECT_FALSE(editorPart(node->labels().first())->visible());
+
+    EXPECT_EQ(loaded->save(folder.file("again.qvg")), QVFileResult::Ok);
+    const std::string again = folder.read("again.qvg");
+    EXPECT_THAT(again, Not(HasSubstr("connector_visible")));
+    EXPECT_THAT(again, Not(HasSubstr("\tvisible")));
+    EXPECT_THAT(again, HasSubstr("qveVisible: 0"));
 }
 
 } // namespace
