@@ -57,6 +57,31 @@ TEST_F(LabelView, FollowsTextFontAndWrappingWidthUnlessTheGraphIsSuppressed) {
     view.nameChanged();
     EXPECT_EQ(label->size().width, 0);
     EXPECT_GT(label->size().height, 0);
+
+    // In an update phase the text is fitted at once, as in the normal state.
+    graph->preChange();
+    label->name(u"Some text");
+    EXPECT_EQ(label->size(), wrapped);
+    graph->postChange();
+}
+
+TEST_F(LabelView, HearsOfChangesOfPlaceAndSizeOnlyInTheNormalState) {
+    struct CountingView : QVELabelView {
+        using QVELabelView::QVELabelView;
+        void labelChanged() override { ++changes; }
+        int changes = 0;
+    };
+    const auto counting = makeRef<CountingView>(factory);
+    label->view(counting);
+    label->moveCenter({10, 10});
+    EXPECT_EQ(counting->changes, 1);
+    graph->preChange();
+    label->moveCenter({20, 20});
+    graph->postChange();
+    graph->suppress(true);
+    label->moveCenter({30, 30});
+    graph->suppress(false);
+    EXPECT_EQ(counting->changes, 1);
 }
 
 TEST_F(LabelView, KeepsItsBorderInsideItsBox) {

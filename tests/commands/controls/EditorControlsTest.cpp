@@ -218,7 +218,7 @@ TEST_F(EditorResizeTest, ALabelResizeHidesTheLabelAloneAndKeepsThePointer) {
     QVEResizeControl control(squareLabel);
     ASSERT_TRUE(control.onStart({160, 100}, QVEResizeHandle::TopRight, false));
     EXPECT_TRUE(squareLabel->suppressHidden());
-    EXPECT_FALSE(squareLabel->isHidden());
+    EXPECT_FALSE(squareLabel->isHidden()) << "so it draws no leader line meanwhile";
     EXPECT_FALSE(square->suppressHidden());
     EXPECT_THAT(visibility(square, squareEdge), testing::Each(true));
     EXPECT_FALSE(squareLabel->visible());

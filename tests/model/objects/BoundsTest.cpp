@@ -1,4 +1,5 @@
 #include "model/objects/ModelFixture.h"
+#include "toolkit/graph/QVPath.h"
 
 namespace qv {
 namespace {
@@ -59,6 +60,27 @@ TEST_F(Bounds, SelectionBoundsReachIntoNestedGraphsOnRequest) {
     graph->deselectAll(&area);
     EXPECT_EQ(area, right->bounds().united(inner->bounds()));
     EXPECT_FALSE(graph->hasSelectedObjects(QVDepth::Nested));
+}
+
+TEST_F(Bounds, APieceOfARouteReachesAsFarAsTheEdgesPenAndArrowhead) {
+    QVEEdge* route = addEdge({{0, 0}, {100, 0}, {100, 100}});
+    route->edgeView()->width(3);
+    route->edgeView()->arrowHeadSize({6, 8});
+    const Ref<QVPEdge> first = route->sourceEdge();
+    const Ref<QVPEdge> last = route->targetEdge();
+    ASSERT_TRUE(last->carriesArrowHead());
+    ASSERT_FALSE(first->carriesArrowHead());
+
+    // Half the pen, and half the pen and the arrowhead together; the world grows with the zoom, the local space not.
+    zoomTo(0.5);
+    EXPECT_EQ(first->bounds(QVSpace::Local), first->QVPEdge::bounds(QVSpace::Local).inflated(1));
+    EXPECT_EQ(first->bounds(), first->QVPEdge::bounds().inflated(2));
+    EXPECT_EQ(last->bounds(), last->QVPEdge::bounds().inflated(8));
+
+    // A piece whose part of the route is gone has no edge, and only its own bounds.
+    route->setBends({});
+    ASSERT_FALSE(last->ownerEdge());
+    EXPECT_EQ(last->bounds(), last->QVPEdge::bounds());
 }
 
 TEST_F(Bounds, UpdatingTheGraphRedrawsItsLabelsOnlyWhenTheyMove) {

@@ -1,5 +1,6 @@
 #include "model/events/QVEInputEvents.h"
 #include "model/objects/ModelFixture.h"
+#include "toolkit/graph/QVPath.h"
 #include "tools/QVETool.h"
 
 namespace qv {
@@ -67,6 +68,22 @@ TEST_F(HitTesting, InvisibleMembersAreHitOnlyOnRequestAndOfferNoTool) {
     left->visible(false);
     EXPECT_FALSE(connector->hitTest(connector->center(), nullptr, false));
     EXPECT_TRUE(connector->hitTest(connector->center(), nullptr, true));
+}
+
+TEST_F(HitTesting, APieceOfACurvedRouteIsMetOnTheRoundedCornerToo) {
+    QVEEdge* route = addEdge({{0, 0}, {100, 0}, {100, 100}});
+    // Inside the corner: off both straight pieces, on the curve that rounds it off.
+    const QVRect nearCorner{90, 9, 92, 7};
+    for (const bool curved : {false, true}) {
+        route->isCurved(curved);
+        EXPECT_EQ(route->sourceEdge()->intersectsRect(nearCorner), curved) << curved;
+        EXPECT_EQ(route->targetEdge()->intersectsRect(nearCorner), curved) << curved;
+        EXPECT_TRUE(route->sourceEdge()->intersectsRect({40, 1, 60, -1}));
+    }
+    // The pen's width counts.
+    EXPECT_FALSE(route->sourceEdge()->intersectsRect({40, 5, 60, 3}));
+    route->edgeView()->width(7);
+    EXPECT_TRUE(route->sourceEdge()->intersectsRect({40, 5, 60, 3}));
 }
 
 TEST_F(HitTesting, AGraphWithoutAViewFindsNothing) {

@@ -1,11 +1,16 @@
+#include "display/QVEVisualCue.h"
+#include "model/events/QVEInputEvents.h"
 #include "model/objects/ModelFixture.h"
+#include "support/ScriptedHost.h"
 #include "support/TemporaryFolder.h"
+#include "tools/QVETool.h"
 
 namespace qv {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 using Node = ModelTest;
 
@@ -119,6 +124,64 @@ TEST_F(Node, RemovingAPartIsToldFirstAndAPartOutsideAGraphGoesQuietly) {
     EXPECT_EQ(log.codesOtherThan(QVENotifyCode::GraphUpdated), removals);
 }
 
+/// A cue over the whole node that takes every double click, and counts them.
+struct CountingCue : QVEVisualCue {
+    bool isVisible(const QVEObjectView* /*view*/) const override { return true; }
+    QVRect cueRect(const QVRect& nodeRect) const override { return nodeRect; }
+    void draw(QVEDrawInfo& /*drawInfo*/, const QVRect& /*nodeRect*/, const QVEObjectView* /*view*/) override {}
+    bool onLButtonDown(const QVEMouseEvent& /*event*/, Ref<QVETool>& /*tool*/, QVEObjectView* /*view*/) override {
+        ++clicks;
+        return true;
+    }
+    int clicks = 0;
+};
+
+/// A base tool whose hooks count the double clicks on cues, and may keep them from the cues.
+struct HookingTool : QVETool {
+    HookingTool() : QVETool(true) {}
+    bool preHookA(const QVEMouseEvent& /*event*/, QVENode* /*node*/, QVEVisualCue* /*cue*/) override {
+        ++before;
+        return keeps;
+    }
+    void postHookA(const QVEMouseEvent& /*event*/, QVENode* /*node*/, QVEVisualCue* /*cue*/) override { ++after; }
+    bool keeps = false;
+    int before = 0;
+    int after = 0;
+};
+
+TEST_F(Node, ADoubleClickOnACueGoesThroughTheBaseToolsHooksWhichMayKeepIt) {
+    ScriptedDesktop desktop;
+    ScriptedHost host(desktop, *manager);
+    const auto cue = makeRef<CountingCue>();
+    right->nodeView()->addVisualCue(cue);
+    const auto base = makeRef<HookingTool>();
+    host.tools().setBaseTool(base);
+    const QVEMouseEvent event(host.display, host.display->transform().devicePoint(right->center()), 0,
+                              QVEMouseEventType::LButtonDblClk);
+    const auto doubleClick = [&] {
+        Ref<QVETool> tool;
+        const bool taken = right->onLButtonDblClk(event, tool);
+        return std::pair(taken, tool != nullptr);
+    };
+
+    EXPECT_EQ(doubleClick(), std::pair(true, false));
+    EXPECT_EQ(cue->clicks, 1);
+    EXPECT_EQ(base->before, 1);
+    EXPECT_EQ(base->after, 1);
+
+    // What the base tool keeps reaches neither the cue, nor the post-hook, nor the view.
+    base->keeps = true;
+    EXPECT_EQ(doubleClick(), std::pair(true, false));
+    EXPECT_EQ(cue->clicks, 1);
+    EXPECT_EQ(base->before, 2);
+    EXPECT_EQ(base->after, 1);
+
+    // Without cues the view has the double click: it edits the name.
+    host.display->drawingLayerInfo()->showVisualCues(false);
+    EXPECT_EQ(doubleClick(), std::pair(true, true));
+    EXPECT_EQ(base->before, 2);
+}
+
 /// A node and its set of views, written and read back.
 class NodeFile : public ModelTest {
 protected:
@@ -135,11 +198,13 @@ protected:
         return folder.read("graph.qvg");
     }
 
-    QVENode* loadedHolder(const std::string& text) {
+    QVENode* loadedHolder(const std::string& text) { return loadedNode(text, u"holder"); }
+
+    QVENode* loadedNode(const std::string& text, StringView name) {
         loaded = factory->newGraphManager(QVELayoutStyle::None);
         EXPECT_EQ(loaded->load(folder.write("edited.qvg", text)), QVFileResult::Ok);
         for (QVENode* node : loaded->currentGraph()->nodes().as<QVENode>()) {
-            if (node->name() == u"holder")
+            if (node->name() == name)
                 return node;
         }
         return nullptr;
@@ -176,6 +241,29 @@ TEST_F(NodeFile, IgnoresAPrimaryViewBeyondTheSetAndAnAlternativeThatCannotBeMade
     ASSERT_TRUE(node);
     EXPECT_EQ(node->nodeView()->numberOfViews(), 2);
     EXPECT_EQ(node->nodeView()->viewIndex(), 0);
+}
+
+TEST_F(NodeFile, ReadsTheOlderNamesOfTheVisibilityFlagAndWritesOnlyTheNewOne) {
+    left->name(u"left");
+    left->visible(false);
+    connector->visible(false);
+    nodeLabel->visible(false);
+    std::string text = saved();
+    // The node, its connector and its label, in this order.
+    for (const std::string_view older : {"visible: 0", "connector_visible: 0", "visible: 0"})
+        replace(text, "qveVisible: 0", older);
+
+    QVENode* node = loadedNode(text, u"left");
+    ASSERT_TRUE(node);
+    EXPECT_FALSE(node->visible());
+    EXPECT_FALSE(editorPart(node->connectors().first())->visible());
+    EXPECT_FALSE(editorPart(node->labels().first())->visible());
+
+    EXPECT_EQ(loaded->save(folder.file("again.qvg")), QVFileResult::Ok);
+    const std::string again = folder.read("again.qvg");
+    EXPECT_THAT(again, Not(HasSubstr("connector_visible")));
+    EXPECT_THAT(again, Not(HasSubstr("\tvisible")));
+    EXPECT_THAT(again, HasSubstr("qveVisible: 0"));
 }
 
 } // namespace
