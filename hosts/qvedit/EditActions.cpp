@@ -13,9 +13,9 @@ QVPoint viewCenter(const MainWindow& window) {
     return {truncateToLong(center.x), truncateToLong(center.y)};
 }
 
-/// The selected node that came first, or null.
+/// The selected node that came first, also in a nested graph, or null.
 QVENode* firstSelectedNode(const MainWindow& window) {
-    return editorPart(window.graph().selectedNodes().first());
+    return editorPart(window.selection().nodes.first());
 }
 
 /// What a new label goes onto: the first selected node, or else the graph.
@@ -24,9 +24,9 @@ QVEObject* labelOwner(const MainWindow& window) {
     return node ? static_cast<QVEObject*>(node) : &window.graph();
 }
 
-/// Joins the first two selected nodes, from the first to the second.
+/// Joins the first two selected nodes, from the first to the second, in whichever graphs they lie.
 void joinSelectedNodes(MainWindow& window) {
-    const QVDNodeDList& nodes = window.graph().selectedNodes();
+    const QVDNodeDList nodes = window.selection().nodes;
     if (nodes.count() >= 2)
         window.run<QVEAddEdgeCmd>(editorPart(nodes.at(1)), editorPart(nodes.at(2)), nullptr, nullptr, true);
 }
@@ -82,14 +82,13 @@ void addNudgeActions(QMenu& menu, MainWindow& window) {
 
 void addEditActions(MainWindow& window) {
     QMenu& menu = *window.menuBar()->addMenu(QObject::tr("&Edit"));
-    // What is cut or copied stays with the window, for any document that it shows.
-    const Ref<QVCutCopyPasteControl> clipboard = makeRef<QVCutCopyPasteControl>();
+    QVCutCopyPasteControl* const clipboard = &window.clipboard();
     menu.addAction(QObject::tr("Cu&t"), QKeySequence::Cut,
-                   [&window, clipboard] { window.run<QVECutCmd>(&window.graph(), clipboard.get()); });
+                   [&window, clipboard] { window.run<QVECutCmd>(&window.graph(), clipboard); });
     menu.addAction(QObject::tr("&Copy"), QKeySequence::Copy,
-                   [&window, clipboard] { window.run<QVECopyCmd>(&window.graph(), clipboard.get()); });
+                   [&window, clipboard] { window.run<QVECopyCmd>(&window.graph(), clipboard); });
     menu.addAction(QObject::tr("&Paste"), QKeySequence::Paste, [&window, clipboard] {
-        window.run<QVEPasteCmd>(viewCenter(window), &window.graph(), clipboard.get(), true, false);
+        window.run<QVEPasteCmd>(viewCenter(window), &window.graph(), clipboard, true, false);
     });
     menu.addAction(QObject::tr("D&uplicate"), Qt::CTRL | Qt::Key_D,
                    [&window] { window.run<QVEDuplicateCmd>(&window.graph()); });

@@ -1,6 +1,7 @@
 #include "qvedit/Actions.h"
 
 #include "qvedit/MainWindow.h"
+#include "tools/QVEPasteTool.h"
 #include "tools/QVETool.h"
 #include "tools/QVEToolManager.h"
 
@@ -38,6 +39,14 @@ constexpr ToolEntry kTools[] = {
     {"&Pan", Qt::Key_H, "Drag to move the view", u"QVEPanningTool"},
     {"&Zoom", Qt::Key_Z, "Drag down to zoom in, and up to zoom out", u"QVEMouseZoomTool"},
 };
+
+/// A tool of the factory, ready for use: the paste tool pastes what the window's clipboard holds.
+Ref<QVETool> newTool(MainWindow& window, StringView className) {
+    const Ref<QVETool> tool = window.factory().newTool(className);
+    if (auto* const paste = dynamic_cast<QVEPasteTool*>(tool.get()))
+        paste->init(&window.clipboard());
+    return tool;
+}
 
 /// The tool at the bottom of the manager's chain.
 const QVETool* rootTool(const QVEToolManager& tools) {
@@ -78,7 +87,7 @@ void addToolActions(MainWindow& window) {
     for (const ToolEntry& entry : kTools) {
         const StringView name = entry.className;
         QAction* const action = menu.addAction(
-            entry.text, entry.key, [&tools, &factory, name] { tools.setCurrentTool(factory.newTool(name)); });
+            entry.text, entry.key, [&tools, &window, name] { tools.setCurrentTool(newTool(window, name)); });
         action->setCheckable(true);
         action->setStatusTip(entry.hint);
         // The tools that this build lacks stay in their place, out of use.

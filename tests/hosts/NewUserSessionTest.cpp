@@ -10,7 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -174,6 +176,48 @@ TEST_F(NewUser, DrawsConnectsEditsArrangesSavesAndReopensADiagram) {
     const std::vector<QVENode*> reopened = nodes();
     EXPECT_EQ(std::count_if(reopened.begin(), reopened.end(), [](QVENode* node) { return node->name() == u"Ok"; }), 2);
     EXPECT_EQ(findInconsistency(window.manager()), "");
+}
+
+TEST_F(NewUser, PastesWithThePasteToolWhatTheEditMenuCopied) {
+    QVENode& node = *graph().newNode({0, 0}, {60, 40});
+    click(node.center());
+    choose("&Copy");
+    choose("Pa&ste");
+    click({200, 0});
+    EXPECT_EQ(graph().nodes().count(), 2);
+    EXPECT_TRUE(selectToolIsBack());
+}
+
+TEST_F(NewUser, EditsAndJoinsWhatIsSelectedInsideAnExpandedNode) {
+    QVENode& group = *graph().newNode({0, 0}, {300, 200});
+    QVEGraph& inner = *group.createAssociatedGraph(QVELayoutStyle::None);
+    QVENode& first = *inner.newNode({-60, 0}, {60, 40});
+    QVENode& second = *inner.newNode({60, 0}, {60, 40});
+    first.name(u"first");
+    group.expand(&inner);
+    QApplication::processEvents();
+
+    // The property panel shows the inner node, and its name, once edited there, is drawn at once.
+    click(first.center());
+    ASSERT_TRUE(first.isSelected());
+    QApplication::processEvents();
+    const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
+    const auto name =
+        std::find_if(fields.begin(), fields.end(), [](QLineEdit* field) { return field->text() == "first"; });
+    ASSERT_NE(name, fields.end());
+    (*name)->setText("renamed");
+    Q_EMIT(*name)->editingFinished();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(first.name(), u"renamed");
+    const QImage shown = viewport().grab().toImage();
+    window.display().invalidateAll();
+    EXPECT_EQ(shown, viewport().grab().toImage());
+
+    // The Edit menu joins the two inner nodes.
+    window.manager().select(&second, true);
+    choose("&Join Selected Nodes");
+    EXPECT_EQ(inner.edges().count(), 1);
 }
 
 } // namespace
