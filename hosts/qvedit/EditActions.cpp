@@ -1,8 +1,11 @@
 #include "commands/BuiltInCommands.h"
 #include "qvedit/Actions.h"
 #include "qvedit/MainWindow.h"
+#include "views/QVEGraphView.h"
 
 #include <QMenuBar>
+
+#include <algorithm>
 
 namespace qv {
 namespace {
@@ -78,6 +81,22 @@ void addNudgeActions(QMenu& menu, MainWindow& window) {
         });
 }
 
+/// Whether a graph of the document shows its grid, which is what objects snap to.
+bool showsGrid(const MainWindow& window) {
+    const QVDGraphDList& graphs = window.manager().graphs();
+    return std::any_of(graphs.begin(), graphs.end(), [](const QVDGraph* graph) {
+        const QVEGraph* const shown = editorPart(graph);
+        return shown && shown->graphView() && shown->graphView()->showGrid();
+    });
+}
+
+/// Offered only while there is a grid to snap to.
+void addSnapAction(QMenu& menu, MainWindow& window) {
+    QAction* const snap = menu.addAction(QObject::tr("&Snap to Grid"),
+                                         [&window] { window.run<QVESnapToGridCmd>(&window.graph(), true); });
+    QObject::connect(&menu, &QMenu::aboutToShow, snap, [snap, &window] { snap->setEnabled(showsGrid(window)); });
+}
+
 } // namespace
 
 void addEditActions(MainWindow& window) {
@@ -98,7 +117,7 @@ void addEditActions(MainWindow& window) {
     addStructureActions(menu, window);
     addNudgeActions(menu, window);
     menu.addSeparator();
-    menu.addAction(QObject::tr("&Snap to Grid"), [&window] { window.run<QVESnapToGridCmd>(&window.graph(), true); });
+    addSnapAction(menu, window);
     menu.addAction(QObject::tr("C&lear All"), [&window] { window.run<QVEClearAllCmd>(&window.graph()); });
 }
 

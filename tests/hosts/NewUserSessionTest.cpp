@@ -6,6 +6,7 @@
 #include "toolkit/graph/QVConsistencyCheck.h"
 #include "tools/QVESelectTool.h"
 #include "tools/QVEToolManager.h"
+#include "views/QVEGraphView.h"
 #include "views/QVENodeView.h"
 
 #include <QAction>
@@ -13,6 +14,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -218,6 +221,27 @@ TEST_F(NewUser, EditsAndJoinsWhatIsSelectedInsideAnExpandedNode) {
     window.manager().select(&second, true);
     choose("&Join Selected Nodes");
     EXPECT_EQ(inner.edges().count(), 1);
+}
+
+TEST_F(NewUser, IsOfferedSnapToGridOnlyWhileTheGridShows) {
+    QVENode& node = *graph().newNode({13, 7}, {40, 40});
+    QMenu* edit = nullptr;
+    for (QAction* const entry : window.menuBar()->actions())
+        edit = entry->text() == "&Edit" ? entry->menu() : edit;
+    ASSERT_TRUE(edit);
+    const QList<QAction*> entries = edit->actions();
+    QAction* const snap =
+        *std::find_if(entries.begin(), entries.end(), [](QAction* entry) { return entry->text() == "&Snap to Grid"; });
+    Q_EMIT edit->aboutToShow();
+    EXPECT_FALSE(snap->isEnabled());
+
+    choose("&Grid");
+    Q_EMIT edit->aboutToShow();
+    ASSERT_TRUE(snap->isEnabled());
+    choose("&Snap to Grid");
+    const LONG grid = graph().graphView()->gridSize();
+    EXPECT_EQ(node.box().left % grid, 0);
+    EXPECT_EQ(node.box().top % grid, 0);
 }
 
 } // namespace
