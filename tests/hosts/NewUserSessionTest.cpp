@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -242,6 +243,14 @@ TEST_F(NewUser, IsOfferedSnapToGridOnlyWhileTheGridShows) {
     const LONG grid = graph().graphView()->gridSize();
     EXPECT_EQ(node.box().left % grid, 0);
     EXPECT_EQ(node.box().top % grid, 0);
+}
+
+TEST_F(NewUser, IsToldWhereTheRectangleThatTheyDrewLies) {
+    choose("&Draw Rectangle");
+    drag({-50, 40}, {60, -30});
+    const QString message = window.statusBar()->currentMessage();
+    EXPECT_TRUE(message.startsWith("A rectangle from -5")) << message.toStdString();
+    EXPECT_TRUE(message.contains("to 6")) << message.toStdString();
 }
 
 } // namespace
