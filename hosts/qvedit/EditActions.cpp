@@ -1,8 +1,11 @@
 #include "commands/BuiltInCommands.h"
 #include "qvedit/Actions.h"
 #include "qvedit/MainWindow.h"
+#include "views/QVEGraphView.h"
 
 #include <QMenuBar>
+
+#include <algorithm>
 
 namespace qv {
 namespace {
@@ -13,9 +16,9 @@ QVPoint viewCenter(const MainWindow& window) {
     return {truncateToLong(center.x), truncateToLong(center.y)};
 }
 
-/// The selected node that came first, or null.
+/// The selected node that came first, also in a nested graph, or null.
 QVENode* firstSelectedNode(const MainWindow& window) {
-    return editorPart(window.graph().selectedNodes().first());
+    return editorPart(window.selection().nodes.first());
 }
 
 /// What a new label goes onto: the first selected node, or else the graph.
@@ -24,9 +27,9 @@ QVEObject* labelOwner(const MainWindow& window) {
     return node ? static_cast<QVEObject*>(node) : &window.graph();
 }
 
-/// Joins the first two selected nodes, from the first to the second.
+/// Joins the first two selected nodes, from the first to the second, in whichever graphs they lie.
 void joinSelectedNodes(MainWindow& window) {
-    const QVDNodeDList& nodes = window.graph().selectedNodes();
+    const QVDNodeDList nodes = window.selection().nodes;
     if (nodes.count() >= 2)
         window.run<QVEAddEdgeCmd>(editorPart(nodes.at(1)), editorPart(nodes.at(2)), nullptr, nullptr, true);
 }
@@ -78,18 +81,33 @@ void addNudgeActions(QMenu& menu, MainWindow& window) {
         });
 }
 
+/// Whether a graph of the document shows its grid, which is what objects snap to.
+bool showsGrid(const MainWindow& window) {
+    const QVDGraphDList& graphs = window.manager().graphs();
+    return std::any_of(graphs.begin(), graphs.end(), [](const QVDGraph* graph) {
+        const QVEGraph* const shown = editorPart(graph);
+        return shown && shown->graphView() && shown->graphView()->showGrid();
+    });
+}
+
+/// Offered only while there is a grid to snap to.
+void addSnapAction(QMenu& menu, MainWindow& window) {
+    QAction* const snap = menu.addAction(QObject::tr("&Snap to Grid"),
+                                         [&window] { window.run<QVESnapToGridCmd>(&window.graph(), true); });
+    QObject::connect(&menu, &QMenu::aboutToShow, snap, [snap, &window] { snap->setEnabled(showsGrid(window)); });
+}
+
 } // namespace
 
 void addEditActions(MainWindow& window) {
     QMenu& menu = *window.menuBar()->addMenu(QObject::tr("&Edit"));
-    // What is cut or copied stays with the window, for any document that it shows.
-    const Ref<QVCutCopyPasteControl> clipboard = makeRef<QVCutCopyPasteControl>();
+    QVCutCopyPasteControl* const clipboard = &window.clipboard();
     menu.addAction(QObject::tr("Cu&t"), QKeySequence::Cut,
-                   [&window, clipboard] { window.run<QVECutCmd>(&window.graph(), clipboard.get()); });
+                   [&window, clipboard] { window.run<QVECutCmd>(&window.graph(), clipboard); });
     menu.addAction(QObject::tr("&Copy"), QKeySequence::Copy,
-                   [&window, clipboard] { window.run<QVECopyCmd>(&window.graph(), clipboard.get()); });
+                   [&window, clipboard] { window.run<QVECopyCmd>(&window.graph(), clipboard); });
     menu.addAction(QObject::tr("&Paste"), QKeySequence::Paste, [&window, clipboard] {
-        window.run<QVEPasteCmd>(viewCenter(window), &window.graph(), clipboard.get(), true, false);
+        window.run<QVEPasteCmd>(viewCenter(window), &window.graph(), clipboard, true, false);
     });
     menu.addAction(QObject::tr("D&uplicate"), Qt::CTRL | Qt::Key_D,
                    [&window] { window.run<QVEDuplicateCmd>(&window.graph()); });
@@ -99,7 +117,7 @@ void addEditActions(MainWindow& window) {
     addStructureActions(menu, window);
     addNudgeActions(menu, window);
     menu.addSeparator();
-    menu.addAction(QObject::tr("&Snap to Grid"), [&window] { window.run<QVESnapToGridCmd>(&window.graph(), true); });
+    addSnapAction(menu, window);
     menu.addAction(QObject::tr("C&lear All"), [&window] { window.run<QVEClearAllCmd>(&window.graph()); });
 }
 

@@ -9,7 +9,8 @@
 namespace qv {
 
 MainWindow::MainWindow()
-    : m_pFactory(makeRef<QVEFactory>()), m_pGraphWidget(new QVEGraphWidget(this)), m_pToolBar(addToolBar(tr("Tools"))) {
+    : m_pFactory(makeRef<QVEFactory>()), m_pClipboard(makeRef<QVCutCopyPasteControl>()),
+      m_pGraphWidget(new QVEGraphWidget(this)), m_pToolBar(addToolBar(tr("Tools"))) {
     setWindowTitle(tr("Quorvane"));
     setCentralWidget(m_pGraphWidget);
     showDocument(*m_pFactory->newGraphManager(QVELayoutStyle::Hierarchical));
@@ -26,6 +27,12 @@ MainWindow::MainWindow()
 
 void MainWindow::showDocument(QVEGraphManager& manager) {
     m_pGraphWidget->graphManager(&manager);
+}
+
+QVEMemberLists MainWindow::selection() const {
+    QVEMemberLists selected;
+    graph().collectSelectedObjectsDeep(selected);
+    return selected;
 }
 
 void MainWindow::addStatusFields() {

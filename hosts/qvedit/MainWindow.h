@@ -2,7 +2,9 @@
 
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
+#include "model/objects/QVESelectionLists.h"
 #include "platform/qt/QVEGraphWidget.h"
+#include "toolkit/controls/QVCutCopyPasteControl.h"
 
 #include <QMainWindow>
 
@@ -22,10 +24,15 @@ public:
     QVEGraphWidget& graphWidget() const { return *m_pGraphWidget; }
     QVEGraphDisplay& display() const { return m_pGraphWidget->display(); }
     QToolBar& toolBar() const { return *m_pToolBar; }
+    /// What is cut or copied stays with the window, for any document that it shows, and the paste tool takes it from
+    /// here too.
+    QVCutCopyPasteControl& clipboard() const { return *m_pClipboard; }
 
     /// The document, and the graph of it that is shown.
     QVEGraphManager& manager() const { return *m_pGraphWidget->graphManager(); }
     QVEGraph& graph() const { return *manager().currentGraph(); }
+    /// What is selected in the shown graph and in the graphs nested in it, the shown graph's own first.
+    QVEMemberLists selection() const;
     /// Runs a command on the document, which releases it afterwards.
     template <class Command, class... Arguments>
     void run(Arguments... arguments) {
@@ -37,6 +44,7 @@ private:
     void addStatusFields();
 
     Ref<QVEFactory> m_pFactory;
+    Ref<QVCutCopyPasteControl> m_pClipboard;
     QVEGraphWidget* m_pGraphWidget;
     QToolBar* m_pToolBar;
 };

@@ -56,9 +56,12 @@ struct Applier {
         QTimer::singleShot(0, form, [object = object, data, changed = changed] {
             if (QVEObject* const target = object.get()) {
                 target->readProperty(*data);
-                // The views do not count their properties as changes of the document; this edit is one.
-                if (QVEGraphManager* const manager = target->graphManager())
+                // The views neither count their properties as changes of the document nor redraw for all of them,
+                // such as a name; this edit is a change, and shows at once.
+                if (QVEGraphManager* const manager = target->graphManager()) {
                     manager->setState(1);
+                    manager->invalidate();
+                }
             }
             changed();
         });
@@ -186,6 +189,14 @@ private:
     Applier m_apply;
 };
 
+/// The first object of the first list that holds one.
+template <class... Lists>
+QVEObject* firstOf(const Lists&... lists) {
+    QVEObject* found = nullptr;
+    ((found = found ? found : static_cast<QVEObject*>(editorPart(lists.first()))), ...);
+    return found;
+}
+
 /// Tells of every command and notification of a document, as a display hears them.
 class DocumentListener final : public QVEGraphManagerView {
 public:
@@ -246,17 +257,14 @@ QVEObject* PropertyPanel::selectedObject() const {
     QVEGraph* const graph = m_window.graphWidget().graphManager() ? m_window.manager().currentGraph() : nullptr;
     if (!graph)
         return nullptr;
-    if (QVENode* const node = editorPart(graph->selectedNodes().first()))
-        return node;
-    if (QVEEdge* const edge = editorPart(graph->selectedEdges(true)->first()))
-        return edge;
-    if (QVENodeLabel* const label = editorPart(graph->selectedNodeLabels().first()))
-        return label;
-    if (QVEEdgeLabel* const label = editorPart(graph->selectedEdgeLabels(true)->first()))
-        return label;
-    if (QVEGraphLabel* const label = editorPart(graph->selectedGraphLabels().first()))
-        return label;
-    return graph;
+    if (QVEObject* const own = firstOf(graph->selectedNodes(), *graph->selectedEdges(true), graph->selectedNodeLabels(),
+                                       *graph->selectedEdgeLabels(true), graph->selectedGraphLabels()))
+        return own;
+    // Then what is selected inside an expanded node.
+    const QVEMemberLists nested = m_window.selection();
+    QVEObject* const inner =
+        firstOf(nested.nodes, nested.edges, nested.nodeLabels, nested.edgeLabels, nested.graphLabels);
+    return inner ? inner : graph;
 }
 
 void PropertyPanel::refresh() {

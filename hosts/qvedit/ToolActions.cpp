@@ -1,12 +1,17 @@
 #include "qvedit/Actions.h"
 
+#include "platform/ClassName.h"
 #include "qvedit/MainWindow.h"
+#include "tools/QVEDrawMarqueeTool.h"
+#include "tools/QVEPasteTool.h"
 #include "tools/QVETool.h"
 #include "tools/QVEToolManager.h"
 
 #include <QActionGroup>
 #include <QEvent>
 #include <QMenuBar>
+#include <QPointer>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 
@@ -38,6 +43,40 @@ constexpr ToolEntry kTools[] = {
     {"&Pan", Qt::Key_H, "Drag to move the view", u"QVEPanningTool"},
     {"&Zoom", Qt::Key_Z, "Drag down to zoom in, and up to zoom out", u"QVEMouseZoomTool"},
 };
+
+/// Draws a rectangle, and tells in the status bar where it lies.
+class RectangleTool final : public QVEDrawMarqueeTool {
+public:
+    explicit RectangleTool(QStatusBar& status) : m_pStatus(&status) {}
+
+protected:
+    void onMarqueeFinished(bool cancelled, UINT keyFlags) override {
+        // The tool may end itself in there.
+        const QVRect band = worldBand();
+        const QPointer<QStatusBar> status = m_pStatus;
+        QVEDrawMarqueeTool::onMarqueeFinished(cancelled, keyFlags);
+        if (status && !cancelled)
+            status->showMessage(QObject::tr("A rectangle from %1, %2 to %3, %4")
+                                    .arg(band.left)
+                                    .arg(band.top)
+                                    .arg(band.right)
+                                    .arg(band.bottom));
+    }
+
+private:
+    QPointer<QStatusBar> m_pStatus;
+};
+
+/// A tool of the factory, ready for use: the paste tool pastes what the window's clipboard holds, and the rectangle
+/// that the user draws is reported.
+Ref<QVETool> newTool(MainWindow& window, StringView className) {
+    if (className == plainClassName(typeid(QVEDrawMarqueeTool)))
+        return makeRef<RectangleTool>(*window.statusBar());
+    const Ref<QVETool> tool = window.factory().newTool(className);
+    if (auto* const paste = dynamic_cast<QVEPasteTool*>(tool.get()))
+        paste->init(&window.clipboard());
+    return tool;
+}
 
 /// The tool at the bottom of the manager's chain.
 const QVETool* rootTool(const QVEToolManager& tools) {
@@ -78,7 +117,7 @@ void addToolActions(MainWindow& window) {
     for (const ToolEntry& entry : kTools) {
         const StringView name = entry.className;
         QAction* const action = menu.addAction(
-            entry.text, entry.key, [&tools, &factory, name] { tools.setCurrentTool(factory.newTool(name)); });
+            entry.text, entry.key, [&tools, &window, name] { tools.setCurrentTool(newTool(window, name)); });
         action->setCheckable(true);
         action->setStatusTip(entry.hint);
         // The tools that this build lacks stay in their place, out of use.

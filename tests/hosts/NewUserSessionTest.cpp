@@ -6,12 +6,18 @@
 #include "toolkit/graph/QVConsistencyCheck.h"
 #include "tools/QVESelectTool.h"
 #include "tools/QVEToolManager.h"
+#include "views/QVEGraphView.h"
 #include "views/QVENodeView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -174,6 +180,77 @@ TEST_F(NewUser, DrawsConnectsEditsArrangesSavesAndReopensADiagram) {
     const std::vector<QVENode*> reopened = nodes();
     EXPECT_EQ(std::count_if(reopened.begin(), reopened.end(), [](QVENode* node) { return node->name() == u"Ok"; }), 2);
     EXPECT_EQ(findInconsistency(window.manager()), "");
+}
+
+TEST_F(NewUser, PastesWithThePasteToolWhatTheEditMenuCopied) {
+    QVENode& node = *graph().newNode({0, 0}, {60, 40});
+    click(node.center());
+    choose("&Copy");
+    choose("Pa&ste");
+    click({200, 0});
+    EXPECT_EQ(graph().nodes().count(), 2);
+    EXPECT_TRUE(selectToolIsBack());
+}
+
+TEST_F(NewUser, EditsAndJoinsWhatIsSelectedInsideAnExpandedNode) {
+    QVENode& group = *graph().newNode({0, 0}, {300, 200});
+    QVEGraph& inner = *group.createAssociatedGraph(QVELayoutStyle::None);
+    QVENode& first = *inner.newNode({-60, 0}, {60, 40});
+    QVENode& second = *inner.newNode({60, 0}, {60, 40});
+    first.name(u"first");
+    group.expand(&inner);
+    QApplication::processEvents();
+
+    // The property panel shows the inner node, and its name, once edited there, is drawn at once.
+    click(first.center());
+    ASSERT_TRUE(first.isSelected());
+    QApplication::processEvents();
+    const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
+    const auto name =
+        std::find_if(fields.begin(), fields.end(), [](QLineEdit* field) { return field->text() == "first"; });
+    ASSERT_NE(name, fields.end());
+    (*name)->setText("renamed");
+    Q_EMIT(*name)->editingFinished();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(first.name(), u"renamed");
+    const QImage shown = viewport().grab().toImage();
+    window.display().invalidateAll();
+    EXPECT_EQ(shown, viewport().grab().toImage());
+
+    // The Edit menu joins the two inner nodes.
+    window.manager().select(&second, true);
+    choose("&Join Selected Nodes");
+    EXPECT_EQ(inner.edges().count(), 1);
+}
+
+TEST_F(NewUser, IsOfferedSnapToGridOnlyWhileTheGridShows) {
+    QVENode& node = *graph().newNode({13, 7}, {40, 40});
+    QMenu* edit = nullptr;
+    for (QAction* const entry : window.menuBar()->actions())
+        edit = entry->text() == "&Edit" ? entry->menu() : edit;
+    ASSERT_TRUE(edit);
+    const QList<QAction*> entries = edit->actions();
+    QAction* const snap =
+        *std::find_if(entries.begin(), entries.end(), [](QAction* entry) { return entry->text() == "&Snap to Grid"; });
+    Q_EMIT edit->aboutToShow();
+    EXPECT_FALSE(snap->isEnabled());
+
+    choose("&Grid");
+    Q_EMIT edit->aboutToShow();
+    ASSERT_TRUE(snap->isEnabled());
+    choose("&Snap to Grid");
+    const LONG grid = graph().graphView()->gridSize();
+    EXPECT_EQ(node.box().left % grid, 0);
+    EXPECT_EQ(node.box().top % grid, 0);
+}
+
+TEST_F(NewUser, IsToldWhereTheRectangleThatTheyDrewLies) {
+    choose("&Draw Rectangle");
+    drag({-50, 40}, {60, -30});
+    const QString message = window.statusBar()->currentMessage();
+    EXPECT_TRUE(message.startsWith("A rectangle from -5")) << message.toStdString();
+    EXPECT_TRUE(message.contains("to 6")) << message.toStdString();
 }
 
 } // namespace
