@@ -124,11 +124,11 @@ public:
     }
 
     void accept() override {
-        m_helper.scaleBy(static_cast<QVEPrintScaleBy>(m_pScale->currentIndex()));
+        m_helper.scaleBy(static_cast<QVCOM::QVPrintScaleByEnum>(m_pScale->currentIndex()));
         m_helper.numberOfPageColumns(m_pColumns->value());
         m_helper.numberOfPageRows(m_pRows->value());
         m_helper.caption(fromQt(m_pCaption->text()));
-        m_helper.captionPosition(static_cast<QVEPrintCaptionPosition>(m_pPosition->currentIndex()));
+        m_helper.captionPosition(static_cast<QVCOM::QVPrintCaptionPositionEnum>(m_pPosition->currentIndex()));
         const auto thousandths = [](const QDoubleSpinBox* box) { return truncateToLong(box->value() * 1000); };
         m_helper.margins(thousandths(m_pMarginLeft), thousandths(m_pMarginTop), thousandths(m_pMarginRight),
                          thousandths(m_pMarginBottom));

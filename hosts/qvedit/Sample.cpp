@@ -42,7 +42,7 @@ QVEEdge& connect(QVENode& source, QVENode& target, std::initializer_list<QVPoint
 }
 
 void label(QVEEdge& edge, StringView text) {
-    edge.newLabel(text)->region(QVLabelRegion::Above);
+    edge.newLabel(text)->region(QVCOM::QVLabelRegionEnum::Above);
 }
 
 /// An expanded node, and the first and the last of the steps inside it.
@@ -60,7 +60,7 @@ Group addWarehouse(QVEGraph& graph, QVPoint center) {
     QVENode& pack = addNode(inner, u"Pack", {0, -100}, kGreen);
     connect(pick, pack);
     warehouse.expand(&inner);
-    warehouse.newLabel(u"Warehouse")->region(QVLabelRegion::Above);
+    warehouse.newLabel(u"Warehouse")->region(QVCOM::QVLabelRegionEnum::Above);
     return {pick, pack};
 }
 

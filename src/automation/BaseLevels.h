@@ -89,8 +89,8 @@ QV_INTERFACE(QVBEdge, QVGraphObject);
     ROW(Method, getTargetEnd, (LONG& x, LONG& y), endPoint(self, QVEdgeEnd::Target, x, y)) \
     ROW(Reserved, 54) \
     ROW(Get, QVEdgeTailor*, tailor, tailorForLayout(self)) \
-    ROW(GetPut, QVRoutingStyle, desiredRoutingStyle, routingStyle) \
-    ROW(Get, QVRoutingStyle, actualRoutingStyle, self.routingStyle()) \
+    ROW(GetPut, QVCOM::QVEdgeRoutingStyleEnum, desiredRoutingStyle, routingStyle) \
+    ROW(Get, QVCOM::QVEdgeRoutingStyleEnum, actualRoutingStyle, self.routingStyle()) \
     ROW(Reserved, 59, 60, 61, 62) \
     ROW(SecondName, get_clipFromSide, get_clipSourceSide, 1) \
     ROW(SecondName, put_clipFromSide, put_clipSourceSide, 1) \
@@ -173,7 +173,7 @@ QV_INTERFACE(QVDConnector, QVGraphObject);
     ROW(Get, QVDGraph*, graph, self.ownerGraph()) \
     ROW(PutGet, String, name) \
     ROW(Reserved, 32) \
-    ROW(GetPut, QVLabelRegion, region)
+    ROW(GetPut, QVCOM::QVLabelRegionEnum, region)
 QV_INTERFACE(QVLabel, QVGraphObject);
 
 /// The place of a node or graph label in thousandths of its owner's box.
@@ -184,24 +184,24 @@ QV_INTERFACE(QVLabel, QVGraphObject);
     ROW(Put, std::int16_t, perMilY, self.setPerMilOffset({self.perMilOffset().x, value}))
 
 #define QV_ROWS_QVDNodeLabel(ROW) \
-    ROW(GetPut, QVLabelOrientation, orientation) \
+    ROW(GetPut, QVCOM::QVLabelOrientationEnum, orientation) \
     QV_ROWS_PerMilPlace(ROW) \
     ROW(Get, QVDNode*, ownerNode) \
-    ROW(GetPut, QVLabelLocation, location)
+    ROW(GetPut, QVCOM::QVLabelLocationEnum, location)
 QV_INTERFACE(QVDNodeLabel, QVLabel);
 
 #define QV_ROWS_QVDEdgeLabel(ROW) \
-    ROW(GetPut, QVLabelAssociation, association) \
+    ROW(GetPut, QVCOM::QVLabelAssociationEnum, association) \
     ROW(Get, std::int16_t, perMilDistanceFromSource, self.perMilDistance()) \
     ROW(Put, std::int16_t, perMilDistanceFromSource, self.setPerMilDistance(value)) \
     ROW(Get, QVDEdge*, ownerEdge) \
-    ROW(GetPut, QVLabelLocation, location) \
-    ROW(GetPut, QVLabelOrientation, orientation)
+    ROW(GetPut, QVCOM::QVLabelLocationEnum, location) \
+    ROW(GetPut, QVCOM::QVLabelOrientationEnum, orientation)
 QV_INTERFACE(QVDEdgeLabel, QVLabel);
 
 #define QV_ROWS_QVDGraphLabel(ROW) \
     QV_ROWS_PerMilPlace(ROW) \
-    ROW(GetPut, QVLabelLocation, location)
+    ROW(GetPut, QVCOM::QVLabelLocationEnum, location)
 QV_INTERFACE(QVDGraphLabel, QVLabel);
 
 /// A segment of an edge's route; its rows are those of every graph object.

@@ -10,12 +10,14 @@ namespace qv {
 QV_DECLARE_INTERFACE(QVData, QVEData);
 QV_DECLARE_INTERFACE(QVDataManager, QVEDataManager);
 
-enum class QVEDataType;
+namespace QVCOM {
+enum class QVDataTypeEnum;
+} // namespace QVCOM
 enum class StringId : UINT;
 
 // clang-format off
 #define QV_ROWS_QVData(ROW) \
-    ROW(Get, QVEDataType, dataType) \
+    ROW(Get, QVCOM::QVDataTypeEnum, dataType) \
     ROW(Get, String, name) \
     ROW(Function, bool, nameIs, (StringView name), self.nameIs(name)) \
     ROW(Get, LONG, integerValue) \

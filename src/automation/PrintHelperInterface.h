@@ -9,8 +9,10 @@ namespace qv {
 
 QV_DECLARE_INTERFACE(QVPrintHelper, QVEPrintHelper);
 
-enum class QVEPrintCaptionPosition : LONG;
-enum class QVEPrintScaleBy : LONG;
+namespace QVCOM {
+enum class QVPrintCaptionPositionEnum : LONG;
+enum class QVPrintScaleByEnum : LONG;
+} // namespace QVCOM
 
 // clang-format off
 #define QV_ROWS_QVPrintHelper(ROW) \
@@ -22,7 +24,7 @@ enum class QVEPrintScaleBy : LONG;
     ROW(GetPut, COLORREF, captionColor) \
     ROW(Get, IFontDisp*, captionFont, fontDispInPoints(self.captionFont())) \
     ROW(PutNamed, captionFont, (IFontDisp* font), self.captionFont(fontInTenthsOfAPoint(font))) \
-    ROW(GetPut, QVEPrintCaptionPosition, captionPosition) \
+    ROW(GetPut, QVCOM::QVPrintCaptionPositionEnum, captionPosition) \
     ROW(GetPut, COLORREF, cropMarkColor) \
     ROW(GetPut, double, cropMarkLength) \
     ROW(GetPut, double, cropMarkWidth) \
@@ -39,7 +41,7 @@ enum class QVEPrintScaleBy : LONG;
     ROW(GetPut, bool, printCropMarks) \
     ROW(GetPut, bool, printCurrentWindow) \
     ROW(GetPut, bool, printPageNumbers) \
-    ROW(GetPut, QVEPrintScaleBy, scaleBy) \
+    ROW(GetPut, QVCOM::QVPrintScaleByEnum, scaleBy) \
     ROW(Method, printDefaultArea, (), self.clearLogicalPrintRect()) \
     ROW(Method, printLogicalRect, (const QVRect& logicalPrintRect), self.logicalPrintRect(logicalPrintRect)) \
     ROW(Get, IFontDisp*, pageNumberFont, fontDispInPoints(self.pageNumberFont())) \

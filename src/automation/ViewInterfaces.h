@@ -10,8 +10,10 @@
 
 namespace qv {
 
-enum class QVEFitMode : LONG;
-enum class QVEGridType : LONG;
+namespace QVCOM {
+enum class QVNameFitModeEnum : LONG;
+enum class QVGridTypeEnum : LONG;
+} // namespace QVCOM
 
 // clang-format off
 
@@ -75,14 +77,14 @@ QV_INTERFACE(QVConnectorView, QVObjectView);
     QV_ROWS_NameFont(ROW) \
     ROW(GetPut, bool, resizable) \
     QV_ROWS_Clone(ROW, QVELabelView, QVLabel, ownerLabel) \
-    ROW(GetPut, QVEFitMode, fitToNameMode) \
+    ROW(GetPut, QVCOM::QVNameFitModeEnum, fitToNameMode) \
     ROW(GetPut, LONG, horizontalJustification)
 QV_INTERFACE(QVLabelView, QVObjectView);
 
 #define QV_ROWS_QVGraphView(ROW) \
     ROW(GetPut, bool, showGrid) \
     ROW(GetPut, LONG, gridSize) \
-    ROW(GetPut, QVEGridType, gridType) \
+    ROW(GetPut, QVCOM::QVGridTypeEnum, gridType) \
     ROW(GetPut, LONG, gridMinCellPixels) \
     ROW(GetPut, LONG, cellsPerSubGrid) \
     ROW(GetPut, LONG, numSubGrids) \

@@ -55,7 +55,7 @@ void QVEAddEdgeCmd::createEdge(QVEGraphManager& manager) {
         m_pEdge->setSourceConnector(m_pFromConnector);
     if (m_pToConnector)
         m_pEdge->setTargetConnector(m_pToConnector);
-    if (manager.autoRouting() && m_pEdge->routingStyle() == QVRoutingStyle::Orthogonal)
+    if (manager.autoRouting() && m_pEdge->routingStyle() == QVCOM::QVEdgeRoutingStyleEnum::Orthogonal)
         m_pEdge->route();
     else
         m_pEdge->spreadParallel();

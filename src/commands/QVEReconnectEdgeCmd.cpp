@@ -93,7 +93,7 @@ void QVEReconnectEdgeCmd::changePort() {
 }
 
 void QVEReconnectEdgeCmd::reroute(const QVEGraphManager& manager) {
-    if (manager.autoRouting() && m_pEdge->routingStyle() == QVRoutingStyle::Orthogonal)
+    if (manager.autoRouting() && m_pEdge->routingStyle() == QVCOM::QVEdgeRoutingStyleEnum::Orthogonal)
         m_pEdge->route();
     else if (m_pEdge->numberOfBends() == 0)
         m_pEdge->spreadParallel();

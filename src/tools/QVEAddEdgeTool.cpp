@@ -23,7 +23,7 @@ bool usesPorts(const QVDGraph* graph) {
 } // namespace
 
 QVEAddEdgeTool::QVEAddEdgeTool(bool autoRelease, StringView defaultEdgeName, StringView defaultToolTipText,
-                               QVRoutingStyle routingStyle, bool createBends, bool alwaysShowConnectors,
+                               QVCOM::QVEdgeRoutingStyleEnum routingStyle, bool createBends, bool alwaysShowConnectors,
                                bool alwaysShowPorts)
     : QVETool(autoRelease), m_routingStyle(routingStyle), m_alwaysShowConnectors(alwaysShowConnectors),
       m_alwaysShowPorts(alwaysShowPorts), m_createBends(createBends), m_defaultEdgeName(defaultEdgeName),
@@ -95,7 +95,7 @@ void QVEAddEdgeTool::dragTo(QVPoint point, bool addBend) {
         return;
     m_pControl->onDrag(point, addBend);
     m_pFeedbackEdge = editorPart(m_pControl->edge());
-    if (m_routingStyle == QVRoutingStyle::Orthogonal && m_pFeedbackEdge)
+    if (m_routingStyle == QVCOM::QVEdgeRoutingStyleEnum::Orthogonal && m_pFeedbackEdge)
         m_pFeedbackEdge->route();
     drawFeedback(true);
 }

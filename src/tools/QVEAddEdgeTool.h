@@ -20,7 +20,8 @@ class QVENode;
 class QVEAddEdgeTool : public QVETool {
 public:
     explicit QVEAddEdgeTool(bool autoRelease = true, StringView defaultEdgeName = {},
-                            StringView defaultToolTipText = {}, QVRoutingStyle routingStyle = QVRoutingStyle::Manual,
+                            StringView defaultToolTipText = {},
+                            QVCOM::QVEdgeRoutingStyleEnum routingStyle = QVCOM::QVEdgeRoutingStyleEnum::Manual,
                             bool createBends = true, bool alwaysShowConnectors = false, bool alwaysShowPorts = false);
     ~QVEAddEdgeTool() override;
 
@@ -75,7 +76,7 @@ private:
     /// Gives an end of the new edge the port that the node offers at the point, where the graph's layout uses ports.
     void attachToPort(QVENode& node, QVPoint point, QVEdgeEnd end) const;
 
-    QVRoutingStyle m_routingStyle;
+    QVCOM::QVEdgeRoutingStyleEnum m_routingStyle;
     QVPoint m_startPoint;
     Ref<QVENode> m_pSourceNode;
     State m_state = State::Idle;

@@ -68,7 +68,7 @@ void QVEDragEdgeTool::startDrag() {
             returnToParent();
             return;
         }
-        if (m_pEdge->routingStyle() == QVRoutingStyle::Orthogonal) {
+        if (m_pEdge->routingStyle() == QVCOM::QVEdgeRoutingStyleEnum::Orthogonal) {
             m_pMoveControl = makeRef<QVEMoveControl>(segment);
         } else {
             const Ref<QVEAddBendCmd> addBend = makeRef<QVEAddBendCmd>(segment, press, true);

@@ -155,11 +155,11 @@ QVENode* QVEEdgeNavigationTool::destinationOf(const QVEEdge& edge, QVPoint refer
     QVENode* const target = targetOf(edge);
     const double toSource = reference.distance(edge.sourcePoint());
     const double toTarget = reference.distance(edge.targetPoint());
-    switch (static_cast<QVEEdgeNavigationMode>(m_mode)) {
-    case QVEEdgeNavigationMode::NearerEnd: return toSource <= toTarget ? source : target;
-    case QVEEdgeNavigationMode::FartherEnd: return toTarget >= toSource ? target : source;
-    case QVEEdgeNavigationMode::Target: return target;
-    case QVEEdgeNavigationMode::Source: return source;
+    switch (static_cast<QVCOM::QVEdgeNavigationModeEnum>(m_mode)) {
+    case QVCOM::QVEdgeNavigationModeEnum::NearerEnd: return toSource <= toTarget ? source : target;
+    case QVCOM::QVEdgeNavigationModeEnum::FartherEnd: return toTarget >= toSource ? target : source;
+    case QVCOM::QVEdgeNavigationModeEnum::Target: return target;
+    case QVCOM::QVEdgeNavigationModeEnum::Source: return source;
     default: return nullptr;
     }
 }

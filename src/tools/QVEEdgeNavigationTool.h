@@ -12,8 +12,10 @@ class QVEEdge;
 class QVEGraph;
 class QVENode;
 
+namespace QVCOM {
 /// Which end of an edge the edge navigation leads to. Other values lead nowhere.
-enum class QVEEdgeNavigationMode : LONG { NearerEnd = 0, FartherEnd = 1, Target = 2, Source = 3 };
+enum class QVEdgeNavigationModeEnum : LONG { NearerEnd = 0, FartherEnd = 1, Target = 2, Source = 3 };
+} // namespace QVCOM
 
 /// The display's timers that run the navigation.
 enum QVEEdgeNavigationTimer : UINT { ScrollTimer = 2124, BlinkEdgeTimer = 2125 };
@@ -57,7 +59,8 @@ private:
 /// Another tool starts it for one navigation (`returnWhenDone`) at an Alt-click.
 class QVEEdgeNavigationTool : public QVETool {
 public:
-    explicit QVEEdgeNavigationTool(bool autoRelease = true, LONG mode = LONG(QVEEdgeNavigationMode::FartherEnd));
+    explicit QVEEdgeNavigationTool(bool autoRelease = true,
+                                   LONG mode = LONG(QVCOM::QVEdgeNavigationModeEnum::FartherEnd));
     ~QVEEdgeNavigationTool() override;
 
     /// Starts one navigation as a sub-tool of `parent`, at the Alt-click that `release` ends: it shows the parent's
@@ -76,7 +79,7 @@ public:
     void onRemove() override;
     void onSetFocus(QVEGraphDisplay* previous) override;
 
-    /// A `QVEEdgeNavigationMode`; any value is kept.
+    /// A `QVCOM::QVEdgeNavigationModeEnum`; any value is kept.
     LONG edgeNavigationMode() const { return m_mode; }
     void edgeNavigationMode(LONG mode) { m_mode = mode; }
     bool returnWhenDone() const { return m_returnWhenDone; }

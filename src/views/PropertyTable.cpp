@@ -51,8 +51,9 @@ void writeToolTipAndUrl(QVEDataManager& manager, const QVEObject& object, String
 
 bool readToolTipOrUrl(QVEObject* object, const QVEData& data) {
     static constexpr PropertyReader<QVEObject> readers[] = {
-        {u"toolTipText", [](auto& target, auto& value) { target.toolTipText(value.stringValue()); }, QVEDataType::Text},
-        {u"url", [](auto& target, auto& value) { target.url(value.stringValue()); }, QVEDataType::Text},
+        {u"toolTipText", [](auto& target, auto& value) { target.toolTipText(value.stringValue()); },
+         QVCOM::QVDataTypeEnum::Text},
+        {u"url", [](auto& target, auto& value) { target.url(value.stringValue()); }, QVCOM::QVDataTypeEnum::Text},
     };
     if (!readByTable(readers, object, data))
         return false;

@@ -27,14 +27,15 @@ struct PropertyReader {
     StringView name;
     void (*apply)(Target& target, const QVEData& data);
     /// The one type of value that the row takes; `None` takes any.
-    QVEDataType type = QVEDataType::None;
+    QVCOM::QVDataTypeEnum type = QVCOM::QVDataTypeEnum::None;
 };
 
 /// Applies the first row that takes the value; false when none does, or there is no target.
 template <class Target, std::size_t count>
 bool readByTable(const PropertyReader<Target> (&table)[count], Target* target, const QVEData& data) {
     for (const PropertyReader<Target>& row : table) {
-        if (target && data.nameIs(row.name) && (row.type == QVEDataType::None || row.type == data.dataType())) {
+        if (target && data.nameIs(row.name) &&
+            (row.type == QVCOM::QVDataTypeEnum::None || row.type == data.dataType())) {
             row.apply(*target, data);
             return true;
         }
@@ -45,12 +46,12 @@ bool readByTable(const PropertyReader<Target> (&table)[count], Target* target, c
 /// Takes a font, a colour, or both, for the name of a node or label view.
 template <class View>
 void readNameFont(View& view, const QVEData& data) {
-    if (data.dataType() == QVEDataType::FontAndColor) {
+    if (data.dataType() == QVCOM::QVDataTypeEnum::FontAndColor) {
         view.nameFont(data.fontDataHolder());
         view.nameColor(data.fontDataColor());
-    } else if (data.dataType() == QVEDataType::Font) {
+    } else if (data.dataType() == QVCOM::QVDataTypeEnum::Font) {
         view.nameFont(data.fontValue());
-    } else if (data.dataType() == QVEDataType::Color) {
+    } else if (data.dataType() == QVCOM::QVDataTypeEnum::Color) {
         view.nameColor(data.colorValue());
     }
 }

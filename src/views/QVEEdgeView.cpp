@@ -32,7 +32,7 @@ bool isNear(QVPoint a, QVPoint b, LONG tolerance) {
 
 QVEToolCursorId segmentCursor(const QVDEdge& edge, std::size_t index) {
     const QVRoutePoints points = edge.points();
-    if (edge.routingStyle() == QVRoutingStyle::Orthogonal) {
+    if (edge.routingStyle() == QVCOM::QVEdgeRoutingStyleEnum::Orthogonal) {
         if (points[index].x == points[index + 1].x)
             return VerticalSegmentCursor;
         if (points[index].y == points[index + 1].y)

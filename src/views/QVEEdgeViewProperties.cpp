@@ -37,7 +37,7 @@ constexpr LayoutOption kDesiredLength{
     Style::Symmetric, u"DesiredEdgeLength", StringId::DesiredLength, Kind::Number, {0, 10000}};
 
 void readRoutingStyle(QVEEdge& edge, const QVEData& data) {
-    edge.routingStyle(static_cast<QVRoutingStyle>(data.integerValue()));
+    edge.routingStyle(static_cast<QVCOM::QVEdgeRoutingStyleEnum>(data.integerValue()));
     if (const QVDGraphManager* manager = edge.ownerGraphManager(); manager && manager->autoRouting())
         edge.route();
 }

@@ -17,8 +17,10 @@ class QVELabel;
 class QVENode;
 class QVEQTree;
 
+namespace QVCOM {
 /// Any other value draws lines.
-enum class QVEGridType : LONG { Lines = 1, Points = 2 };
+enum class QVGridTypeEnum : LONG { Lines = 1, Points = 2 };
+} // namespace QVCOM
 
 /// Draws a graph's background, its grid and its members, and finds the members under a point or in a rectangle.
 ///
@@ -44,8 +46,8 @@ public:
 
     bool showGrid() const { return m_grid.showGrid; }
     void showGrid(bool on) { m_grid.showGrid = on; }
-    QVEGridType gridType() const { return m_grid.gridType; }
-    void gridType(QVEGridType type) { m_grid.gridType = type; }
+    QVCOM::QVGridTypeEnum gridType() const { return m_grid.gridType; }
+    void gridType(QVCOM::QVGridTypeEnum type) { m_grid.gridType = type; }
     /// The spacing of the finest level, in world units. No grid is drawn unless it is positive.
     LONG gridSize() const { return m_grid.gridSize; }
     void gridSize(LONG size) { m_grid.gridSize = size; }
@@ -149,7 +151,7 @@ public:
 private:
     struct Grid {
         bool showGrid = false;
-        QVEGridType gridType = QVEGridType::Lines;
+        QVCOM::QVGridTypeEnum gridType = QVCOM::QVGridTypeEnum::Lines;
         LONG gridSize = 10;
         LONG gridMinCellPixels = 6;
         LONG numSubGrids = 3;

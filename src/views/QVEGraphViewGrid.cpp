@@ -60,7 +60,7 @@ void QVEGraphView::drawGrid(QVEDrawInfo& drawInfo) {
         const LONG spacing = saturate(wide);
         if (transformGridSize(spacing, drawInfo.zoomLevel()) < smallestCell)
             continue;
-        if (m_grid.gridType == QVEGridType::Points)
+        if (m_grid.gridType == QVCOM::QVGridTypeEnum::Points)
             drawPointGrid(drawInfo, spacing, level++);
         else
             drawLineGrid(drawInfo, spacing, level++);

@@ -121,7 +121,7 @@ void QVELabelView::maxWidth(LONG width) {
         refitAndRedraw();
 }
 
-void QVELabelView::fitToNameMode(QVEFitMode mode) {
+void QVELabelView::fitToNameMode(QVCOM::QVNameFitModeEnum mode) {
     if (!assignIfChanged(m_fitMode, mode))
         return;
     constexpr std::uint32_t all = kResizable | kEditHeightOnly | kEditWidthOnly;
@@ -166,10 +166,12 @@ void QVELabelView::fitToName() {
         return;
     const QVTuple box = label->size();
     switch (m_fitMode) {
-    case QVEFitMode::TightFit: return label->setSize(grown(textSize(), m_borderWidth));
-    case QVEFitMode::TightWidth: return label->setSize({grown(textSize(), m_borderWidth).width, box.height});
-    case QVEFitMode::TightHeight: return label->setSize({box.width, grown(textSize(), m_borderWidth).height});
-    case QVEFitMode::TightFitPreserveAspect:
+    case QVCOM::QVNameFitModeEnum::TightFit: return label->setSize(grown(textSize(), m_borderWidth));
+    case QVCOM::QVNameFitModeEnum::TightWidth:
+        return label->setSize({grown(textSize(), m_borderWidth).width, box.height});
+    case QVCOM::QVNameFitModeEnum::TightHeight:
+        return label->setSize({box.width, grown(textSize(), m_borderWidth).height});
+    case QVCOM::QVNameFitModeEnum::TightFitPreserveAspect:
         return label->setSize(
             grown(proportionalFit(textSize(), grown(box, saturatedDifference(0, m_borderWidth))), m_borderWidth));
     default: return;

@@ -17,8 +17,9 @@ class QVENodeLabel;
 class QVERectTracker;
 class QVLabel;
 
+namespace QVCOM {
 /// How a label's box follows its text. Any other value is kept, and leaves the box alone.
-enum class QVEFitMode : LONG {
+enum class QVNameFitModeEnum : LONG {
     NoFit = 0,
     /// Width and height come from the text, which is drawn smaller where it does not fit.
     TightFit = 1,
@@ -29,6 +30,7 @@ enum class QVEFitMode : LONG {
     /// The box does not follow the text, and keeps its proportions when it is resized.
     PreserveAspectRatio = 5,
 };
+} // namespace QVCOM
 
 /// Draws a graph, node or edge label as its text in a box, and fits the box to the text.
 class QVELabelView : public QVEObjectView {
@@ -73,9 +75,9 @@ public:
     /// The width at which the text wraps when the box is fitted to it.
     LONG maxWidth() const { return m_maxWidth; }
     void maxWidth(LONG width);
-    QVEFitMode fitToNameMode() const { return m_fitMode; }
+    QVCOM::QVNameFitModeEnum fitToNameMode() const { return m_fitMode; }
     /// Also sets which sides can be resized.
-    void fitToNameMode(QVEFitMode mode);
+    void fitToNameMode(QVCOM::QVNameFitModeEnum mode);
 
     // Behaviour.
 
@@ -147,7 +149,7 @@ private:
     LONG m_borderWidth = 0;
     LONG m_justification = 1;
     LONG m_maxWidth = 32767;
-    QVEFitMode m_fitMode = QVEFitMode::TightFit;
+    QVCOM::QVNameFitModeEnum m_fitMode = QVCOM::QVNameFitModeEnum::TightFit;
     WeakRef<QVEFactory> m_pFactory;
 };
 

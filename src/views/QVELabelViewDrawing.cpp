@@ -43,7 +43,8 @@ void QVELabelView::draw(QVEDrawInfo& drawInfo) {
 
 void QVELabelView::drawName(QVEDrawInfo& drawInfo, const RECT& box) const {
     const QVLabel& label = *ownerLabel();
-    if (m_fitMode == QVEFitMode::TightFit || m_fitMode == QVEFitMode::TightFitPreserveAspect) {
+    if (m_fitMode == QVCOM::QVNameFitModeEnum::TightFit ||
+        m_fitMode == QVCOM::QVNameFitModeEnum::TightFitPreserveAspect) {
         QVRect rect = label.textRect();
         drawInfo.drawText(rect, label.name(), m_pNameFont, m_nameColor, m_justification);
         return;

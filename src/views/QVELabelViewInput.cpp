@@ -14,12 +14,12 @@ namespace qv {
 
 namespace {
 
-QVEHandleMode handlesOf(QVEFitMode mode) {
+QVEHandleMode handlesOf(QVCOM::QVNameFitModeEnum mode) {
     switch (mode) {
-    case QVEFitMode::NoFit: return QVEHandleMode::All;
-    case QVEFitMode::TightWidth: return QVEHandleMode::TopAndBottom;
-    case QVEFitMode::TightHeight: return QVEHandleMode::LeftAndRight;
-    case QVEFitMode::PreserveAspectRatio: return QVEHandleMode::Corners;
+    case QVCOM::QVNameFitModeEnum::NoFit: return QVEHandleMode::All;
+    case QVCOM::QVNameFitModeEnum::TightWidth: return QVEHandleMode::TopAndBottom;
+    case QVCOM::QVNameFitModeEnum::TightHeight: return QVEHandleMode::LeftAndRight;
+    case QVCOM::QVNameFitModeEnum::PreserveAspectRatio: return QVEHandleMode::Corners;
     default: return QVEHandleMode::None;
     }
 }
@@ -46,7 +46,7 @@ std::optional<QVEResizeHandle> QVELabelView::resizeHandleAt(POINT point, QVEGrap
 bool QVELabelView::onLButtonDown(const QVEMouseEvent& event, Ref<QVETool>& tool) {
     if (const std::optional<QVEResizeHandle> handle = resizeHandleAt(event.point, event.display)) {
         const bool keepAspectRatio =
-            QVETool::isShiftKeyDown(event.keyFlags) || m_fitMode == QVEFitMode::PreserveAspectRatio;
+            QVETool::isShiftKeyDown(event.keyFlags) || m_fitMode == QVCOM::QVNameFitModeEnum::PreserveAspectRatio;
         tool = makeRef<QVEResizeTool>(m_pOwner, *handle, event.logicalPoint(), keepAspectRatio, kResizeToolMinimumSize);
     }
     return tool.get() != nullptr;

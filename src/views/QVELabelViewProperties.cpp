@@ -38,19 +38,20 @@ void readTransparent(QVELabelView& view, const QVEData& data) {
 }
 
 void readOrientation(QVLabel& label, const QVEData& data) {
-    auto orientation = static_cast<QVLabelOrientation>(data.integerValue());
-    if (label.kind() == QVObjectKind::NodeLabel && orientation != QVLabelOrientation::Inside)
-        orientation = QVLabelOrientation::Outside;
+    auto orientation = static_cast<QVCOM::QVLabelOrientationEnum>(data.integerValue());
+    if (label.kind() == QVObjectKind::NodeLabel && orientation != QVCOM::QVLabelOrientationEnum::Inside)
+        orientation = QVCOM::QVLabelOrientationEnum::Outside;
     label.orientation(orientation);
-    if (label.region() == QVLabelRegion::Center && label.orientation() == QVLabelOrientation::Outside) {
-        label.region(QVLabelRegion::DontCare);
+    if (label.region() == QVCOM::QVLabelRegionEnum::Center &&
+        label.orientation() == QVCOM::QVLabelOrientationEnum::Outside) {
+        label.region(QVCOM::QVLabelRegionEnum::DontCare);
         label.updatePosition();
     }
 }
 
 /// A region outside the list, negative ones too, changes nothing; the label is placed again all the same.
 void readRegion(QVLabel& label, const QVEData& data) {
-    label.region(static_cast<QVLabelRegion>(data.integerValue()));
+    label.region(static_cast<QVCOM::QVLabelRegionEnum>(data.integerValue()));
     label.updatePosition();
 }
 
@@ -85,7 +86,7 @@ constexpr PropertyReader<QVELabelView> kViewReaders[] = {
     {u"maxWidth", [](auto& view, auto& data) { view.maxWidth(data.integerValue()); }},
     {u"transparent", readTransparent},
     {u"fitToNameMode",
-     [](auto& view, auto& data) { view.fitToNameMode(static_cast<QVEFitMode>(data.integerValue())); }},
+     [](auto& view, auto& data) { view.fitToNameMode(static_cast<QVCOM::QVNameFitModeEnum>(data.integerValue())); }},
     {u"horizontalJustification", [](auto& view, auto& data) { view.horizontalJustification(data.integerValue()); }},
 };
 
@@ -122,7 +123,9 @@ constexpr PropertyReader<QVLabel> kLabelReaders[] = {
 constexpr PropertyReader<QVEdgeLabel> kEdgeLabelReaders[] = {
     {u"perMilDistance", [](auto& label, auto& data) { label.setPerMilDistance(data.integerValue()); }},
     {u"association",
-     [](auto& label, auto& data) { label.association(static_cast<QVLabelAssociation>(data.integerValue())); }},
+     [](auto& label, auto& data) {
+         label.association(static_cast<QVCOM::QVLabelAssociationEnum>(data.integerValue()));
+     }},
 };
 
 // Writing.
@@ -142,7 +145,7 @@ void writePlacement(QVEDataManager& manager, const QVLabel& label) {
         manager.writeChoice(u"association", static_cast<int>(edgeLabel->association()), StringId::Association,
                             kAssociations);
 
-    const bool offersCenter = onNode && label.orientation() == QVLabelOrientation::Inside;
+    const bool offersCenter = onNode && label.orientation() == QVCOM::QVLabelOrientationEnum::Inside;
     manager.writeChoice(u"region", static_cast<int>(label.region()), StringId::Region,
                         QVEDataManager::Choices(kRegions).first(std::size(kRegions) - (offersCenter ? 0 : 1)));
     writePoint(manager, u"absoluteOffset", label.absoluteOffset(), StringId::XAbsolute, StringId::YAbsolute);

@@ -12,7 +12,7 @@ namespace {
 
 using Kind = LayoutOption::Kind;
 using Style = QVELayoutStyle;
-using Type = QVEDataType;
+using Type = QVCOM::QVDataTypeEnum;
 
 constexpr ValueRange kPortCountRange{0, 100};
 constexpr ValueRange kDistanceRange{0, 1000};

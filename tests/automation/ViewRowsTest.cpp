@@ -152,12 +152,13 @@ TEST_F(ViewRows, StoreTheirPropertiesWhereTheViewsKeepThem) {
         {&labelView, u"maxWidth", 50, "50", [this] { return labelView.maxWidth() == 50; }},
         {&labelView, u"nameColor", kRed, "255", [this] { return labelView.nameColor() == kRed; }},
         {&labelView, u"horizontalJustification", 7, "7", [this] { return labelView.horizontalJustification() == 7; }},
-        {&labelView, u"fitToNameMode", 9, "9", [this] { return labelView.fitToNameMode() == QVEFitMode{9}; }},
+        {&labelView, u"fitToNameMode", 9, "9",
+         [this] { return labelView.fitToNameMode() == QVCOM::QVNameFitModeEnum{9}; }},
         {&labelView, u"disableInPlaceEditing", true, "True", [this] { return labelView.disableInPlaceEditing(); }},
         {&labelView, u"resizable", true, "True", [this] { return labelView.resizable(); }},
         {&graphView, u"showGrid", true, "True", [this] { return graphView.showGrid(); }},
         {&graphView, u"gridSize", 0, "0", [this] { return graphView.gridSize() == 0; }},
-        {&graphView, u"gridType", 5, "5", [this] { return graphView.gridType() == QVEGridType{5}; }},
+        {&graphView, u"gridType", 5, "5", [this] { return graphView.gridType() == QVCOM::QVGridTypeEnum{5}; }},
         {&graphView, u"gridMinCellPixels", -1, "-1", [this] { return graphView.gridMinCellPixels() == -1; }},
         {&graphView, u"cellsPerSubGrid", 4, "4", [this] { return graphView.cellsPerSubGrid() == 4; }},
         {&graphView, u"numSubGrids", 2, "2", [this] { return graphView.numSubGrids() == 2; }},
@@ -213,7 +214,7 @@ TEST_F(ViewRows, KeepEachFlagToItsOwnBit) {
     EXPECT_EQ(label.put_fitToNameMode(4), S_OK);
     EXPECT_EQ(resizableNow(), VARIANT_FALSE);
     EXPECT_EQ(label.put_resizable(VARIANT_TRUE), S_OK);
-    EXPECT_EQ(labelView.fitToNameMode(), QVEFitMode::TightFitPreserveAspect);
+    EXPECT_EQ(labelView.fitToNameMode(), QVCOM::QVNameFitModeEnum::TightFitPreserveAspect);
     // The mode that is stored already sets no flags again.
     EXPECT_EQ(label.put_fitToNameMode(4), S_OK);
     EXPECT_EQ(resizableNow(), VARIANT_TRUE);

@@ -169,7 +169,7 @@ TEST_F(LayoutCmdTest, EdgeLayoutRoutesTheEdgesOfEveryInitInTheirMode) {
     manager->execute(command.get(), false);
     EXPECT_EQ(redraws.count, 1);
     for (const QVEEdge* routed : {across, edge}) {
-        EXPECT_EQ(routed->routingStyle(), QVRoutingStyle::Orthogonal);
+        EXPECT_EQ(routed->routingStyle(), QVCOM::QVEdgeRoutingStyleEnum::Orthogonal);
         const std::vector<QVPoint> points = routed->points().toVector();
         for (std::size_t i = 1; i < points.size(); ++i)
             EXPECT_TRUE(points[i - 1].x == points[i].x || points[i - 1].y == points[i].y);

@@ -198,7 +198,7 @@ TEST_F(AddEdgeTool, AnInactiveManagerGetsItsDefaultToolBack) {
 TEST_F(AddEdgeTool, ShowsConnectorsWhileInstalledOnlyIfTheyWereHidden) {
     for (const bool shownBefore : {false, true}) {
         displayLayers.showConnectors(shownBefore);
-        auto* const showing = new QVEAddEdgeTool(true, {}, {}, QVRoutingStyle::Manual, true, true);
+        auto* const showing = new QVEAddEdgeTool(true, {}, {}, QVCOM::QVEdgeRoutingStyleEnum::Manual, true, true);
         tools.setCurrentTool(showing);
         EXPECT_TRUE(displayLayers.showConnectors());
         tools.setCurrentTool(makeRef<QVETool>().get());

@@ -143,8 +143,8 @@ public:
             [] { return makeRef<QVEEdgeNavigationTool>(); },
             [this] { return makeRef<QVEAddNodeTool>(true, u"node", StringView{}, chance(2)); },
             [this] {
-                return makeRef<QVEAddEdgeTool>(true, StringView{}, StringView{}, QVRoutingStyle::Manual, chance(2),
-                                               chance(2));
+                return makeRef<QVEAddEdgeTool>(true, StringView{}, StringView{}, QVCOM::QVEdgeRoutingStyleEnum::Manual,
+                                               chance(2), chance(2));
             },
             [this] {
                 paste->init(control.get());

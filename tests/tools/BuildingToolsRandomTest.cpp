@@ -33,7 +33,8 @@ protected:
     void changeTool() {
         switch (among(5)) {
         case 0:
-            tools.setCurrentTool(new QVEAddEdgeTool(true, {}, {}, QVRoutingStyle::Manual, chance(2), chance(2)));
+            tools.setCurrentTool(
+                new QVEAddEdgeTool(true, {}, {}, QVCOM::QVEdgeRoutingStyleEnum::Manual, chance(2), chance(2)));
             break;
         case 1: tools.setCurrentTool(new QVEAddNodeTool(true, u"node", {}, chance(2))); break;
         case 2:

@@ -198,7 +198,7 @@ TEST_F(EdgeNavigation, TheFactoryMakesItByBothNames) {
         const Ref<QVETool> made = QVEInternalExtFactory::instance().createTool(name);
         const auto* const navigation = dynamic_cast<const QVEEdgeNavigationTool*>(made.get());
         ASSERT_TRUE(navigation) << toUtf8(name);
-        EXPECT_EQ(navigation->edgeNavigationMode(), LONG(QVEEdgeNavigationMode::FartherEnd));
+        EXPECT_EQ(navigation->edgeNavigationMode(), LONG(QVCOM::QVEdgeNavigationModeEnum::FartherEnd));
         EXPECT_EQ(navigation->cursorID(), 3017);
     }
 }

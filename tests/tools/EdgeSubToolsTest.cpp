@@ -122,7 +122,7 @@ TEST_F(EdgeSubTools, DraggingABendMovesItWithoutAnother) {
 }
 
 TEST_F(EdgeSubTools, DraggingAnOrthogonalSegmentMovesItAsAWhole) {
-    line->routingStyle(QVRoutingStyle::Orthogonal);
+    line->routingStyle(QVCOM::QVEdgeRoutingStyleEnum::Orthogonal);
     const QVPoint bends[] = {{-20, 60}, {-20, 100}, {20, 100}, {20, 60}};
     line->setBends(bends);
     host.drag({0, 100}, {5, 130});

@@ -160,7 +160,7 @@ TEST_F(ResizeTool, ANodeThatTheHostRemovesMidwayIsLeftAlone) {
 TEST_F(ResizeTool, ALabelInPreservingModeKeepsItsProportionsWithoutShift) {
     QVELabel& label = *graph.newLabel(u"Title");
     auto& view = static_cast<QVELabelView&>(*label.view());
-    view.fitToNameMode(QVEFitMode::PreserveAspectRatio);
+    view.fitToNameMode(QVCOM::QVNameFitModeEnum::PreserveAspectRatio);
     view.resizable(true);
     label.selected(true);
     const QVRect box = label.drawingLabel().textRect();

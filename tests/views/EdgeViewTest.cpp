@@ -113,7 +113,7 @@ TEST_F(EdgeView, CursorTellsWhatAPressWouldDo) {
     EXPECT_EQ(view.cursorAt({0, 0}), Cursor(ReconnectCursor));
     EXPECT_EQ(view.cursorAt({100, 0}), Cursor(SystemCursor::TrackFourWay));
     EXPECT_EQ(view.cursorAt({50, 0}), Cursor(AddBendCursor));
-    edge->routingStyle(QVRoutingStyle::Orthogonal);
+    edge->routingStyle(QVCOM::QVEdgeRoutingStyleEnum::Orthogonal);
     EXPECT_EQ(view.cursorAt({50, 0}), Cursor(HorizontalSegmentCursor));
     EXPECT_EQ(view.cursorAt({100, 50}), Cursor(VerticalSegmentCursor));
     view.disableReconnectEdge(true);

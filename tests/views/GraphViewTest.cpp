@@ -177,7 +177,7 @@ TEST_F(GraphView, GridCoarsensAsTheViewZoomsOut) {
     EXPECT_EQ(colorAt({-10, 4}), whiteColor);
     EXPECT_EQ(colorAt({4, -50}), view.lineGridColorA());
 
-    view.gridType(QVEGridType::Points);
+    view.gridType(QVCOM::QVGridTypeEnum::Points);
     zoomTo(3);
     paint();
     EXPECT_EQ(canvas.count(view.pointGridColorA(), {120, 90, 140, 110}), 1);
@@ -321,7 +321,7 @@ protected:
         QVEGraph* child = holder->createAssociatedGraph(QVELayoutStyle::None);
         child->graphView()->backgroundColor(0xF0FFF0);
         child->graphView()->showGrid(true);
-        child->graphView()->gridType(QVEGridType::Points);
+        child->graphView()->gridType(QVCOM::QVGridTypeEnum::Points);
         QVENode* left = child->newNode({0, 0});
         left->name(u"in");
         child->newEdge(left, child->newNode({110, 25}))->newLabel(u"nested");
@@ -349,7 +349,7 @@ protected:
             view.borderColor(0x804000);
             view.backgroundColor(0xE0FFFF);
             label->setTextRect({-250, -215, -180, -250});
-            view.fitToNameMode(static_cast<QVEFitMode>(mode));
+            view.fitToNameMode(static_cast<QVCOM::QVNameFitModeEnum>(mode));
             view.fitToName();
             label->moveCenter({-220 + 88 * mode, -235});
             label->selected(mode % 2 == 1);

@@ -92,7 +92,7 @@ TEST_F(Handles, OfALabelFollowItsFitMode) {
     QVENodeLabel* label = placed(node->newLabel(u"Some text"), {60, 20, 140, -20});
     QVELabelView& view = *label->labelView();
     label->selected(true);
-    view.fitToNameMode(QVEFitMode::TightWidth);
+    view.fitToNameMode(QVCOM::QVNameFitModeEnum::TightWidth);
     const QVRect box = label->textRect();
     const QVPoint aboveMiddle{box.center().x, box.top + 3};
     const QVPoint beyondCorner{box.right + 3, box.top + 3};
@@ -102,7 +102,7 @@ TEST_F(Handles, OfALabelFollowItsFitMode) {
     EXPECT_EQ(cursorOver(label, aboveMiddle), Cursor(SystemCursor::SizeNS));
     EXPECT_FALSE(cursorOver(label, box.center()));
 
-    view.fitToNameMode(QVEFitMode::TightFit);
+    view.fitToNameMode(QVCOM::QVNameFitModeEnum::TightFit);
     EXPECT_EQ(cursorOver(label, box.center()), Cursor(SystemCursor::TrackFourWay));
 }
 

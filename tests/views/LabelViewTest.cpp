@@ -19,22 +19,22 @@ TEST_F(LabelView, FitsItsBoxAsTheModeAsksAndARefitChangesNothing) {
     const auto [w, h] = textSize(u"Some text");
     view.borderWidth(3);
     const struct {
-        QVEFitMode mode;
+        QVCOM::QVNameFitModeEnum mode;
         QVTuple before;
         QVTuple after;
     } cases[] = {
-        {QVEFitMode::NoFit, {200, 90}, {200, 90}},
-        {QVEFitMode::TightFit, {200, 90}, {w + 3, h + 3}},
-        {QVEFitMode::TightWidth, {200, 90}, {w + 3, 90}},
-        {QVEFitMode::TightHeight, {200, 90}, {200, h + 3}},
-        {QVEFitMode::TightFitPreserveAspect, {203, 103}, {w + 3, w / 2 + 3}},
-        {QVEFitMode::TightFitPreserveAspect, {103, 13}, {10 * h + 3, h + 3}},
-        {QVEFitMode::TightFitPreserveAspect, {0, 50}, {w + 3, h + 3}},
-        {QVEFitMode::PreserveAspectRatio, {200, 90}, {200, 90}},
-        {QVEFitMode{77}, {200, 90}, {200, 90}},
+        {QVCOM::QVNameFitModeEnum::NoFit, {200, 90}, {200, 90}},
+        {QVCOM::QVNameFitModeEnum::TightFit, {200, 90}, {w + 3, h + 3}},
+        {QVCOM::QVNameFitModeEnum::TightWidth, {200, 90}, {w + 3, 90}},
+        {QVCOM::QVNameFitModeEnum::TightHeight, {200, 90}, {200, h + 3}},
+        {QVCOM::QVNameFitModeEnum::TightFitPreserveAspect, {203, 103}, {w + 3, w / 2 + 3}},
+        {QVCOM::QVNameFitModeEnum::TightFitPreserveAspect, {103, 13}, {10 * h + 3, h + 3}},
+        {QVCOM::QVNameFitModeEnum::TightFitPreserveAspect, {0, 50}, {w + 3, h + 3}},
+        {QVCOM::QVNameFitModeEnum::PreserveAspectRatio, {200, 90}, {200, 90}},
+        {QVCOM::QVNameFitModeEnum{77}, {200, 90}, {200, 90}},
     };
     for (const auto& [mode, before, after] : cases) {
-        view.fitToNameMode(QVEFitMode::NoFit);
+        view.fitToNameMode(QVCOM::QVNameFitModeEnum::NoFit);
         label->setSize(before);
         view.fitToNameMode(mode);
         EXPECT_EQ(label->size(), after) << static_cast<int>(mode);
@@ -126,13 +126,13 @@ TEST_F(LabelView, DrawTextShrinksTheFontUntilTheTextFits) {
 }
 
 TEST_F(LabelView, CloneCopiesEverythingAndTakesTheFontsOfItsFactory) {
-    view.fitToNameMode(QVEFitMode::NoFit);
+    view.fitToNameMode(QVCOM::QVNameFitModeEnum::NoFit);
     view.resizable(false);
     view.borderWidth(2);
     view.nameFont(pointFont(140, u"Times New Roman"));
     const auto otherFactory = makeRef<QVEFactory>();
     const Ref<QVELabelView> copy = view.clone(otherFactory, nullptr);
-    EXPECT_EQ(copy->fitToNameMode(), QVEFitMode::NoFit);
+    EXPECT_EQ(copy->fitToNameMode(), QVCOM::QVNameFitModeEnum::NoFit);
     EXPECT_FALSE(copy->resizable());
     EXPECT_EQ(copy->borderWidth(), 2);
     EXPECT_EQ(copy->nameFont(), otherFactory->acquireFont(view.nameFont()->logFont()).get());

@@ -89,7 +89,7 @@ TEST_F(Properties, WhatIsWrittenIsReadBack) {
     edge->edgeView()->width(3);
     edge->edgeView()->arrowHeadSize({10, 12});
     edge->edgeView()->disableDragEdge(true);
-    label->labelView()->fitToNameMode(QVEFitMode::TightHeight);
+    label->labelView()->fitToNameMode(QVCOM::QVNameFitModeEnum::TightHeight);
     label->labelView()->borderWidth(2);
     label->labelView()->backgroundColor(kGreen);
     label->labelView()->showDefaultProperties(false);
@@ -236,12 +236,12 @@ TEST_F(Properties, SurviveAGraphFileAndComeBackFromAnInspector) {
     QVEGraphLabel* graphLabel = graph->newLabel(u"g");
     const struct {
         QVELabel* label;
-        QVEFitMode mode;
+        QVCOM::QVNameFitModeEnum mode;
         LONG border;
         COLORREF background;
-    } labels[] = {{label, QVEFitMode::TightWidth, 2, kGreen},
-                  {edgeLabel, QVEFitMode::PreserveAspectRatio, 3, 0xFFFFFFFF},
-                  {graphLabel, QVEFitMode::TightFitPreserveAspect, 1, kCyan}};
+    } labels[] = {{label, QVCOM::QVNameFitModeEnum::TightWidth, 2, kGreen},
+                  {edgeLabel, QVCOM::QVNameFitModeEnum::PreserveAspectRatio, 3, 0xFFFFFFFF},
+                  {graphLabel, QVCOM::QVNameFitModeEnum::TightFitPreserveAspect, 1, kCyan}};
     for (const auto& [owner, mode, border, background] : labels) {
         owner->labelView()->fitToNameMode(mode);
         owner->labelView()->borderWidth(border);

@@ -77,7 +77,7 @@ protected:
     /// Gives a label a fixed box and a colour.
     template <class Label>
     static Label* placed(Label* label, const QVRect& box, COLORREF color = kGreen) {
-        label->labelView()->fitToNameMode(QVEFitMode::NoFit);
+        label->labelView()->fitToNameMode(QVCOM::QVNameFitModeEnum::NoFit);
         label->labelView()->backgroundColor(color);
         label->setTextRect(box);
         return label;

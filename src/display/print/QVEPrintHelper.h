@@ -21,14 +21,17 @@ class QVGrammar;
 struct CPrintInfo;
 struct CPen;
 
+namespace QVCOM {
 /// How a drawing is scaled onto the pages. Any other value acts as `ActualSize`.
-enum class QVEPrintScaleBy : LONG {
+enum class QVPrintScaleByEnum : LONG {
     Pages = 0,      ///< To fill the given number of page columns and rows.
     ActualSize = 1, ///< One world unit is as large as one screen pixel.
     ZoomLevel = 2,
 };
+} // namespace QVCOM
 
-enum class QVEPrintCaptionPosition : LONG {
+namespace QVCOM {
+enum class QVPrintCaptionPositionEnum : LONG {
     TopLeft = 0,
     TopCenter = 1,
     TopRight = 2,
@@ -36,6 +39,7 @@ enum class QVEPrintCaptionPosition : LONG {
     BottomCenter = 4,
     BottomRight = 5,
 };
+} // namespace QVCOM
 
 /// The side of a sheet on which a page mark stands.
 enum class QVEPageSide : int { Right = 0, Top = 1, Left = 2, Bottom = 3 };
@@ -94,8 +98,8 @@ public:
 
     // Scale and pages.
 
-    QVEPrintScaleBy scaleBy() const { return m_options.scaleBy; }
-    void scaleBy(QVEPrintScaleBy value) { m_options.scaleBy = value; }
+    QVCOM::QVPrintScaleByEnum scaleBy() const { return m_options.scaleBy; }
+    void scaleBy(QVCOM::QVPrintScaleByEnum value) { m_options.scaleBy = value; }
     double zoomLevel() const { return m_options.zoomLevel; }
     void zoomLevel(double value) { m_options.zoomLevel = value; }
     LONG numberOfPageColumns() const { return m_options.numberOfPageColumns; }
@@ -118,8 +122,8 @@ public:
     void captionFont(const LOGFONTW& font) { m_options.captionFont = font; }
     COLORREF captionColor() const { return m_options.captionColor; }
     void captionColor(COLORREF color) { m_options.captionColor = color; }
-    QVEPrintCaptionPosition captionPosition() const { return m_options.captionPosition; }
-    void captionPosition(QVEPrintCaptionPosition value) { m_options.captionPosition = value; }
+    QVCOM::QVPrintCaptionPositionEnum captionPosition() const { return m_options.captionPosition; }
+    void captionPosition(QVCOM::QVPrintCaptionPositionEnum value) { m_options.captionPosition = value; }
     double borderCaptionSpacing() const { return m_options.borderCaptionSpacing; }
     void borderCaptionSpacing(double value) { m_options.borderCaptionSpacing = value; }
 
@@ -274,7 +278,7 @@ private:
         template <class Visit>
         void forEachField(Visit visit);
 
-        QVEPrintScaleBy scaleBy = QVEPrintScaleBy::Pages;
+        QVCOM::QVPrintScaleByEnum scaleBy = QVCOM::QVPrintScaleByEnum::Pages;
         double zoomLevel = 1;
         LONG numberOfPageColumns = 1;
         LONG numberOfPageRows = 1;
@@ -288,7 +292,7 @@ private:
         String caption;
         LOGFONTW captionFont;
         COLORREF captionColor = 0;
-        QVEPrintCaptionPosition captionPosition = QVEPrintCaptionPosition::BottomRight;
+        QVCOM::QVPrintCaptionPositionEnum captionPosition = QVCOM::QVPrintCaptionPositionEnum::BottomRight;
         double borderCaptionSpacing = 15;
         LONG marginLeft = 500;
         LONG marginRight = 500;

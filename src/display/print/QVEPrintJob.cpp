@@ -25,9 +25,10 @@ constexpr double kThousandthsPerInch = 1000;
 /// The highest page mark that a sheet can get, by which the band of the page marks is measured.
 constexpr StringView kWidestPageMark = u"[1, 1] - B";
 
-bool isCaptionOnTop(QVEPrintCaptionPosition position) {
-    return position == QVEPrintCaptionPosition::TopLeft || position == QVEPrintCaptionPosition::TopCenter ||
-           position == QVEPrintCaptionPosition::TopRight;
+bool isCaptionOnTop(QVCOM::QVPrintCaptionPositionEnum position) {
+    return position == QVCOM::QVPrintCaptionPositionEnum::TopLeft ||
+           position == QVCOM::QVPrintCaptionPositionEnum::TopCenter ||
+           position == QVCOM::QVPrintCaptionPositionEnum::TopRight;
 }
 
 /// The middle of a span, rounded down, with a span of a given length about it.
@@ -71,7 +72,7 @@ void QVEPrintHelper::setDisplay(QVEGraphDisplay* display) {
 bool QVEPrintHelper::onPreparePrinting(CPrintInfo* info, CView* view, bool showPrintDialog) {
     if (!info || !view)
         return false;
-    if ((!logicalPrintRect() || printSelected()) && scaleBy() == QVEPrintScaleBy::Pages) {
+    if ((!logicalPrintRect() || printSelected()) && scaleBy() == QVCOM::QVPrintScaleByEnum::Pages) {
         const std::int64_t sheets = std::int64_t{columnsToPrint()} * rowsToPrint();
         info->m_pd.nMaxPage = static_cast<WORD>(std::min(sheets, kMostSheets));
     }
@@ -225,7 +226,7 @@ RECT QVEPrintHelper::marginsOn(const Paper& paper) {
 
 int QVEPrintHelper::calculatePageNumberSpace() {
     if (!printPageNumbers() ||
-        (scaleBy() == QVEPrintScaleBy::Pages && numberOfPageColumns() <= 1 && numberOfPageRows() <= 1))
+        (scaleBy() == QVCOM::QVPrintScaleByEnum::Pages && numberOfPageColumns() <= 1 && numberOfPageRows() <= 1))
         return 0;
     m_options.pageNumberFont.lfEscapement = 0;
     m_options.pageNumberFont.lfOrientation = 0;
@@ -258,10 +259,10 @@ void QVEPrintHelper::calculateLayout() {
         return;
     }
     m_logicalRect = logicalPrintRect() ? *logicalPrintRect() : printingGraph()->bounds();
-    if (scaleBy() == QVEPrintScaleBy::Pages)
+    if (scaleBy() == QVCOM::QVPrintScaleByEnum::Pages)
         fitIntoPages();
     else
-        countPagesAtScale(convertToPrinterUnits(scaleBy() == QVEPrintScaleBy::ZoomLevel ? zoomLevel() : 1.0));
+        countPagesAtScale(convertToPrinterUnits(scaleBy() == QVCOM::QVPrintScaleByEnum::ZoomLevel ? zoomLevel() : 1.0));
     if (hasGraphArea())
         coverPages();
 }

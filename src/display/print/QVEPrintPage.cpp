@@ -81,12 +81,12 @@ StringId pageMarkLetter(QVEPageSide side) {
     return StringId::PageMarkBottom;
 }
 
-UINT captionAlignment(QVEPrintCaptionPosition position) {
+UINT captionAlignment(QVCOM::QVPrintCaptionPositionEnum position) {
     switch (position) {
-    case QVEPrintCaptionPosition::TopLeft:
-    case QVEPrintCaptionPosition::BottomLeft: return DT_LEFT;
-    case QVEPrintCaptionPosition::TopCenter:
-    case QVEPrintCaptionPosition::BottomCenter: return DT_CENTER;
+    case QVCOM::QVPrintCaptionPositionEnum::TopLeft:
+    case QVCOM::QVPrintCaptionPositionEnum::BottomLeft: return DT_LEFT;
+    case QVCOM::QVPrintCaptionPositionEnum::TopCenter:
+    case QVCOM::QVPrintCaptionPositionEnum::BottomCenter: return DT_CENTER;
     default: return DT_RIGHT;
     }
 }

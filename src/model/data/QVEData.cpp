@@ -58,20 +58,21 @@ COLORREF QVEData::fontDataColor() const {
 
 String QVEData::text() const {
     switch (dataType()) {
-    case QVEDataType::Integer: return toString(integerValue());
-    case QVEDataType::Real: return formatted(realValue(), std::chars_format::fixed, 3);
-    case QVEDataType::Text: return String(stringValue());
-    case QVEDataType::Boolean: return String(loadString(boolValue() ? StringId::TrueValue : StringId::FalseValue));
-    case QVEDataType::FontAndColor: return faceNameOf(fontDataHolder());
-    case QVEDataType::Color: return u"0x" + formatted(colorValue(), 16);
-    case QVEDataType::Font: return faceNameOf(fontValue());
-    case QVEDataType::None: break;
+    case QVCOM::QVDataTypeEnum::Integer: return toString(integerValue());
+    case QVCOM::QVDataTypeEnum::Real: return formatted(realValue(), std::chars_format::fixed, 3);
+    case QVCOM::QVDataTypeEnum::Text: return String(stringValue());
+    case QVCOM::QVDataTypeEnum::Boolean:
+        return String(loadString(boolValue() ? StringId::TrueValue : StringId::FalseValue));
+    case QVCOM::QVDataTypeEnum::FontAndColor: return faceNameOf(fontDataHolder());
+    case QVCOM::QVDataTypeEnum::Color: return u"0x" + formatted(colorValue(), 16);
+    case QVCOM::QVDataTypeEnum::Font: return faceNameOf(fontValue());
+    case QVCOM::QVDataTypeEnum::None: break;
     }
     return {};
 }
 
 bool QVEData::operator==(const QVEData& other) const {
-    if (dataType() != other.dataType() || dataType() == QVEDataType::None)
+    if (dataType() != other.dataType() || dataType() == QVCOM::QVDataTypeEnum::None)
         return false;
     // Of these getters, those for other types answer the same for both items.
     return integerValue() == other.integerValue() && realValue() == other.realValue() &&

@@ -10,7 +10,8 @@
 
 namespace qv {
 
-enum class QVEDataType {
+namespace QVCOM {
+enum class QVDataTypeEnum {
     None = 0,
     Integer = 1,
     Real = 2,
@@ -20,6 +21,7 @@ enum class QVEDataType {
     Color = 6,
     Font = 7
 };
+} // namespace QVCOM
 
 /// The value of a font-and-colour item.
 struct QVEFontData {
@@ -43,7 +45,7 @@ public:
     const String& name() const { return m_name; }
     /// Compares without regard to case.
     bool nameIs(StringView name) const { return equalsIgnoringCase(m_name, name); }
-    QVEDataType dataType() const { return static_cast<QVEDataType>(m_value.index()); }
+    QVCOM::QVDataTypeEnum dataType() const { return static_cast<QVCOM::QVDataTypeEnum>(m_value.index()); }
 
     /// Integer, bool and colour items read as one another. Otherwise a getter answers 0, empty or null for an item of
     /// another type.
@@ -73,7 +75,7 @@ public:
     bool operator==(const QVEData& other) const;
 
 private:
-    /// The alternatives stand in the order of `QVEDataType`.
+    /// The alternatives stand in the order of `QVCOM::QVDataTypeEnum`.
     using Value = std::variant<std::monostate, LONG, double, String, bool, QVEFontData, COLORREF, Ref<QVEFontHolder>>;
 
     template <class T>

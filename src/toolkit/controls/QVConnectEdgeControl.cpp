@@ -142,7 +142,7 @@ void QVConnectEdgeControl::restore(const Original& original) {
 
 void QVConnectEdgeControl::settle(QVDEdge& edge) {
     const QVDGraphManager* const manager = edge.ownerGraphManager();
-    if (manager && manager->autoRouting() && edge.routingStyle() == QVRoutingStyle::Orthogonal)
+    if (manager && manager->autoRouting() && edge.routingStyle() == QVCOM::QVEdgeRoutingStyleEnum::Orthogonal)
         edge.route();
     else if (edge.bends().empty())
         edge.spreadParallel();

@@ -11,7 +11,8 @@ constexpr LONG kStubLength = 10;
 
 bool isRightAngled(const QVPathObject& piece) {
     const QVRect box = boxOfPiece(piece, QVSpace::Local);
-    return piece.ownerEdge()->routingStyle() == QVRoutingStyle::Orthogonal && (box.width() == 0) != (box.height() == 0);
+    return piece.ownerEdge()->routingStyle() == QVCOM::QVEdgeRoutingStyleEnum::Orthogonal &&
+           (box.width() == 0) != (box.height() == 0);
 }
 
 /// A point of a level or upright segment, a short way from its end at a node.

@@ -102,9 +102,9 @@ public:
 
     // Routing.
 
-    QVRoutingStyle routingStyle() const { return m_routingStyle; }
+    QVCOM::QVEdgeRoutingStyleEnum routingStyle() const { return m_routingStyle; }
     /// Does not change the route. An orthogonal edge stays orthogonal when its nodes move.
-    void routingStyle(QVRoutingStyle style);
+    void routingStyle(QVCOM::QVEdgeRoutingStyleEnum style);
     /// Finds a new route in the edge's routing style.
     void route();
     /// Each sets the routing style, and finds a new route in it.
@@ -191,7 +191,7 @@ private:
     void moveBend(std::size_t index, QVPoint localPoint);
     void bendsEdited();
 
-    QVRoutingStyle m_routingStyle = QVRoutingStyle::Manual;
+    QVCOM::QVEdgeRoutingStyleEnum m_routingStyle = QVCOM::QVEdgeRoutingStyleEnum::Manual;
     std::array<End, 2> m_ends;
     QVDGraph* m_pFrame = nullptr;
     std::unique_ptr<Extras> m_pExtras;

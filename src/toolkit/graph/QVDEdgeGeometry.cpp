@@ -231,7 +231,7 @@ void QVDEdge::refit() {
 }
 
 void QVDEdge::updateEnds() {
-    if (m_routingStyle == QVRoutingStyle::Orthogonal && sourceNode())
+    if (m_routingStyle == QVCOM::QVEdgeRoutingStyleEnum::Orthogonal && sourceNode())
         straightenEnds();
     refit();
 }

@@ -61,8 +61,9 @@ bool canSpread(const QVDEdge& edge) {
 
 } // namespace
 
-void QVDEdge::routingStyle(QVRoutingStyle style) {
-    if (style < QVRoutingStyle::Manual || style > QVRoutingStyle::Orthogonal || style == m_routingStyle)
+void QVDEdge::routingStyle(QVCOM::QVEdgeRoutingStyleEnum style) {
+    if (style < QVCOM::QVEdgeRoutingStyleEnum::Manual || style > QVCOM::QVEdgeRoutingStyleEnum::Orthogonal ||
+        style == m_routingStyle)
         return;
     m_routingStyle = style;
     aboutToChange();
@@ -70,23 +71,23 @@ void QVDEdge::routingStyle(QVRoutingStyle style) {
 
 void QVDEdge::route() {
     switch (m_routingStyle) {
-    case QVRoutingStyle::Manual: refit(); break;
-    case QVRoutingStyle::Straight: routeStraight(); break;
-    case QVRoutingStyle::Polyline: routePolyline(); break;
-    case QVRoutingStyle::Orthogonal: routeOrthogonal(); break;
+    case QVCOM::QVEdgeRoutingStyleEnum::Manual: refit(); break;
+    case QVCOM::QVEdgeRoutingStyleEnum::Straight: routeStraight(); break;
+    case QVCOM::QVEdgeRoutingStyleEnum::Polyline: routePolyline(); break;
+    case QVCOM::QVEdgeRoutingStyleEnum::Orthogonal: routeOrthogonal(); break;
     }
 }
 
 void QVDEdge::routeStraight() {
     const QVEditBatch batch;
-    routingStyle(QVRoutingStyle::Straight);
+    routingStyle(QVCOM::QVEdgeRoutingStyleEnum::Straight);
     setBends({});
     spreadParallel();
 }
 
 void QVDEdge::routePolyline() {
     const QVEditBatch batch;
-    routingStyle(QVRoutingStyle::Polyline);
+    routingStyle(QVCOM::QVEdgeRoutingStyleEnum::Polyline);
     if (const auto points = routeAroundNodes(*this, false))
         setRoute(*points);
     else
@@ -95,7 +96,7 @@ void QVDEdge::routePolyline() {
 
 void QVDEdge::routeOrthogonal() {
     const QVEditBatch batch;
-    routingStyle(QVRoutingStyle::Orthogonal);
+    routingStyle(QVCOM::QVEdgeRoutingStyleEnum::Orthogonal);
     if (const auto points = routeAroundNodes(*this, true)) {
         setRoute(*points);
         return;

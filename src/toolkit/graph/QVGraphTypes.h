@@ -63,13 +63,15 @@ enum QVLabelLayoutKinds : LONG {
     kLayOutAllLabels = 7
 };
 
-enum class QVRoutingStyle : LONG {
+namespace QVCOM {
+enum class QVEdgeRoutingStyleEnum : LONG {
     /// The edge keeps the bends that it is given.
     Manual = 0,
     Straight = 1,
     Polyline = 2,
     Orthogonal = 3
 };
+} // namespace QVCOM
 
 enum class QVEdgeEnd { Source = 0, Target = 1 };
 inline constexpr std::array kBothEnds{QVEdgeEnd::Source, QVEdgeEnd::Target};

@@ -31,18 +31,19 @@ LONG endingAt(std::int64_t coordinate, LONG length) {
 }
 
 /// The centre of a label that lies against one side of a box, on the inside or on the outside.
-QVPoint againstBox(const QVRect& box, QVTuple size, QVLabelRegion region, bool inside, QVLabelLocation location) {
+QVPoint againstBox(const QVRect& box, QVTuple size, QVCOM::QVLabelRegionEnum region, bool inside,
+                   QVCOM::QVLabelLocationEnum location) {
     QVPoint center = box.center();
     const QVRect limit = box.inflated(inside ? -kGap : kGap);
-    const bool atStart = location == QVLabelLocation::Start;
-    const bool isCentered = !atStart && location != QVLabelLocation::End;
-    if (region == QVLabelRegion::Above || region == QVLabelRegion::Below) {
-        const bool above = region == QVLabelRegion::Above;
+    const bool atStart = location == QVCOM::QVLabelLocationEnum::Start;
+    const bool isCentered = !atStart && location != QVCOM::QVLabelLocationEnum::End;
+    if (region == QVCOM::QVLabelRegionEnum::Above || region == QVCOM::QVLabelRegionEnum::Below) {
+        const bool above = region == QVCOM::QVLabelRegionEnum::Above;
         center.y = (above != inside ? beginningAt : endingAt)(above ? limit.top : limit.bottom, size.height);
         if (!isCentered)
             center.x = atStart ? beginningAt(box.left, size.width) : endingAt(box.right, size.width);
-    } else if (region == QVLabelRegion::Left || region == QVLabelRegion::Right) {
-        const bool right = region == QVLabelRegion::Right;
+    } else if (region == QVCOM::QVLabelRegionEnum::Left || region == QVCOM::QVLabelRegionEnum::Right) {
+        const bool right = region == QVCOM::QVLabelRegionEnum::Right;
         center.x = (right != inside ? beginningAt : endingAt)(right ? limit.right : limit.left, size.width);
         if (!isCentered)
             center.y = atStart ? endingAt(box.top, size.height) : beginningAt(box.bottom, size.height);
@@ -89,7 +90,8 @@ bool overlap(const QVRect& a, const QVRect& b) {
 
 } // namespace
 
-QVLabel::QVLabel(QVObjectKind kind, QVFactory* factory, QVLabelRegion region) : QVGraphObject(kind, factory) {
+QVLabel::QVLabel(QVObjectKind kind, QVFactory* factory, QVCOM::QVLabelRegionEnum region)
+    : QVGraphObject(kind, factory) {
     m_placement.region = region;
 }
 
@@ -195,19 +197,20 @@ void QVLabel::preview(const QVRect& localRect) {
 
 // Placement.
 
-void QVLabel::region(QVLabelRegion region) {
-    if (isUpTo(region, QVLabelRegion::Center) && std::exchange(m_placement.region, region) != region)
+void QVLabel::region(QVCOM::QVLabelRegionEnum region) {
+    if (isUpTo(region, QVCOM::QVLabelRegionEnum::Center) && std::exchange(m_placement.region, region) != region)
         placementChanged();
 }
 
-void QVLabel::orientation(QVLabelOrientation orientation) {
-    if (isUpTo(orientation, QVLabelOrientation::Outside) &&
+void QVLabel::orientation(QVCOM::QVLabelOrientationEnum orientation) {
+    if (isUpTo(orientation, QVCOM::QVLabelOrientationEnum::Outside) &&
         std::exchange(m_placement.orientation, orientation) != orientation)
         placementChanged();
 }
 
-void QVLabel::location(QVLabelLocation location) {
-    if (isUpTo(location, QVLabelLocation::DontCare) && std::exchange(m_placement.location, location) != location)
+void QVLabel::location(QVCOM::QVLabelLocationEnum location) {
+    if (isUpTo(location, QVCOM::QVLabelLocationEnum::DontCare) &&
+        std::exchange(m_placement.location, location) != location)
         placementChanged();
 }
 
@@ -259,7 +262,8 @@ QVPoint QVBoxLabel::placedCenter(QVSpace space) const {
     const QVRect box = ownerBox(space);
     const QVPoint shift{saturate(std::int64_t{box.width()} * m_placement.perMil.x / kWhole),
                         saturate(std::int64_t{box.height()} * m_placement.perMil.y / kWhole)};
-    return againstBox(box, size(), region(), orientation() == QVLabelOrientation::Inside, location()) + shift;
+    return againstBox(box, size(), region(), orientation() == QVCOM::QVLabelOrientationEnum::Inside, location()) +
+           shift;
 }
 
 QVPoint QVBoxLabel::anchorFor(QVPoint center, QVSpace space) const {
@@ -267,13 +271,15 @@ QVPoint QVBoxLabel::anchorFor(QVPoint center, QVSpace space) const {
     return box.contains(center) ? box.center() : nearestIn(box, center);
 }
 
-QVNodeLabel::QVNodeLabel(QVFactory* factory) : QVBoxLabel(QVObjectKind::NodeLabel, factory, QVLabelRegion::Below) {}
+QVNodeLabel::QVNodeLabel(QVFactory* factory)
+    : QVBoxLabel(QVObjectKind::NodeLabel, factory, QVCOM::QVLabelRegionEnum::Below) {}
 
 QVRect QVNodeLabel::ownerBox(QVSpace space) const {
     return isOwned() ? ownerNode()->box(space) : QVRect{};
 }
 
-QVGraphLabel::QVGraphLabel(QVFactory* factory) : QVBoxLabel(QVObjectKind::GraphLabel, factory, QVLabelRegion::Above) {}
+QVGraphLabel::QVGraphLabel(QVFactory* factory)
+    : QVBoxLabel(QVObjectKind::GraphLabel, factory, QVCOM::QVLabelRegionEnum::Above) {}
 
 QVRect QVGraphLabel::ownerBox(QVSpace space) const {
     return isOwned() ? QVGraphIndex::of(*ownerGraph()).labelFrame().translated(originIn(space)) : QVRect{};
@@ -281,15 +287,16 @@ QVRect QVGraphLabel::ownerBox(QVSpace space) const {
 
 // Labels on a route.
 
-QVEdgeLabel::QVEdgeLabel(QVFactory* factory) : QVLabel(QVObjectKind::EdgeLabel, factory, QVLabelRegion::DontCare) {
+QVEdgeLabel::QVEdgeLabel(QVFactory* factory)
+    : QVLabel(QVObjectKind::EdgeLabel, factory, QVCOM::QVLabelRegionEnum::DontCare) {
     m_placement.perMil.x = kWhole / 2;
 }
 
-void QVEdgeLabel::association(QVLabelAssociation association) {
-    if (!isUpTo(association, QVLabelAssociation::DontCare) ||
+void QVEdgeLabel::association(QVCOM::QVLabelAssociationEnum association) {
+    if (!isUpTo(association, QVCOM::QVLabelAssociationEnum::DontCare) ||
         std::exchange(m_placement.association, association) == association)
         return;
-    if (association != QVLabelAssociation::DontCare)
+    if (association != QVCOM::QVLabelAssociationEnum::DontCare)
         m_placement.perMil.x = kDistanceOfAssociation[static_cast<std::size_t>(association)];
     placementChanged();
 }
@@ -303,7 +310,7 @@ QVPoint QVEdgeLabel::placedCenter(QVSpace space) const {
     if (!isOwned())
         return {};
     const RoutePlace place = placeOnRoute(ownerEdge()->points(space), perMilDistance());
-    if (region() == QVLabelRegion::DontCare)
+    if (region() == QVCOM::QVLabelRegionEnum::DontCare)
         return place.point + stepOffLine(place.segment, size());
     return againstBox(QVRect::around(place.point, {}), size(), region(), false, location());
 }

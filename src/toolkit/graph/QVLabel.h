@@ -6,14 +6,16 @@
 
 namespace qv {
 
+namespace QVCOM {
 /// On which side of its anchor a label lies.
-enum class QVLabelRegion : LONG { Above = 0, Below = 1, Left = 2, Right = 3, DontCare = 4, Center = 5 };
+enum class QVLabelRegionEnum : LONG { Above = 0, Below = 1, Left = 2, Right = 3, DontCare = 4, Center = 5 };
 /// Whether a node label lies inside its node.
-enum class QVLabelOrientation : LONG { Inside = 0, Outside = 1 };
+enum class QVLabelOrientationEnum : LONG { Inside = 0, Outside = 1 };
 /// Which part of its edge an edge label belongs to.
-enum class QVLabelAssociation : LONG { Source = 0, Center = 1, Target = 2, DontCare = 3 };
+enum class QVLabelAssociationEnum : LONG { Source = 0, Center = 1, Target = 2, DontCare = 3 };
 /// Where along its side a label lies: `Start` is the left or the top.
-enum class QVLabelLocation : LONG { Start = 0, Center = 1, End = 2, DontCare = 3 };
+enum class QVLabelLocationEnum : LONG { Start = 0, Center = 1, End = 2, DontCare = 3 };
+} // namespace QVCOM
 
 /// What the three kinds of label share.
 ///
@@ -61,12 +63,12 @@ public:
 
     // Placement.
 
-    QVLabelRegion region() const { return m_placement.region; }
-    void region(QVLabelRegion region);
-    QVLabelOrientation orientation() const { return m_placement.orientation; }
-    void orientation(QVLabelOrientation orientation);
-    QVLabelLocation location() const { return m_placement.location; }
-    void location(QVLabelLocation location);
+    QVCOM::QVLabelRegionEnum region() const { return m_placement.region; }
+    void region(QVCOM::QVLabelRegionEnum region);
+    QVCOM::QVLabelOrientationEnum orientation() const { return m_placement.orientation; }
+    void orientation(QVCOM::QVLabelOrientationEnum orientation);
+    QVCOM::QVLabelLocationEnum location() const { return m_placement.location; }
+    void location(QVCOM::QVLabelLocationEnum location);
     QVPoint absoluteOffset() const { return m_placement.offset; }
     void setAbsoluteOffset(QVPoint offset);
     /// Whether the label was moved since its placement last changed.
@@ -84,16 +86,16 @@ public:
 
 protected:
     struct Placement {
-        QVLabelRegion region = QVLabelRegion::DontCare;
-        QVLabelOrientation orientation = QVLabelOrientation::Outside;
-        QVLabelLocation location = QVLabelLocation::Center;
-        QVLabelAssociation association = QVLabelAssociation::Center;
+        QVCOM::QVLabelRegionEnum region = QVCOM::QVLabelRegionEnum::DontCare;
+        QVCOM::QVLabelOrientationEnum orientation = QVCOM::QVLabelOrientationEnum::Outside;
+        QVCOM::QVLabelLocationEnum location = QVCOM::QVLabelLocationEnum::Center;
+        QVCOM::QVLabelAssociationEnum association = QVCOM::QVLabelAssociationEnum::Center;
         /// Of the owner's size from its centre; for an edge label, x is of the route's length from its source.
         QVPoint perMil;
         QVPoint offset;
     };
 
-    QVLabel(QVObjectKind kind, QVFactory* factory, QVLabelRegion region);
+    QVLabel(QVObjectKind kind, QVFactory* factory, QVCOM::QVLabelRegionEnum region);
 
     void placementChanged();
 
@@ -148,9 +150,9 @@ class QVEdgeLabel : public QVLabel {
 public:
     explicit QVEdgeLabel(QVFactory* factory = nullptr);
 
-    QVLabelAssociation association() const { return m_placement.association; }
+    QVCOM::QVLabelAssociationEnum association() const { return m_placement.association; }
     /// Also sets the per-mil distance to go with it, except for `DontCare`.
-    void association(QVLabelAssociation association);
+    void association(QVCOM::QVLabelAssociationEnum association);
     /// How far along the route the anchor lies, from the source; cut to 16 bits. Beyond 0 to 1000 it stays at the end.
     LONG perMilDistance() const { return m_placement.perMil.x; }
     void setPerMilDistance(LONG distance);

@@ -246,7 +246,7 @@ void QVDEdge::writeAttributes(QVOMLFile& file) {
         if (connector(end))
             file.writeObject(kConnectorFields[indexOf(end)], *connector(end));
     }
-    if (m_routingStyle != QVRoutingStyle::Manual)
+    if (m_routingStyle != QVCOM::QVEdgeRoutingStyleEnum::Manual)
         file.writeInt(u"routingStyle", static_cast<LONG>(m_routingStyle));
     if (routeShape() != QVRouteShape{})
         writeRoute(file, u"route", routeShape());
@@ -269,7 +269,7 @@ bool QVDEdge::readAttribute(const QVOMLAttribute& attribute, QVOMLFile& file) {
     if (attribute.isNamed(u"name"))
         QVDEdge::name(attribute.stringValue());
     else if (attribute.isNamed(u"routingStyle"))
-        readCode(attribute, m_routingStyle, QVRoutingStyle::Orthogonal);
+        readCode(attribute, m_routingStyle, QVCOM::QVEdgeRoutingStyleEnum::Orthogonal);
     else
         return QVGraphObject::readAttribute(attribute, file);
     return true;
@@ -325,13 +325,13 @@ bool QVLabel::readAttribute(const QVOMLAttribute& attribute, QVOMLFile& file) {
     else if (attribute.isNamed(u"size"))
         m_size = fields::readSize(attribute, file);
     else if (attribute.isNamed(u"region"))
-        readCode(attribute, m_placement.region, QVLabelRegion::Center);
+        readCode(attribute, m_placement.region, QVCOM::QVLabelRegionEnum::Center);
     else if (attribute.isNamed(u"orientation"))
-        readCode(attribute, m_placement.orientation, QVLabelOrientation::Outside);
+        readCode(attribute, m_placement.orientation, QVCOM::QVLabelOrientationEnum::Outside);
     else if (attribute.isNamed(u"location"))
-        readCode(attribute, m_placement.location, QVLabelLocation::DontCare);
+        readCode(attribute, m_placement.location, QVCOM::QVLabelLocationEnum::DontCare);
     else if (attribute.isNamed(u"association"))
-        readCode(attribute, m_placement.association, QVLabelAssociation::DontCare);
+        readCode(attribute, m_placement.association, QVCOM::QVLabelAssociationEnum::DontCare);
     else if (attribute.isNamed(u"perMil"))
         m_placement.perMil = fields::readPoint(attribute, file);
     else if (attribute.isNamed(u"offset"))

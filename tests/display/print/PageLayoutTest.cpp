@@ -41,7 +41,7 @@ TEST_F(PageLayout, ReservesABandForPageMarksOnlyWhereTheyCanShow) {
 
     // At actual size the sheets are not known beforehand.
     helper.numberOfPageColumns(1);
-    helper.scaleBy(QVEPrintScaleBy::ActualSize);
+    helper.scaleBy(QVCOM::QVPrintScaleByEnum::ActualSize);
     begin();
     EXPECT_EQ(helper.drawRect().left, band);
 
@@ -58,7 +58,7 @@ TEST_F(PageLayout, PlacesTheCaptionOutsideTheDrawing) {
     EXPECT_GT(bottom.height(), 15);
     EXPECT_EQ(helper.drawRect().bottom, bottom.top - spacing);
 
-    helper.captionPosition(QVEPrintCaptionPosition::TopCenter);
+    helper.captionPosition(QVCOM::QVPrintCaptionPositionEnum::TopCenter);
     begin();
     EXPECT_EQ(helper.captionRect().top, 30);
     EXPECT_EQ(helper.captionRect().height(), bottom.height());
@@ -95,7 +95,7 @@ TEST_F(PageLayout, CountsSheetsAtActualSizeFromThePrinterResolution) {
     // 600 dots to the inch, a 96-dot screen: 6.25 printer pixels to a world unit.
     sheet = {
         .pixelsPerInch = {600, 600}, .paperSize = {4600, 6000}, .printableOffset = {}, .printableSize = {4600, 6000}};
-    helper.scaleBy(QVEPrintScaleBy::ActualSize);
+    helper.scaleBy(QVCOM::QVPrintScaleByEnum::ActualSize);
     helper.printCaption(false);
     helper.printBorder(false);
     helper.printPageNumbers(false);
@@ -107,7 +107,7 @@ TEST_F(PageLayout, CountsSheetsAtActualSizeFromThePrinterResolution) {
     EXPECT_EQ(helper.pagesDown(), 1);
     EXPECT_DOUBLE_EQ(helper.printTransform().horizontalScale(), 6.25);
 
-    helper.scaleBy(QVEPrintScaleBy::ZoomLevel);
+    helper.scaleBy(QVCOM::QVPrintScaleByEnum::ZoomLevel);
     helper.printingGraph(&graph);
     helper.zoomLevel(0.25);
     helper.onBeginPrinting(jobDC.get(), &jobInfo);
@@ -157,7 +157,7 @@ TEST_F(PageLayout, PrintsAnEmptyGraphOnTheSheetsOfTheOptions) {
     helper.numberOfPageColumns(2);
     EXPECT_EQ(print(), PrintResult::Printed);
     EXPECT_EQ(log.sheets.size(), 2U);
-    helper.scaleBy(QVEPrintScaleBy::ActualSize);
+    helper.scaleBy(QVCOM::QVPrintScaleByEnum::ActualSize);
     log.sheets.clear();
     EXPECT_EQ(print(), PrintResult::Printed);
     EXPECT_EQ(log.sheets.size(), 1U);

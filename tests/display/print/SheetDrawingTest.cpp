@@ -171,7 +171,7 @@ TEST_F(SheetDrawing, DrawsNoGraphWithoutRoomOrScale) {
     withPixels = true;
     shownDisplay = nullptr;
     helper.printingGraph(&graph);
-    helper.scaleBy(QVEPrintScaleBy::ZoomLevel);
+    helper.scaleBy(QVCOM::QVPrintScaleByEnum::ZoomLevel);
     const auto graphPixels = [this] { return countPixels(log.sheets.back().picture, kRed); };
 
     for (const double zoom : {0.5, 0.0, -1.0}) {

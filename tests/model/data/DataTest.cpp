@@ -21,19 +21,19 @@ struct Data : testing::Test {
 TEST_F(Data, EachKindHasItsTextForm) {
     const struct {
         Ref<QVEData> item;
-        QVEDataType type;
+        QVCOM::QVDataTypeEnum type;
         StringView text;
     } cases[] = {
-        {makeRef<QVEData>(u"n"), QVEDataType::None, u""},
-        {makeRef<QVEData>(u"n", LONG{-5}), QVEDataType::Integer, u"-5"},
-        {makeRef<QVEData>(u"n", 1.23456), QVEDataType::Real, u"1.235"},
-        {makeRef<QVEData>(u"n", -0.0004), QVEDataType::Real, u"-0.000"},
-        {makeRef<QVEData>(u"n", u"As it is"), QVEDataType::Text, u"As it is"},
-        {makeRef<QVEData>(u"n", true), QVEDataType::Boolean, u"True"},
-        {makeRef<QVEData>(u"n", false), QVEDataType::Boolean, u"False"},
-        {makeRef<QVEData>(u"n", arial.get(), COLORREF{7}), QVEDataType::FontAndColor, u"Arial"},
-        {makeRef<QVEData>(u"n", COLORREF{255}), QVEDataType::Color, u"0xff"},
-        {makeRef<QVEData>(u"n", arial.get()), QVEDataType::Font, u"Arial"},
+        {makeRef<QVEData>(u"n"), QVCOM::QVDataTypeEnum::None, u""},
+        {makeRef<QVEData>(u"n", LONG{-5}), QVCOM::QVDataTypeEnum::Integer, u"-5"},
+        {makeRef<QVEData>(u"n", 1.23456), QVCOM::QVDataTypeEnum::Real, u"1.235"},
+        {makeRef<QVEData>(u"n", -0.0004), QVCOM::QVDataTypeEnum::Real, u"-0.000"},
+        {makeRef<QVEData>(u"n", u"As it is"), QVCOM::QVDataTypeEnum::Text, u"As it is"},
+        {makeRef<QVEData>(u"n", true), QVCOM::QVDataTypeEnum::Boolean, u"True"},
+        {makeRef<QVEData>(u"n", false), QVCOM::QVDataTypeEnum::Boolean, u"False"},
+        {makeRef<QVEData>(u"n", arial.get(), COLORREF{7}), QVCOM::QVDataTypeEnum::FontAndColor, u"Arial"},
+        {makeRef<QVEData>(u"n", COLORREF{255}), QVCOM::QVDataTypeEnum::Color, u"0xff"},
+        {makeRef<QVEData>(u"n", arial.get()), QVCOM::QVDataTypeEnum::Font, u"Arial"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -91,11 +91,11 @@ TEST_F(Data, ASetterChangesTheKindAndLetsGoOfTheOldValue) {
 
     item->colorValue(0x123456);
     EXPECT_EQ(held, nullptr);
-    EXPECT_EQ(item->dataType(), QVEDataType::Color);
+    EXPECT_EQ(item->dataType(), QVCOM::QVDataTypeEnum::Color);
 
     item->fontData(font(u"Arial").get(), 5);
     item->stringValue(u"text");
-    EXPECT_EQ(item->dataType(), QVEDataType::Text);
+    EXPECT_EQ(item->dataType(), QVCOM::QVDataTypeEnum::Text);
     EXPECT_EQ(item->fontDataHolder(), nullptr);
     item->integerValue(4);
     EXPECT_EQ(item->stringValue(), u"");

@@ -23,13 +23,13 @@ using testing::ElementsAre;
 /// What a property reader would get: the value's name, type and text, or only the field's name when it gives none.
 struct Received {
     String name;
-    std::optional<QVEDataType> type;
+    std::optional<QVCOM::QVDataTypeEnum> type;
     String text;
 
     bool operator==(const Received&) const = default;
 };
 
-Received received(StringView name, QVEDataType type, StringView text) {
+Received received(StringView name, QVCOM::QVDataTypeEnum type, StringView text) {
     return {String(name), type, String(text)};
 }
 
@@ -54,7 +54,7 @@ struct Props : QVOMLObject {
             values.push_back(nothing(attribute.name()));
         else
             values.push_back(received(data->name(), data->dataType(), data->text()));
-        if (data && data->dataType() == QVEDataType::Font)
+        if (data && data->dataType() == QVCOM::QVDataTypeEnum::Font)
             fonts.push_back(data->fontValue());
         return true;
     }
@@ -127,7 +127,7 @@ TEST_F(FileDataManager, WritesEveryKindSoThatItReadsBack) {
     EXPECT_THAT(text, testing::HasSubstr("backgroundColor__c: 255"));
 
     declareFont();
-    using enum QVEDataType;
+    using enum QVCOM::QVDataTypeEnum;
     EXPECT_EQ(readText(text),
               (std::vector{received(u"count", Integer, u"-3"), received(u"statistics", Integer, u"12"),
                            received(u"scale", Real, u"0.250"), received(u"zoom", Real, u"2.000"),
@@ -143,7 +143,7 @@ TEST_F(FileDataManager, WritesEveryKindSoThatItReadsBack) {
 }
 
 TEST_F(FileDataManager, ASuffixCountsInEitherCaseWhereItFirstOccursAtTheEnd) {
-    using enum QVEDataType;
+    using enum QVCOM::QVDataTypeEnum;
     EXPECT_THAT(read("a__C: 5\nb__B: 2\nc__b__b: 1\nd__c_x: 1\ne__c: 1.5\nf__r: \"x\"\ng: \"y\"\n"),
                 ElementsAre(received(u"a", Color, u"0x5"), received(u"b", Boolean, u"True"),
                             received(u"c__b__b", Integer, u"1"), received(u"d__c_x", Integer, u"1"),
@@ -157,7 +157,7 @@ TEST_F(FileDataManager, AResourceReferenceThatNamesNoFontGivesNoValue) {
 
     EXPECT_THAT(read("a__r: \"QVEFont 0\"\nb__R: \"QVEFont 1\"\nc__r: \"QVEFont -1\"\nd__r: \"QVEFont\"\n"
                      "e__r: \"QVEShape 0\"\nf__r: \"QVEPicture 0\"\ng__r: \"\"\n"),
-                ElementsAre(received(u"a", QVEDataType::Font, u"Arial"), nothing(u"b__R"), nothing(u"c__r"),
+                ElementsAre(received(u"a", QVCOM::QVDataTypeEnum::Font, u"Arial"), nothing(u"b__R"), nothing(u"c__r"),
                             nothing(u"d__r"), nothing(u"e__r"), nothing(u"f__r"), nothing(u"g__r")));
 }
 

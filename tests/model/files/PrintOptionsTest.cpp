@@ -32,7 +32,7 @@ protected:
 TEST_F(PrintOptions, StartWithOnePageInFitModeAndHalfInchMargins) {
     const QVEPrintHelper& print = *document->printHelper();
     EXPECT_EQ(print.caption(), u"Untitled");
-    EXPECT_EQ(print.scaleBy(), QVEPrintScaleBy::Pages);
+    EXPECT_EQ(print.scaleBy(), QVCOM::QVPrintScaleByEnum::Pages);
     EXPECT_EQ(print.numberOfPageColumns(), 1);
     EXPECT_EQ(print.numberOfPageRows(), 1);
     EXPECT_EQ(print.margins(), (RECT{500, 500, 500, 500}));

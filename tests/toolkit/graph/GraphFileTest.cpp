@@ -34,13 +34,13 @@ struct Showcase : Drawing {
         QVDEdge* const attached = edge(a, ellipse);
         attached->setTargetConnector(connector);
         attached->name(u"attached");
-        attached->newLabel(u"on the edge")->association(QVLabelAssociation::Target);
+        attached->newLabel(u"on the edge")->association(QVCOM::QVLabelAssociationEnum::Target);
         attached->tailor<QVSEdgeTailor>().desiredEdgeLength(120);
         QVDEdge* const bent = edge(ellipse, triangle);
         bent->setBends(std::array{QVPoint{300, 0}, QVPoint{300, 200}});
         bent->isCurved(true);
         bent->isClipped(QVEdgeEnd::Target, false);
-        bent->routingStyle(QVRoutingStyle::Polyline);
+        bent->routingStyle(QVCOM::QVEdgeRoutingStyleEnum::Polyline);
         edge(a, a);
         QVDEdge* const ported = edge(a, triangle);
         ported->tailor<QVHEdgeTailor>().port(QVEdgeEnd::Source, {QVPortStyle::Left, 1});
@@ -152,7 +152,7 @@ TEST(GraphFile, GivesBackHiddenFoldedAndCollapsedContents) {
     ASSERT_NE(attached->targetConnector(), nullptr);
     EXPECT_TRUE(attached->targetConnector()->movable());
     EXPECT_EQ(attached->options<QVSEdgeTailor>().desiredEdgeLength(), 120);
-    EXPECT_EQ(attached->labels().first()->association(), QVLabelAssociation::Target);
+    EXPECT_EQ(attached->labels().first()->association(), QVCOM::QVLabelAssociationEnum::Target);
     EXPECT_EQ(attached->targetPoint(), attached->targetConnector()->center());
 
     // The collapsed node shows its graph again, and the edge into it.

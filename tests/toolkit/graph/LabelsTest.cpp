@@ -5,19 +5,19 @@ namespace qv {
 namespace {
 
 struct Placement {
-    QVLabelRegion region;
-    QVLabelOrientation orientation;
-    QVLabelLocation location;
+    QVCOM::QVLabelRegionEnum region;
+    QVCOM::QVLabelOrientationEnum orientation;
+    QVCOM::QVLabelLocationEnum location;
     /// Of a label of 20 by 10 at a node of 40 by 40 at the origin, and at one of 80 by 40 at (100, 50).
     QVPoint center;
     QVPoint centerOnWideNode;
 };
 
 TEST(Labels, NodeLabelsLieWhereTheirPlacementSaysAndFollowTheNode) {
-    using enum QVLabelRegion;
-    constexpr auto outside = QVLabelOrientation::Outside;
-    constexpr auto inside = QVLabelOrientation::Inside;
-    constexpr auto middle = QVLabelLocation::Center;
+    using enum QVCOM::QVLabelRegionEnum;
+    constexpr auto outside = QVCOM::QVLabelOrientationEnum::Outside;
+    constexpr auto inside = QVCOM::QVLabelOrientationEnum::Inside;
+    constexpr auto middle = QVCOM::QVLabelLocationEnum::Center;
     const Placement cases[] = {
         {Below, outside, middle, {0, -28}, {100, 22}},
         {Above, outside, middle, {0, 28}, {100, 78}},
@@ -26,9 +26,9 @@ TEST(Labels, NodeLabelsLieWhereTheirPlacementSaysAndFollowTheNode) {
         {Above, inside, middle, {0, 12}, {100, 62}},
         {Right, inside, middle, {7, 0}, {127, 50}},
         {Center, inside, middle, {0, 0}, {100, 50}},
-        {Below, outside, QVLabelLocation::Start, {-10, -28}, {70, 22}},
-        {Below, outside, QVLabelLocation::End, {10, -28}, {130, 22}},
-        {Left, outside, QVLabelLocation::Start, {-33, 15}, {47, 65}},
+        {Below, outside, QVCOM::QVLabelLocationEnum::Start, {-10, -28}, {70, 22}},
+        {Below, outside, QVCOM::QVLabelLocationEnum::End, {10, -28}, {130, 22}},
+        {Left, outside, QVCOM::QVLabelLocationEnum::Start, {-33, 15}, {47, 65}},
     };
     for (const Placement& test : cases) {
         SCOPED_TRACE(testing::PrintToString(test.center));
@@ -67,12 +67,12 @@ TEST(Labels, AnOffsetStaysThroughMovesUntilThePlacementChanges) {
     node->size({80, 40});
     EXPECT_EQ(label->center(), (QVPoint{80, 60}));
 
-    label->region(QVLabelRegion::Above);
+    label->region(QVCOM::QVLabelRegionEnum::Above);
     EXPECT_FALSE(label->repositioned());
     EXPECT_EQ(label->absoluteOffset(), (QVPoint{}));
     // A code outside the enumeration changes nothing.
-    label->region(static_cast<QVLabelRegion>(7));
-    EXPECT_EQ(label->region(), QVLabelRegion::Above);
+    label->region(static_cast<QVCOM::QVLabelRegionEnum>(7));
+    EXPECT_EQ(label->region(), QVCOM::QVLabelRegionEnum::Above);
 }
 
 TEST(Labels, EdgeLabelsKeepTheirShareOfTheRoute) {
@@ -86,13 +86,15 @@ TEST(Labels, EdgeLabelsKeepTheirShareOfTheRoute) {
     EXPECT_EQ(label->anchorPoint(), (QVPoint{100, 0}));
     EXPECT_EQ(label->center(), (QVPoint{100, 8}));
 
-    const std::pair<QVLabelAssociation, LONG> associations[] = {
-        {QVLabelAssociation::Source, 44}, {QVLabelAssociation::Target, 156}, {QVLabelAssociation::Center, 100}};
+    const std::pair<QVCOM::QVLabelAssociationEnum, LONG> associations[] = {
+        {QVCOM::QVLabelAssociationEnum::Source, 44},
+        {QVCOM::QVLabelAssociationEnum::Target, 156},
+        {QVCOM::QVLabelAssociationEnum::Center, 100}};
     for (const auto& [association, x] : associations) {
         label->association(association);
         EXPECT_EQ(label->anchorPoint(), (QVPoint{x, 0}));
     }
-    label->association(QVLabelAssociation::DontCare);
+    label->association(QVCOM::QVLabelAssociationEnum::DontCare);
     EXPECT_EQ(label->perMilDistance(), 500);
 
     // Along a bent route after its node has moved; an offset goes along.

@@ -193,7 +193,7 @@ TEST(Routes, FollowTheirRoutingStyle) {
     edge->setBends(std::array{QVPoint{100, 150}});
 
     edge->routePolyline();
-    EXPECT_EQ(edge->routingStyle(), QVRoutingStyle::Polyline);
+    EXPECT_EQ(edge->routingStyle(), QVCOM::QVEdgeRoutingStyleEnum::Polyline);
     // The route is found afresh around the nodes, and nothing stands between these two.
     EXPECT_EQ(edge->numberOfBends(), 0);
 
@@ -214,7 +214,7 @@ TEST(Routes, FollowTheirRoutingStyle) {
 
     edge->routeStraight();
     EXPECT_EQ(edge->numberOfBends(), 0);
-    EXPECT_EQ(edge->routingStyle(), QVRoutingStyle::Straight);
+    EXPECT_EQ(edge->routingStyle(), QVCOM::QVEdgeRoutingStyleEnum::Straight);
     // The extent of the route, whatever the pen: a low-resolution test measures it.
     EXPECT_EQ(edge->lineWidth(), std::max(edge->pathBounds().width(), edge->pathBounds().height()));
     EXPECT_GT(edge->lineWidth(), 100);
@@ -281,7 +281,7 @@ TEST(Routes, PictureOfClippedEndsLoopsAndLanes) {
     hub->newLabel(u"hub")->setSize({30, 10});
     QVNodeLabel* const beside = round->newLabel(u"round");
     beside->setSize({30, 10});
-    beside->region(QVLabelRegion::Left);
+    beside->region(QVCOM::QVLabelRegionEnum::Left);
     for (QVDEdge* edge : hub->outEdges())
         edge->newLabel(u"edge")->setSize({16, 8});
 
