@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <ranges>
 
 namespace qv {
 namespace {
@@ -91,9 +92,9 @@ QMenu& menuTitled(MainWindow& window, const QString& title) {
 /// Before the menu's last separator, or at its end.
 void insertBeforeLastSeparator(QMenu& menu, QAction* action) {
     const QList<QAction*> actions = menu.actions();
-    for (auto it = actions.rbegin(); it != actions.rend(); ++it) {
-        if ((*it)->isSeparator()) {
-            menu.insertAction(*it, action);
+    for (QAction* each : std::views::reverse(actions)) {
+        if (each->isSeparator()) {
+            menu.insertAction(each, action);
             return;
         }
     }

@@ -11,6 +11,8 @@
 #include "views/QVENodeView.h"
 #include "views/ViewSupport.h"
 
+#include <ranges>
+
 namespace qv {
 
 namespace {
@@ -80,8 +82,8 @@ QVELabel* MemberFinder::label() const {
 QVEConnector* MemberFinder::connector() const {
     if (!m_layers.showConnectors() || !m_layers.showNodes())
         return nullptr;
-    for (auto node = m_near.nodes.rbegin(); node != m_near.nodes.rend(); ++node) {
-        for (QVConnector* connector : (*node)->connectors().reversed()) {
+    for (const auto& node : std::views::reverse(m_near.nodes)) {
+        for (QVConnector* connector : node->connectors().reversed()) {
             if (connector->isShown() && isHit(*editorPart(connector)))
                 return editorPart(connector);
         }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <limits>
+#include <ranges>
 
 namespace qv::layout {
 namespace {
@@ -100,12 +101,12 @@ private:
                     order.push_back(follower);
             }
         }
-        for (auto block = order.rbegin(); block != order.rend(); ++block) {
+        for (const int block : std::views::reverse(order)) {
             double limit = std::numeric_limits<double>::max();
-            for (const auto [follower, distance] : followers[*block])
+            for (const auto [follower, distance] : followers[block])
                 limit = std::min(limit, x[follower] - distance);
-            if (!followers[*block].empty())
-                x[*block] = limit;
+            if (!followers[block].empty())
+                x[block] = limit;
         }
         return x;
     }

@@ -2,6 +2,7 @@
 
 #include "toolkit/layout/common/Indices.h"
 
+#include <ranges>
 #include <set>
 
 namespace qv::layout {
@@ -53,8 +54,8 @@ std::vector<int> strongComponents(const Digraph& graph) {
         markReachable(graph.successors, v, marks, finished);
     marks.assign(count, kNone);
     std::vector<int> unused;
-    for (auto v = finished.rbegin(); v != finished.rend(); ++v)
-        markReachable(graph.predecessors, *v, marks, unused);
+    for (const int v : std::views::reverse(finished))
+        markReachable(graph.predecessors, v, marks, unused);
     return marks;
 }
 
