@@ -15,6 +15,7 @@
 #include "model/objects/QVEGraph.h"
 #include "model/objects/QVENode.h"
 #include "toolkit/controls/QVCutCopyPasteControl.h"
+#include "toolkit/util/automation/ArgumentChecks.h"
 #include "views/QVEEdgeView.h"
 #include "views/QVENodeView.h"
 
@@ -22,9 +23,12 @@ namespace qv {
 namespace {
 
 void initPaste(QVEPasteCmd& command, QVPoint point, QVGraphObject& graphObject,
-               QVCutCopyPasteControl& cutCopyPasteControl, bool select, bool pasteOption) {
-    if (QVEObject* const target = graphNodeOrEdge(graphObject, u"graphObject must be a graph, node, or edge."))
-        command.init(point, target, &cutCopyPasteControl, select, pasteOption);
+               Given<QVCutCopyPasteControl&> cutCopyPasteControl, bool select, bool pasteOption) {
+    QVEObject* const target = graphNodeOrEdge(graphObject, u"graphObject must be a graph, node, or edge.");
+    if (!target)
+        return;
+    if (auto* const control = argumentAs<QVCutCopyPasteControl>(cutCopyPasteControl, u"cutCopyPasteControl"))
+        command.init(point, target, control, select, pasteOption);
 }
 
 void initUnfoldList(QVEUnfoldCmd& command, const QVDNodeDList* metaNodeList, bool selectUnfolded, bool relayout) {

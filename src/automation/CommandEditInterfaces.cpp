@@ -50,9 +50,9 @@ void initDeleteObjects(QVEDeleteObjectsCmd& command, QVEGraph& graph, const QVDN
     command.init(&graph, &lists);
 }
 
-void initMoveLists(QVEMoveCmd& command, const QVDList* nodeList, const QVDList* edgeLabelList,
-                   const QVDList* nodeLabelList, const QVDList* graphLabelList, QVPoint point, bool relative,
-                   QVEGraphDisplay* graphDisplay) {
+void initMoveLists(QVEMoveCmd& command, Given<const QVDList*> nodeList, Given<const QVDList*> edgeLabelList,
+                   Given<const QVDList*> nodeLabelList, Given<const QVDList*> graphLabelList, QVPoint point,
+                   bool relative, Given<QVEGraphDisplay*> graphDisplay) {
     if (!nodeList && !edgeLabelList && !nodeLabelList && !graphLabelList) {
         QVErrorInfoScope::setError(
             u"One of nodeList, edgeLabelList, nodeLabelList, and graphLabelList must not be Nothing.");
@@ -64,39 +64,55 @@ void initMoveLists(QVEMoveCmd& command, const QVDList* nodeList, const QVDList* 
     const auto* const edgeLabels = argumentAs<const QVEdgeLabelDList>(edgeLabelList, u"edgeLabelList");
     const auto* const nodeLabels = argumentAs<const QVNodeLabelDList>(nodeLabelList, u"nodeLabelList");
     const auto* const graphLabels = argumentAs<const QVGraphLabelDList>(graphLabelList, u"graphLabelList");
+    QVEGraphDisplay* const display = argumentAs<QVEGraphDisplay>(graphDisplay, u"graphDisplay");
     if (!QVErrorInfoScope::hasError())
-        command.init(nodes, edgeLabels, nodeLabels, graphLabels, point, relative, graphDisplay);
+        command.init(nodes, edgeLabels, nodeLabels, graphLabels, point, relative, display);
+}
+
+/// A node, or else a label: the objects that can be moved and resized alone. Null after refusing any other.
+QVGraphObject* nodeOrLabel(QVGraphObject& graphObject) {
+    if (dynamic_cast<QVENode*>(&graphObject) || dynamic_cast<QVELabel*>(&graphObject))
+        return &graphObject;
+    QVErrorInfoScope::setError(kNodeOrLabel);
+    return nullptr;
 }
 
 void initMoveObject(QVEMoveCmd& command, QVGraphObject& graphObject, QVPoint point, bool relative,
-                    QVEGraphDisplay& graphDisplay) {
+                    Given<QVEGraphDisplay&> graphDisplay) {
+    if (!nodeOrLabel(graphObject))
+        return;
+    QVEGraphDisplay* const display = argumentAs<QVEGraphDisplay>(graphDisplay, u"graphDisplay");
+    if (!display)
+        return;
     if (auto* const node = dynamic_cast<QVENode*>(&graphObject))
-        command.init(node, point, relative, &graphDisplay);
-    else if (auto* const label = dynamic_cast<QVLabel*>(&graphObject))
-        command.init(label, point, relative, &graphDisplay);
+        command.init(node, point, relative, display);
     else
-        QVErrorInfoScope::setError(kNodeOrLabel);
+        command.init(dynamic_cast<QVLabel*>(&graphObject), point, relative, display);
 }
 
 void initResize(QVEResizeCmd& command, QVGraphObject& graphObject, QVTuple size, QVEResizeHandle handle,
-                QVEGraphDisplay& graphDisplay, bool keepAspectRatio) {
-    auto* const node = dynamic_cast<QVENode*>(&graphObject);
-    auto* const label = dynamic_cast<QVELabel*>(&graphObject);
-    if (!node && !label)
-        QVErrorInfoScope::setError(kNodeOrLabel);
-    else if (size.width < 0 || size.height < 0)
+                Given<QVEGraphDisplay&> graphDisplay, bool keepAspectRatio) {
+    if (!nodeOrLabel(graphObject))
+        return;
+    QVEGraphDisplay* const display = argumentAs<QVEGraphDisplay>(graphDisplay, u"graphDisplay");
+    if (!display)
+        return;
+    if (size.width < 0 || size.height < 0)
         QVErrorInfoScope::setError(u"An object cannot have a negative width or height.");
-    else if (node)
-        command.init(node, size, handle, keepAspectRatio, &graphDisplay);
+    else if (auto* const node = dynamic_cast<QVENode*>(&graphObject))
+        command.init(node, size, handle, keepAspectRatio, display);
     else
-        command.init(label, size, handle, keepAspectRatio, &graphDisplay);
+        command.init(dynamic_cast<QVELabel*>(&graphObject), size, handle, keepAspectRatio, display);
 }
 
-void initEdgeLayout(QVEEdgeLayoutCmd& command, QVEGraph* graph, const QVDEdgeDList* edgeList, QVEEdgeRoutingMode mode) {
+/// A given list is used, and the graph is not looked at.
+void initEdgeLayout(QVEEdgeLayoutCmd& command, Given<QVEGraph*> graph, const QVDEdgeDList* edgeList,
+                    QVEEdgeRoutingMode mode) {
     if (edgeList)
         command.init(edgeList, mode);
     else if (requireArgument(graph, u"graph"))
-        command.init(graph, mode);
+        if (QVEGraph* const editorGraph = argumentAs<QVEGraph>(graph, u"graph"))
+            command.init(editorGraph, mode);
 }
 
 } // namespace

@@ -74,11 +74,12 @@ bool requireNodesOrEdges(const QVDNodeDList* nodeList, const QVDEdgeDList* edgeL
 
 /// The move command's init methods differ only in what their two numbers are.
 #define QV_ROWS_MoveInit(ROW, Lists, Object, relative, first, second) \
-    ROW(Method, Lists, (const QVDList* nodeList, const QVDList* edgeLabelList, const QVDList* nodeLabelList, \
-                        const QVDList* graphLabelList, LONG first, LONG second, QVEGraphDisplay* graphDisplay), \
+    ROW(Method, Lists, (Given<const QVDList*> nodeList, Given<const QVDList*> edgeLabelList, \
+                        Given<const QVDList*> nodeLabelList, Given<const QVDList*> graphLabelList, LONG first, \
+                        LONG second, Given<QVEGraphDisplay*> graphDisplay), \
         initMoveLists(self, nodeList, edgeLabelList, nodeLabelList, graphLabelList, QVPoint{first, second}, relative, \
                       graphDisplay)) \
-    ROW(Method, Object, (QVGraphObject& graphObject, LONG first, LONG second, QVEGraphDisplay& graphDisplay), \
+    ROW(Method, Object, (QVGraphObject& graphObject, LONG first, LONG second, Given<QVEGraphDisplay&> graphDisplay), \
         initMoveObject(self, graphObject, QVPoint{first, second}, relative, graphDisplay))
 
 #define QV_ROWS_QVCommand(ROW)
@@ -164,7 +165,7 @@ QV_INTERFACE(QVReconnectEdgeCmd, QVCommand);
 
 #define QV_ROWS_QVResizeCmd(ROW) \
     ROW(Method, init, (QVGraphObject& graphObject, LONG width, LONG height, QVEResizeHandle handle, \
-                       QVEGraphDisplay& graphDisplay, bool keepAspectRatio), \
+                       Given<QVEGraphDisplay&> graphDisplay, bool keepAspectRatio), \
         initResize(self, graphObject, QVTuple{width, height}, handle, graphDisplay, keepAspectRatio))
 QV_INTERFACE(QVResizeCmd, QVCommand);
 
@@ -174,7 +175,7 @@ QV_INTERFACE(QVResizeCmd, QVCommand);
 QV_INTERFACE(QVSnapToGridCmd, QVCommand);
 
 #define QV_ROWS_QVEdgeLayoutCmd(ROW) \
-    ROW(Method, init, (QVEGraph* graph, const QVDEdgeDList* edgeList, QVEEdgeRoutingMode mode), \
+    ROW(Method, init, (Given<QVEGraph*> graph, const QVDEdgeDList* edgeList, QVEEdgeRoutingMode mode), \
         initEdgeLayout(self, graph, edgeList, mode))
 QV_INTERFACE(QVEdgeLayoutCmd, QVCommand);
 
@@ -201,7 +202,8 @@ QV_INTERFACE(QVCopyCmd, QVCommand);
 QV_INTERFACE(QVCutCmd, QVCommand);
 
 #define QV_ROWS_QVPasteCmd(ROW) \
-    ROW(Method, init, (LONG x, LONG y, QVGraphObject& graphObject, QVCutCopyPasteControl& cutCopyPasteControl, \
+    ROW(Method, init, (LONG x, LONG y, QVGraphObject& graphObject, \
+                       Given<QVCutCopyPasteControl&> cutCopyPasteControl, \
                        bool select, bool pasteOption), \
         initPaste(self, QVPoint{x, y}, graphObject, cutCopyPasteControl, select, pasteOption))
 QV_INTERFACE(QVPasteCmd, QVCommand);

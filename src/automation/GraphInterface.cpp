@@ -27,7 +27,7 @@ QVESelectionLists listsOf(const QVDNodeDList* nodes, const QVDEdgeDList* edges, 
 
 /// Whether a list that is to be filled, if one is given, is of its kind and writable.
 template <class List>
-bool takesSelection(QVDList* given, List*& list, StringView name) {
+bool takesSelection(Given<QVDList*> given, List*& list, StringView name) {
     if (!given)
         return true;
     list = argumentAs<List>(given, name);
@@ -38,8 +38,9 @@ bool takesSelection(QVDList* given, List*& list, StringView name) {
 
 } // namespace
 
-void appendSelectionForClient(const QVEGraph& graph, QVDList* nodeList, QVDList* edgeList, QVDList* nodeLabelList,
-                              QVDList* edgeLabelList, QVDList* graphLabelList, QVDList* connectorList) {
+void appendSelectionForClient(const QVEGraph& graph, Given<QVDList*> nodeList, Given<QVDList*> edgeList,
+                              Given<QVDList*> nodeLabelList, Given<QVDList*> edgeLabelList,
+                              Given<QVDList*> graphLabelList, Given<QVDList*> connectorList) {
     QVESelectionLists lists;
     if (!takesSelection(nodeList, lists.nodes, u"nodeList") || !takesSelection(edgeList, lists.edges, u"edgeList") ||
         !takesSelection(edgeLabelList, lists.edgeLabels, u"edgeLabelList") ||
@@ -49,7 +50,8 @@ void appendSelectionForClient(const QVEGraph& graph, QVDList* nodeList, QVDList*
         return;
     graph.appendSelectedObjects(lists);
     // A client that counts through a list finds the new items; the connectors' list is left as it was told.
-    for (QVDList* const list : {nodeList, edgeList, nodeLabelList, edgeLabelList, graphLabelList})
+    for (QVDList* const list : std::initializer_list<QVDList*>{lists.nodes, lists.edges, lists.nodeLabels,
+                                                               lists.edgeLabels, lists.graphLabels})
         if (list)
             AWQVDList::of(*list).contentsChanged();
 }

@@ -13,8 +13,9 @@ constexpr QVDepth depthOf(bool recursive) {
 }
 
 /// Appends the graph's selection to the lists that a client gives, each of which must be writable and of its kind.
-void appendSelectionForClient(const QVEGraph& graph, QVDList* nodeList, QVDList* edgeList, QVDList* nodeLabelList,
-                              QVDList* edgeLabelList, QVDList* graphLabelList, QVDList* connectorList);
+void appendSelectionForClient(const QVEGraph& graph, Given<QVDList*> nodeList, Given<QVDList*> edgeList,
+                              Given<QVDList*> nodeLabelList, Given<QVDList*> edgeLabelList,
+                              Given<QVDList*> graphLabelList, Given<QVDList*> connectorList);
 
 // clang-format off
 
@@ -39,8 +40,8 @@ void appendSelectionForClient(const QVEGraph& graph, QVDList* nodeList, QVDList*
         QVEGraph::boundsOf(listsOf(nodeList, edgeList, edgeLabelList, nodeLabelList, graphLabelList), \
                            {withIncidentEdges, withLabels})) \
     ROW(Method, appendSelectedObjects, \
-        (QVDList* nodeList, QVDList* edgeList, QVDList* nodeLabelList, QVDList* edgeLabelList, \
-         QVDList* graphLabelList, QVDList* connectorList), \
+        (Given<QVDList*> nodeList, Given<QVDList*> edgeList, Given<QVDList*> nodeLabelList, \
+         Given<QVDList*> edgeLabelList, Given<QVDList*> graphLabelList, Given<QVDList*> connectorList), \
         appendSelectionForClient(self, nodeList, edgeList, nodeLabelList, edgeLabelList, graphLabelList, \
                                  connectorList)) \
     ROW(Method, deselectAll, (QVRect* rect), self.deselectAll(rect)) \

@@ -3,8 +3,6 @@
 #include "commands/BuiltInCommands.h"
 #include "toolkit/controls/QVCutCopyPasteControl.h"
 
-#include <map>
-
 namespace qv {
 namespace {
 
@@ -132,6 +130,7 @@ TEST_F(CommandRows, CheckTheirArgumentsInTheirOrderAndChangeNothingWhenTheyRefus
     const Variant labelList = graphLabels->pInterface();
     const Variant noNodes = makeRef<QVDNodeDList>()->pInterface();
     const Variant otherConnector = table(right->newConnector({0, 500}));
+    const Variant aPoint = point->pInterface();
 
     const Ref<QVEAddConnectorCmd> addConnector = makeRef<QVEAddConnectorCmd>();
     const Ref<QVEAddLabelCmd> addLabel = makeRef<QVEAddLabelCmd>();
@@ -236,6 +235,44 @@ TEST_F(CommandRows, CheckTheirArgumentsInTheirOrderAndChangeNothingWhenTheyRefus
          {nothing, nothing, nothing, nodeList, 1, 1, aDisplay},
          E_INVALIDARG,
          "Argument graphLabelList is not of the required type"},
+        // Two faults: the first check of the row's own order speaks, whatever the machinery checks of the others.
+        {*move,
+         u"initListsBy",
+         {aPoint, nothing, nothing, nothing, 1, 1, nothing},
+         E_INVALIDARG,
+         "Argument graphDisplay must not be Nothing."},
+        {*move,
+         u"initListsBy",
+         {edgeList, nothing, nothing, nothing, 1, 1, aPoint},
+         E_INVALIDARG,
+         "Argument nodeList is not of the required type"},
+        {*move,
+         u"initListsBy",
+         {nodeList, nothing, nothing, nothing, 1, 1, aPoint},
+         E_INVALIDARG,
+         "Argument graphDisplay is not of the required type"},
+        {*move,
+         u"initBy",
+         {aGraph, 1, 1, aPoint},
+         E_INVALIDARG,
+         "The input graph object must be either a node or label."},
+        {*resize,
+         u"init",
+         {aGraph, -1, 1, 0, aPoint, false},
+         E_INVALIDARG,
+         "The input graph object must be either a node or label."},
+        {*resize,
+         u"init",
+         {aNode, -1, 1, 0, aPoint, false},
+         E_INVALIDARG,
+         "Argument graphDisplay is not of the required type"},
+        {*paste, u"init", {0, 0, aLabel, aPoint, true, false}, E_FAIL, "graphObject must be a graph, node, or edge."},
+        {*paste,
+         u"init",
+         {0, 0, aGraph, aPoint, true, false},
+         E_INVALIDARG,
+         "Argument cutCopyPasteControl is not of the required type"},
+        {*edgeLayout, u"init", {aPoint, nothing, 0}, E_INVALIDARG, "Argument graph is not of the required type"},
         {*move, u"initBy", {nothing, 1, 1, nothing}, E_INVALIDARG, "Argument graphObject must not be Nothing."},
         {*move, u"initBy", {aNode, 1, 1, nothing}, E_INVALIDARG, "Argument graphDisplay must not be Nothing."},
         {*move,
@@ -369,6 +406,8 @@ TEST_F(CommandRows, CheckTheirArgumentsInTheirOrderAndChangeNothingWhenTheyRefus
          ""},
         {other("QVEdgeLayoutCmd"), u"init", {nothing, edgeList, 0}, S_OK, ""},
         {other("QVMoveCmd"), u"initListsBy", {nothing, nothing, nothing, labelList, 1, 1, aDisplay}, S_OK, ""},
+        // With a list of edges, the graph is not looked at.
+        {other("QVEdgeLayoutCmd"), u"init", {aPoint, edgeList, 0}, S_OK, ""},
         {other("QVMoveSelectedCmd"), u"init", {aGraph, 1, 1, nothing, false}, S_OK, ""},
         {other("QVResizeCmd"), u"init", {aNode, 0, 0, 0, aDisplay, false}, S_OK, ""},
         {other("QVReconnectEdgeCmd"), u"init", {anEdge, aNode, otherConnector, true}, S_OK, ""},
@@ -403,72 +442,6 @@ TEST_F(CommandRows, CheckTheirArgumentsInTheirOrderAndChangeNothingWhenTheyRefus
     EXPECT_FALSE(addLabel->createdLabel());
     manager->execute(paste.get());
     EXPECT_TRUE(child->nodes().count() == 1);
-}
-
-/// What the walk hands a parameter: Nothing, an object of a class that no command takes, or a value that fits.
-enum class Offer { Nothing, WrongClass, Plausible };
-
-TEST_F(CommandRows, AnswerEveryMemberWithNothingAWrongObjectAndPlausibleValues) {
-    const std::map<std::string_view, IDispatch*> objects = {
-        {"QVGraph", table(child)},
-        {"QVNode", table(right)},
-        {"QVEdge", table(edge)},
-        {"QVConnector", table(connector)},
-        {"QVGraphObject", table(holder)},
-        {"QVPEdge", edge->sourceEdge()->pInterface()},
-        {"QVGraphDisplay", display.pInterface()},
-        {"QVNodeView", left->nodeView()->pInterface()},
-        {"QVEdgeView", edge->edgeView()->pInterface()},
-        {"QVObject", control->pInterface()},
-    };
-    const std::map<std::u16string_view, IDispatch*> lists = {
-        {u"nodeList", nodes->pInterface()},
-        {u"metaNodeList", nodes->pInterface()},
-        {u"objectList", nodes->pInterface()},
-        {u"edgeList", edges->pInterface()},
-        {u"edgeLabelList", edgeLabels->pInterface()},
-        {u"nodeLabelList", nodeLabels->pInterface()},
-        {u"graphLabelList", graphLabels->pInterface()},
-        {u"connectorList", connectors->pInterface()},
-    };
-    const Variant aPoint = point->pInterface();
-
-    const auto offer = [&](const ParameterInfo& parameter, Offer kind) -> Variant {
-        switch (parameter.type.vt) {
-        case VT_DISPATCH:
-            if (kind == Offer::Nothing)
-                return nullptr;
-            if (kind == Offer::WrongClass)
-                return aPoint;
-            return std::string_view(parameter.type.interfaceName) == "QVDList"
-                       ? lists.at(parameter.name)
-                       : objects.at(parameter.type.interfaceName);
-        case VT_BOOL: return kind != Offer::Nothing;
-        case VT_BSTR: return kind == Offer::Nothing ? Variant(nullptr) : Variant(u"Group");
-        default: return kind == Offer::Nothing ? 0 : 2;
-        }
-    };
-
-    for (const auto& [command, interfaceName, rows] : everyCommand()) {
-        for (const MemberInfo& member : typeInfoOf(table(*command))->members()) {
-            for (const Offer kind : {Offer::Nothing, Offer::WrongClass, Offer::Plausible}) {
-                std::vector<Variant> arguments;
-                for (const ParameterInfo& parameter : member.parameters)
-                    arguments.push_back(offer(parameter, kind));
-                const LateResult result =
-                    invokeByName(*table(*command), member.name, static_cast<WORD>(member.kind), std::move(arguments));
-                const std::string where = std::string(interfaceName) + "." + toUtf8(member.name);
-                if (kind == Offer::Plausible || member.parameters.empty()) {
-                    EXPECT_EQ(result.status, S_OK) << where << ": " << toUtf8(result.description);
-                } else if (FAILED(result.status)) {
-                    EXPECT_TRUE(result.status == E_INVALIDARG || result.status == E_FAIL) << where;
-                    EXPECT_FALSE(result.description.empty()) << where;
-                }
-            }
-        }
-        // Each command, however prepared, runs.
-        manager->execute(command.get());
-    }
 }
 
 TEST_F(CommandRows, KeepTheFitOptionThroughEveryInit) {

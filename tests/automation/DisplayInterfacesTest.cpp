@@ -240,6 +240,35 @@ TEST_F(RangeModel, NormalizesEachLimitAndOffersOnlyRealChanges) {
     EXPECT_EQ(log.events.back().kind, QVERangeChangeKind::SetRanges);
 }
 
+TEST_F(RangeModel, KeepsEachLimitInItsOwnAxisAndField) {
+    using Limit = double (QVERangeModel::*)() const;
+    const struct {
+        const char16_t* property;
+        double value;
+        const QVERangeModel& (QVE2DRangeModel::*axis)() const;
+        Limit limit;
+    } cases[] = {
+        {u"xRangeMin", -10, &QVE2DRangeModel::xRangeModel, &QVERangeModel::rangeMin},
+        {u"xPageMin", 0.25, &QVE2DRangeModel::xRangeModel, &QVERangeModel::pageMin},
+        {u"xPageMax", 3, &QVE2DRangeModel::xRangeModel, &QVERangeModel::pageMax},
+        {u"xRangeMax", 30, &QVE2DRangeModel::xRangeModel, &QVERangeModel::rangeMax},
+        {u"yRangeMin", -20, &QVE2DRangeModel::yRangeModel, &QVERangeModel::rangeMin},
+        {u"yPageMin", 0.5, &QVE2DRangeModel::yRangeModel, &QVERangeModel::pageMin},
+        {u"yPageMax", 4, &QVE2DRangeModel::yRangeModel, &QVERangeModel::pageMax},
+        {u"yRangeMax", 40, &QVE2DRangeModel::yRangeModel, &QVERangeModel::rangeMax},
+    };
+    for (const auto& [property, value, axis, limit] : cases) {
+        const Ref<QVE2DRangeModel> fresh = makeRef<QVE2DRangeModel>();
+        EXPECT_EQ(putProperty(*fresh, property, value).status, S_OK) << toUtf8(property);
+        const QVERangeModel& changed = ((*fresh).*axis)();
+        EXPECT_EQ((changed.*limit)(), value) << toUtf8(property);
+        const QVERangeModel& other = property[0] == u'x' ? fresh->yRangeModel() : fresh->xRangeModel();
+        EXPECT_EQ((std::vector{other.rangeMin(), other.pageMin(), other.pageMax(), other.rangeMax()}),
+                  (std::vector<double>{0, 0, 1, 1}))
+            << toUtf8(property);
+    }
+}
+
 TEST_F(RangeModel, PutsEachLimitBeforeItsGetter) {
     EXPECT_EQ(callRow(model->pInterface(), 15, -1e6), S_OK);
     double limit = 0;

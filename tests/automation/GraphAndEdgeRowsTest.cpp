@@ -85,6 +85,8 @@ TEST_F(GraphRows, FillTheClientsListsOnlyWhenAllFit) {
     const Ref<QVEdgeLabelDList> edgeLabels = makeRef<QVEdgeLabelDList>();
     const Ref<QVDEdgeDList> readOnly = makeRef<QVDEdgeDList>();
     readOnly->readOnly(true);
+    const Ref<QVDNodeDList> readOnlyNodes = makeRef<QVDNodeDList>();
+    readOnlyNodes->readOnly(true);
     const auto given = [](QVCounted* list) { return list ? Variant(list->pInterface()) : Variant(nullptr); };
     const struct {
         QVCounted* lists[6];
@@ -93,6 +95,10 @@ TEST_F(GraphRows, FillTheClientsListsOnlyWhenAllFit) {
         {{edges.get(), readOnly.get()}, "Argument nodeList is not of the required type"},
         {{nodes.get(), readOnly.get()}, "Argument edgeList cannot be read-only."},
         {{nullptr, nullptr, edgeLabels.get(), nodeLabels.get()}, "Argument edgeLabelList is not of the required type"},
+        // List by list, the edge labels before the node labels: the first fault in that order speaks.
+        {{readOnlyNodes.get(), point.get()}, "Argument nodeList cannot be read-only."},
+        {{nullptr, nullptr, point.get(), nodes.get()}, "Argument edgeLabelList is not of the required type"},
+        {{nullptr, nullptr, point.get(), edgeLabels.get()}, "Argument nodeLabelList is not of the required type"},
         {{nullptr, nullptr, nullptr, nullptr, nullptr, factory}, "Argument connectorList is not of the required type"},
         {{nodes.get(), edges.get()}, ""},
         {{nodes.get(), edges.get()}, ""},

@@ -1,9 +1,25 @@
 #include "automation/AutomationFixture.h"
 
+#include <functional>
+
 namespace qv {
 namespace {
 
 using ModelObjectRows = AutomationTest;
+
+std::string shown(bool on) {
+    return on ? "True" : "False";
+}
+std::string shown(LONG value) {
+    return std::to_string(value);
+}
+std::string shown(const String& text) {
+    return toUtf8(text);
+}
+template <class Code>
+requires std::is_enum_v<Code> std::string shown(Code code) {
+    return std::to_string(static_cast<LONG>(code));
+}
 
 TEST_F(ModelObjectRows, StandInTheRowsOfTheirLevels) {
     static_assert(QVNodeRows::kRowCount == 119 && QVDNodeRows::kRowCount == 80 && QVBNodeRows::kRowCount == 20);
@@ -78,6 +94,83 @@ TEST_F(ModelObjectRows, ServeTheDrawingGraphsLevelsByName) {
     EXPECT_EQ(graphLabel->perMilOffset().x, 250);
     EXPECT_EQ(objectIn(getProperty(*edgeLabel, u"ownerEdge")), edge);
     EXPECT_EQ(objectIn(getProperty(*nodeLabel, u"graph")), graph);
+}
+
+TEST_F(ModelObjectRows, StoreEveryPlainPropertyWhereTheObjectKeepsIt) {
+    struct Case {
+        IDispatch* object;
+        const char16_t* name;
+        Variant value;
+        std::function<std::string()> seen;
+    };
+    std::vector<Case> cases = {
+        {table(left), u"forceClipping", true, [&] { return shown(left->forceClipping()); }},
+        {table(left), u"name", u"start", [&] { return shown(left->name()); }},
+        {table(left), u"x", 30, [&] { return shown(left->center().x); }},
+        {table(left), u"y", -30, [&] { return shown(left->center().y); }},
+        {table(left), u"width", 50, [&] { return shown(left->size().width); }},
+        {table(left), u"height", 70, [&] { return shown(left->size().height); }},
+        {table(edge), u"name", u"link", [&] { return shown(edge->name()); }},
+        {table(edge), u"clipSourceSide", false, [&] { return shown(edge->isClipped(QVEdgeEnd::Source)); }},
+        {table(edge), u"clipTargetSide", false, [&] { return shown(edge->isClipped(QVEdgeEnd::Target)); }},
+        {table(edge), u"desiredRoutingStyle", 2, [&] { return shown(edge->routingStyle()); }},
+        {table(graph), u"disableIntergraphEdgeConnection", true,
+         [&] { return shown(graph->disableIntergraphEdgeConnection()); }},
+        {table(graph), u"disableNeedsSaving", true, [&] { return shown(graph->disableNeedsSaving()); }},
+        {table(graph), u"needsSaving", !graph->needsSaving(), [&] { return shown(graph->needsSaving()); }},
+        {table(graph), u"multiEdgeSpacing", 17, [&] { return shown(graph->multiEdgeSpacing()); }},
+        {table(graph), u"undirected", true, [&] { return shown(graph->undirected()); }},
+        {table(graph), u"name", u"plan", [&] { return shown(graph->name()); }},
+        {table(graph), u"disableNeedsLayout", true, [&] { return shown(graph->disableNeedsLayout()); }},
+        {table(graph), u"disableInvalidation", true, [&] { return shown(graph->disableInvalidation()); }},
+        {table(connector), u"name", u"port", [&] { return shown(connector->name()); }},
+        {table(connector), u"movable", !connector->movable(), [&] { return shown(connector->movable()); }},
+        {table(nodeLabel), u"orientation", 1 - static_cast<LONG>(nodeLabel->orientation()),
+         [&] { return shown(nodeLabel->orientation()); }},
+        {table(nodeLabel), u"perMilX", std::int16_t{-300}, [&] { return shown(nodeLabel->perMilOffset().x); }},
+        {table(nodeLabel), u"perMilY", std::int16_t{400}, [&] { return shown(nodeLabel->perMilOffset().y); }},
+        {table(nodeLabel), u"location", 2, [&] { return shown(nodeLabel->location()); }},
+        {table(edgeLabel), u"association", 2, [&] { return shown(edgeLabel->association()); }},
+        {table(edgeLabel), u"perMilDistanceFromSource", std::int16_t{750},
+         [&] { return shown(edgeLabel->perMilDistance()); }},
+        {table(edgeLabel), u"location", 2, [&] { return shown(edgeLabel->location()); }},
+        {table(edgeLabel), u"orientation", 1 - static_cast<LONG>(edgeLabel->orientation()),
+         [&] { return shown(edgeLabel->orientation()); }},
+        {table(graphLabel), u"perMilX", std::int16_t{125}, [&] { return shown(graphLabel->perMilOffset().x); }},
+        {table(graphLabel), u"perMilY", std::int16_t{-125}, [&] { return shown(graphLabel->perMilOffset().y); }},
+        {table(graphLabel), u"location", 2, [&] { return shown(graphLabel->location()); }},
+    };
+    // What every label has.
+    for (QVLabel* label : std::initializer_list<QVLabel*>{nodeLabel, edgeLabel, graphLabel}) {
+        IDispatch* const object = label->pInterface();
+        cases.push_back({object, u"x", 25, [label] { return shown(label->center().x); }});
+        cases.push_back({object, u"y", -35, [label] { return shown(label->center().y); }});
+        cases.push_back({object, u"width", 44, [label] { return shown(label->size().width); }});
+        cases.push_back({object, u"height", 22, [label] { return shown(label->size().height); }});
+        cases.push_back({object, u"name", u"caption", [label] { return shown(label->name()); }});
+        cases.push_back({object, u"region", 3, [label] { return shown(label->region()); }});
+    }
+    // What every model object has, and what those in a graph have.
+    const std::vector<QVEObject*> everyObject = {left, edge, graph, connector, nodeLabel, edgeLabel, graphLabel};
+    for (QVEObject* object : everyObject) {
+        IDispatch* const face = table(object);
+        QVGraphObject& drawing = object->drawingObject();
+        cases.push_back({face, u"userField", 41, [&drawing] { return shown(drawing.userField()); }});
+        cases.push_back({face, u"toolTipText", u"tip", [object] { return shown(object->toolTipText()); }});
+        cases.push_back({face, u"url", u"example.org", [object] { return shown(object->url()); }});
+        if (auto* const member = dynamic_cast<QVEGraphObject*>(object)) {
+            cases.push_back({face, u"selected", true, [member] { return shown(member->isSelected()); }});
+            cases.push_back({face, u"visible", false, [object] { return shown(object->visible()); }});
+        }
+    }
+
+    for (const auto& [object, name, value, seen] : cases) {
+        const std::string before = seen();
+        EXPECT_NE(before, textOf(value)) << toUtf8(name) << " should change";
+        EXPECT_EQ(invokeByName(*object, name, DISPATCH_PROPERTYPUT, {value}).status, S_OK) << toUtf8(name);
+        EXPECT_EQ(seen(), textOf(value)) << toUtf8(name);
+    }
+    EXPECT_EQ(cases.size(), 31U + 3 * 6 + 7 * 3 + 6 * 2);
 }
 
 TEST_F(ModelObjectRows, AnswerSecondNamesAsTheirFirstNames) {

@@ -47,5 +47,34 @@ TEST_F(TailorRows, SetEachLayoutsOptionsByName) {
     EXPECT_EQ(ports, left->tailor(QVELayoutStyle::Hierarchical)->value(0));
 }
 
+TEST_F(TailorRows, SetEveryOptionByItsNameIntoItsOwnSlotAlone) {
+    int options = 0;
+    for (QVCounted* object : std::initializer_list<QVCounted*>{graph, left, edge}) {
+        for (const char16_t* getter : {u"hTailor", u"cTailor", u"sTailor", u"tTailor", u"oTailor"}) {
+            QVTailor* const tailor = dynamic_cast<QVTailor*>(objectIn(getProperty(*object, getter)));
+            ASSERT_TRUE(tailor) << toUtf8(getter);
+            IDispatch& face = *tailor->pInterface();
+            std::size_t puts = 0;
+            for (const MemberInfo& member : typeInfoOf(&face)->members())
+                puts += member.kind == MemberKind::PropertyPut ? 1 : 0;
+            EXPECT_EQ(puts, tailor->options().size()) << toUtf8(getter);
+
+            for (std::size_t i = 0; i < tailor->options().size(); ++i) {
+                const QVTailor::Option& option = tailor->options()[i];
+                std::vector<LONG> expected;
+                for (std::size_t j = 0; j < tailor->options().size(); ++j)
+                    expected.push_back(tailor->value(j));
+                expected[i] = tailor->value(i) == 0 ? 1 : 0;
+                EXPECT_EQ(invokeByName(face, option.name, DISPATCH_PROPERTYPUT, {expected[i]}).status, S_OK)
+                    << toUtf8(option.name);
+                for (std::size_t j = 0; j < expected.size(); ++j)
+                    EXPECT_EQ(tailor->value(j), expected[j]) << toUtf8(option.name) << " and " << j;
+                ++options;
+            }
+        }
+    }
+    EXPECT_EQ(options, 2 + 9 + 1 + 1 + 2 + 1 + 5 + 1 + 2);
+}
+
 } // namespace
 } // namespace qv

@@ -136,6 +136,37 @@ TEST_F(HostEventDispatcher, PassesListsAndNumbersInTheHostsOrder) {
     EXPECT_EQ(lastCall().arguments[0].lVal, 7);
 }
 
+TEST_F(HostEventDispatcher, PassesTheButtonsOnlyWithAMoveAndThePointAfterTheKeys) {
+    display.disableMouseMoveEvents(false);
+    display.disableMouseClickEvents(false);
+    const POINT onLeft = display.transform().devicePoint(left.center());
+    const struct {
+        UINT message;
+        UINT keys;
+        DISPID id;
+        std::vector<LONG> numbers;
+    } cases[] = {
+        {WM_MOUSEMOVE, MK_LBUTTON | MK_RBUTTON | MK_SHIFT, 11, {1 + 2, 1, left.center().x, left.center().y}},
+        {WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, 1, {1, left.center().x, left.center().y}},
+        {WM_LBUTTONUP, MK_SHIFT, 3, {1, left.center().x, left.center().y}},
+        {WM_LBUTTONDBLCLK, MK_LBUTTON | MK_SHIFT, 7, {1, left.center().x, left.center().y}},
+        {WM_RBUTTONDOWN, MK_RBUTTON | MK_SHIFT | MK_CONTROL, 5, {1 + 2, left.center().x, left.center().y}},
+        {WM_RBUTTONUP, MK_SHIFT, 6, {1, left.center().x, left.center().y}},
+    };
+    for (const auto& [message, keys, id, numbers] : cases) {
+        listener->calls.clear();
+        display.onMouseEvent(message, keys, onLeft);
+        ASSERT_FALSE(listener->calls.empty()) << id;
+        const RecordingListener::Call& call = listener->calls.front();
+        EXPECT_EQ(call.id, id);
+        ASSERT_EQ(call.arguments.size(), numbers.size() + 2) << id;
+        EXPECT_EQ(objectOf(call.arguments.front()), left.pInterface()) << id;
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            EXPECT_EQ(call.arguments[i + 1].lVal, numbers[i]) << id << " argument " << i + 1;
+        EXPECT_EQ(call.arguments.back().vt, VT_BOOL) << id;
+    }
+}
+
 TEST_F(HostEventDispatcher, TakesBackTheTextThatTheHostReplaced) {
     String text = u"draft";
     listener->replacement = u"final";

@@ -87,9 +87,9 @@ QVEResizeHandle QVEResizeControl::constrainPoint(QVPoint& point) const {
 
 void QVEResizeControl::markResizing(bool on) const {
     if (QVENode* const editorNode = editorPart(node()))
-        editorNode->currentlyResized(on);
+        editorNode->suppressHidden(on);
     else if (QVELabel* const editorLabel = editorPart(label()))
-        editorLabel->currentlyResized(on);
+        editorLabel->suppressHidden(on);
 }
 
 void QVEResizeControl::tellView() const {

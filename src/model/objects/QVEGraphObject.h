@@ -28,7 +28,8 @@ public:
     /// whatever takes it out of the graph deselects it.
     virtual void selected(bool on);
 
-    /// Whether the object is invisible for any other reason than that it is being resized.
+    /// Whether the own visibility flag is clear, and not just for a resize: a resize in progress clears the flag for
+    /// its time and sets `suppressHidden`, and yet does not hide the node or label.
     bool isHidden() const { return !visible() && !m_suppressHidden; }
     bool suppressHidden() const { return m_suppressHidden; }
     void suppressHidden(bool on) { m_suppressHidden = on; }

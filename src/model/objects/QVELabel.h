@@ -20,12 +20,6 @@ public:
     void view(QVELabelView* view);
     QVELabelView* labelView() const;
 
-    /// A resize in progress clears the own visibility flag for its time, and yet does not hide the label.
-    bool currentlyResized() const { return m_currentlyResized; }
-    void currentlyResized(bool on) { m_currentlyResized = on; }
-    /// Whether the own visibility flag is clear, and not for a resize.
-    bool currentlyHidden() const { return !visible() && !m_currentlyResized; }
-
 protected:
     /// Tell the view, as far as the state of the owner graph lets them.
     void nameChanged();
@@ -34,9 +28,6 @@ protected:
     void linkView(QVEObjectView& view, bool on) override;
     void cloneView(const QVEObjectView* prototype, QVEFactory* factory) override;
     Ref<QVEObjectView> describedView(StringView description, QVEFactory& factory) const override;
-
-private:
-    bool m_currentlyResized = false;
 };
 
 template <class DrawingLabel>

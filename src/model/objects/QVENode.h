@@ -58,12 +58,6 @@ public:
     void preChange() override;
     void postChange() override;
 
-    /// A resize in progress clears the own visibility flag for its time, and yet does not hide the node.
-    bool currentlyResized() const { return m_currentlyResized; }
-    void currentlyResized(bool on) { m_currentlyResized = on; }
-    /// Whether the own visibility flag is clear, and not for a resize.
-    bool currentlyHidden() const { return !visible() && !m_currentlyResized; }
-
     // Labels and connectors. One without a view gets the default view, and its associated graph joins the node's
     // manager. Removing sends `BeforeRemove` first.
 
@@ -136,7 +130,6 @@ private:
     /// The view that owns the set of the current one.
     Ref<QVENodeView> m_pPrimaryView;
     bool m_pendingSizeChange = false;
-    bool m_currentlyResized = false;
     /// While a file is read: the "alternateView" section in hand names no view that can be made.
     bool m_skipsAlternateView = false;
 };

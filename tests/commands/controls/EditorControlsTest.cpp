@@ -187,14 +187,14 @@ TEST_F(EditorResizeTest, ANodeResizeHidesTheNodeItsEdgesAndItsLabelsAndShowsThem
     for (const bool byEnd : {true, false}) {
         QVEResizeControl control(square);
         ASSERT_TRUE(control.onStart({20, 200}, QVEResizeHandle::Right, false));
-        EXPECT_TRUE(square->currentlyResized());
-        EXPECT_FALSE(square->currentlyHidden());
+        EXPECT_TRUE(square->suppressHidden());
+        EXPECT_FALSE(square->isHidden());
         EXPECT_THAT(visibility(square, squareLabel, squareEdge), testing::Each(false));
         EXPECT_TRUE(control.carried().edgeLabels.isEmpty()) << "the labels of the edges stay in the drawing";
         EXPECT_THAT(visibility(left, right, edge), testing::Each(true));
         control.onDrag({30, 200});
         EXPECT_TRUE(byEnd ? control.onEnd({30, 200}) : control.onCancel());
-        EXPECT_FALSE(square->currentlyResized());
+        EXPECT_FALSE(square->suppressHidden());
         EXPECT_THAT(visibility(square, squareLabel, squareEdge), testing::Each(true));
     }
 }
@@ -203,12 +203,12 @@ TEST_F(EditorResizeTest, AStartThatIsRefusedMarksButHidesNothing) {
     square->visible(false);
     QVEResizeControl control(square);
     EXPECT_FALSE(control.onStart({}, QVEResizeHandle::Center, false));
-    EXPECT_TRUE(square->currentlyResized());
+    EXPECT_TRUE(square->suppressHidden());
     EXPECT_TRUE(control.carried().isEmpty());
     EXPECT_FALSE(control.onCancel());
-    EXPECT_FALSE(square->currentlyResized());
+    EXPECT_FALSE(square->suppressHidden());
     EXPECT_FALSE(square->visible()) << "nothing was hidden, so nothing is shown";
-    EXPECT_TRUE(square->currentlyHidden());
+    EXPECT_TRUE(square->isHidden());
 }
 
 TEST_F(EditorResizeTest, ALabelResizeHidesTheLabelAloneAndKeepsThePointer) {
@@ -217,8 +217,9 @@ TEST_F(EditorResizeTest, ALabelResizeHidesTheLabelAloneAndKeepsThePointer) {
     placed(squareLabel, {100, 100, 160, 80});
     QVEResizeControl control(squareLabel);
     ASSERT_TRUE(control.onStart({160, 100}, QVEResizeHandle::TopRight, false));
-    EXPECT_TRUE(squareLabel->currentlyResized());
-    EXPECT_FALSE(square->currentlyResized());
+    EXPECT_TRUE(squareLabel->suppressHidden());
+    EXPECT_FALSE(squareLabel->isHidden());
+    EXPECT_FALSE(square->suppressHidden());
     EXPECT_THAT(visibility(square, squareEdge), testing::Each(true));
     EXPECT_FALSE(squareLabel->visible());
     ASSERT_TRUE(control.onDrag({260, 110}));

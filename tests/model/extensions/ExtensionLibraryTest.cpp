@@ -239,6 +239,25 @@ TEST_F(ExtensionLibrary, AFileRunsNoLibraryThatItNamesByPathOrFromTheWorkingFold
     EXPECT_FALSE(isLoaded(byPath));
 }
 
+TEST_F(ExtensionLibrary, TheHeaderBringsAFactoryOnlyWhenItsListFollowsTheResourceList) {
+    const fs::path installed = copyOfLibrary("extensions");
+    const auto resaved = [&](const std::string& text) {
+        const Ref<QVEGraphManager> reader = newReader(*newFactoryTrusting(installed.parent_path()));
+        EXPECT_EQ(reader->load(folder.write("listed.qvg", text)), QVFileResult::Ok);
+        return saved(*reader, "resaved.qvg");
+    };
+    // No object of the file names the factory: only the header does.
+    const std::string text =
+        replaced(saved(*newPictureDocument(*newFactoryTrusting(installed.parent_path())), "listed.qvg"),
+                 "Quorvane.ExampleExtFactory#QVXPictureNodeView", "QVENodeView");
+    constexpr std::string_view kListStart = "comment: \"Start Extension Section\"";
+    ASSERT_THAT(text, HasSubstr(kListStart));
+    const std::string listed = "comment: \"Quorvane.ExampleExtFactory\"";
+    EXPECT_THAT(resaved(text), HasSubstr(listed));
+    EXPECT_THAT(resaved(replaced(text, kListStart, "comment: \"apart\"\n" + std::string(kListStart))),
+                Not(HasSubstr(listed)));
+}
+
 TEST_F(ExtensionLibrary, OneThatHandsOutNoFactoryIsLetGo) {
     const fs::path library = folder.path() / "Quorvane.NullExtFactory.so";
     fs::copy_file(QV_NULL_EXTENSION, library);

@@ -15,6 +15,8 @@
 //   T (point, rectangle, list)   T's interface    as const T&                   a new object with that value
 //   IfFits<T>                    T's interface    another class gives null      -
 //   OneOf<T, A, B>               T's interface    as T*, and must be A or B     -
+//   Given<T*>, Given<T&>         T's interface    as T* or T&, but the class    -
+//                                                 is the body's to check
 //   IUnknown*, IFontDisp*        the same         may be Nothing                a reference is added
 
 #include "platform/com/Slots.h"
@@ -49,6 +51,24 @@ struct OneOf {
     operator T*() const { return object; }
     T* object;
 };
+
+/// A parameter whose class the body of its row checks itself, where its own order of checks puts it; a `T&` still
+/// refuses Nothing first. An object of another class arrives as given but without an object, and `argumentAs`
+/// refuses it.
+template <class T>
+struct Given;
+
+template <class T>
+struct Given<T*> {
+    explicit operator bool() const { return given; }
+
+    T* object = nullptr;
+    /// Whether the client passed anything but Nothing.
+    bool given = false;
+};
+
+template <class T>
+struct Given<T&> : Given<T*> {};
 
 /// What is checked of an argument before the body of its row runs.
 struct ArgumentRule {
@@ -189,6 +209,20 @@ template <class T, class... Accepted>
 struct RowArgument<OneOf<T, Accepted...>> : detail::ObjectArgument<T> {
     static constexpr ArgumentRule rule() { return {ArgumentRule::Null::Allowed, &detail::isObjectOf<Accepted...>}; }
     static OneOf<T, Accepted...> from(typename RowArgument::InTable object) { return {RowArgument::find(object)}; }
+};
+
+template <class T>
+struct RowArgument<Given<T*>> : detail::ObjectArgument<T> {
+    static constexpr ArgumentRule rule() { return {}; }
+    static Given<T*> from(typename RowArgument::InTable object) {
+        return {RowArgument::find(object), object != nullptr};
+    }
+};
+
+template <class T>
+struct RowArgument<Given<T&>> : detail::ObjectArgument<T> {
+    static constexpr ArgumentRule rule() { return {ArgumentRule::Null::IsNothing}; }
+    static Given<T&> from(typename RowArgument::InTable object) { return {{RowArgument::find(object), true}}; }
 };
 
 /// A result type: the `Value` that the body gives, what stands for it `InTable`, and the way from one to the other.
