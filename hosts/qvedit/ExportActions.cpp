@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <ranges>
 
 namespace qv {
 namespace {
@@ -92,9 +91,9 @@ QMenu& menuTitled(MainWindow& window, const QString& title) {
 /// Before the menu's last separator, or at its end.
 void insertBeforeLastSeparator(QMenu& menu, QAction* action) {
     const QList<QAction*> actions = menu.actions();
-    for (QAction* each : std::views::reverse(actions)) {
-        if (each->isSeparator()) {
-            menu.insertAction(each, action);
+    for (auto it = actions.rbegin(); it != actions.rend(); ++it) {
+        if ((*it)->isSeparator()) {
+            menu.insertAction(*it, action);
             return;
         }
     }

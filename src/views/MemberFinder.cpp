@@ -11,8 +11,6 @@
 #include "views/QVENodeView.h"
 #include "views/ViewSupport.h"
 
-#include <ranges>
-
 namespace qv {
 
 namespace {
@@ -82,8 +80,8 @@ QVELabel* MemberFinder::label() const {
 QVEConnector* MemberFinder::connector() const {
     if (!m_layers.showConnectors() || !m_layers.showNodes())
         return nullptr;
-    for (const auto& node : std::views::reverse(m_near.nodes)) {
-        for (QVConnector* connector : node->connectors().reversed()) {
+    for (auto node = m_near.nodes.rbegin(); node != m_near.nodes.rend(); ++node) {
+        for (QVConnector* connector : (*node)->connectors().reversed()) {
             if (connector->isShown() && isHit(*editorPart(connector)))
                 return editorPart(connector);
         }

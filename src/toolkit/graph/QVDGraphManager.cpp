@@ -4,8 +4,6 @@
 #include "toolkit/graph/QVGraphCopier.h"
 #include "toolkit/graph/QVGraphStructure.h"
 
-#include <ranges>
-
 namespace qv {
 namespace {
 
@@ -155,10 +153,10 @@ void QVDGraphManager::disposeGraph(QVDGraph* graph) {
     if (QVDNode* const node = graph->nestedWithinNode())
         node->QVDNode::collapse();
     // From the inside out, so that no graph is searched for edges once for each graph around it.
-    for (const auto& inner : std::views::reverse(graphs)) {
-        inner->clear();
-        Structure::letGo(*inner);
-        Structure::markDisposed(*inner);
+    for (auto inner = graphs.rbegin(); inner != graphs.rend(); ++inner) {
+        (*inner)->clear();
+        Structure::letGo(**inner);
+        Structure::markDisposed(**inner);
     }
 }
 

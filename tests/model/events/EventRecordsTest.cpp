@@ -24,7 +24,7 @@ TEST(EventRecords, ARedrawEventWithoutARectangleAsksForEverything) {
     EXPECT_EQ(*part.rect(), (QVRect{-5, 10, 5, 0}));
     EXPECT_FALSE(part.wholeGraph());
 
-    const QVERedrawRectEvent copy = part;
+    const QVERedrawRectEvent& copy = part;
     EXPECT_NE(copy.rect(), part.rect());
     EXPECT_EQ(*copy.rect(), *part.rect());
 }

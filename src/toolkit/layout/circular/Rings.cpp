@@ -3,8 +3,6 @@
 #include "toolkit/layout/common/Indices.h"
 #include "toolkit/layout/common/Lines.h"
 
-#include <ranges>
-
 namespace qv::layout {
 namespace {
 
@@ -67,10 +65,10 @@ private:
 
     int centroidOf(const std::vector<int>& order, const std::vector<int>& parent) const {
         std::vector<int> weight(order.size());
-        for (const int v : std::views::reverse(order)) {
-            weight[v] += settledCount(m_discOf[v]);
-            if (parent[v] != kNone)
-                weight[parent[v]] += weight[v];
+        for (auto v = order.rbegin(); v != order.rend(); ++v) {
+            weight[*v] += settledCount(m_discOf[*v]);
+            if (parent[*v] != kNone)
+                weight[parent[*v]] += weight[*v];
         }
         return *std::find_if(order.rbegin(), order.rend(), [&](int v) { return 2 * weight[v] >= weight[0]; });
     }

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <limits>
-#include <ranges>
 
 namespace qv::layout {
 namespace {
@@ -101,12 +100,12 @@ private:
                     order.push_back(follower);
             }
         }
-        for (const int block : std::views::reverse(order)) {
+        for (auto block = order.rbegin(); block != order.rend(); ++block) {
             double limit = std::numeric_limits<double>::max();
-            for (const auto [follower, distance] : followers[block])
+            for (const auto [follower, distance] : followers[*block])
                 limit = std::min(limit, x[follower] - distance);
-            if (!followers[block].empty())
-                x[block] = limit;
+            if (!followers[*block].empty())
+                x[*block] = limit;
         }
         return x;
     }

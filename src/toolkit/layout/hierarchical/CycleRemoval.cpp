@@ -2,7 +2,6 @@
 
 #include "toolkit/layout/common/Indices.h"
 
-#include <ranges>
 #include <set>
 
 namespace qv::layout {
@@ -54,8 +53,8 @@ std::vector<int> strongComponents(const Digraph& graph) {
         markReachable(graph.successors, v, marks, finished);
     marks.assign(count, kNone);
     std::vector<int> unused;
-    for (const int v : std::views::reverse(finished))
-        markReachable(graph.predecessors, v, marks, unused);
+    for (auto v = finished.rbegin(); v != finished.rend(); ++v)
+        markReachable(graph.predecessors, *v, marks, unused);
     return marks;
 }
 

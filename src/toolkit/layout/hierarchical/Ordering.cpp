@@ -4,7 +4,6 @@
 #include "toolkit/layout/common/Random.h"
 
 #include <limits>
-#include <ranges>
 
 namespace qv::layout {
 namespace {
@@ -97,8 +96,8 @@ private:
             const LayeredGraph::Vertex& vertex = m_graph.vertices[v];
             layers[vertex.layer].push_back(v);
             for (const std::vector<Link>* links : {&vertex.above, &vertex.below})
-                for (const Link& link : std::views::reverse(*links))
-                    stack.push_back(link.vertex);
+                for (auto link = links->rbegin(); link != links->rend(); ++link)
+                    stack.push_back(link->vertex);
         }
         adopt(layers);
     }

@@ -1,7 +1,5 @@
 #include "toolkit/layout/tree/TidyTree.h"
 
-#include <ranges>
-
 namespace qv::layout {
 namespace {
 
@@ -18,9 +16,9 @@ public:
     }
 
     std::vector<double> run() {
-        for (const int v : std::views::reverse(m_forest.order))
-            if (!m_forest.children[v].empty())
-                arrangeChildren(v);
+        for (auto v = m_forest.order.rbegin(); v != m_forest.order.rend(); ++v)
+            if (!m_forest.children[*v].empty())
+                arrangeChildren(*v);
         std::vector<double> x(m_widths.size());
         std::vector<double> offset(m_widths.size());
         for (const int v : m_forest.order) {
@@ -126,10 +124,10 @@ private:
     void spaceEvenly(const std::vector<int>& children) {
         double shift = 0;
         double change = 0;
-        for (const int child : std::views::reverse(children)) {
-            moveSubtree(child, shift);
-            change += m_states[child].change;
-            shift += m_states[child].shift + change;
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            moveSubtree(*child, shift);
+            change += m_states[*child].change;
+            shift += m_states[*child].shift + change;
         }
     }
 
