@@ -75,8 +75,8 @@ void addNudgeActions(QMenu& menu, MainWindow& window) {
         {"Nudge Do&wn", Qt::CTRL | Qt::Key_Down, {0, -1}},
     };
     QMenu& nudge = *menu.addMenu(QObject::tr("Nud&ge"));
-    for (const auto& [text, key, steps] : nudges)
-        nudge.addAction(QObject::tr(text), key, [&window, steps] {
+    for (const auto& entry : nudges)
+        nudge.addAction(QObject::tr(entry.text), entry.key, [&window, steps = entry.steps] {
             window.run<QVEMoveSelectedCmd>(&window.graph(), steps, &window.display(), true);
         });
 }

@@ -113,7 +113,7 @@ void addProcess(QVEGraph& graph) {
 } // namespace
 
 Ref<QVEGraphManager> newSampleDocument(QVEFactory& factory) {
-    const Ref<QVEGraphManager> manager = factory.newGraphManager(QVELayoutStyle::Hierarchical);
+    Ref<QVEGraphManager> manager = factory.newGraphManager(QVELayoutStyle::Hierarchical);
     QVEGraph& graph = *manager->currentGraph();
     graph.margins({40, 40, 40, 40});
     addProcess(graph);

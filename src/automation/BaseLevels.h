@@ -3,7 +3,8 @@
 // The interfaces of the drawing graph's classes: the levels that every model object's interface begins with. The
 // editor's interfaces pass these rows on to them unchanged.
 //
-// A row that has only a position keeps its slot and answers E_NOTIMPL; late binding does not know it.
+// A row that has only a position keeps its slot and answers E_NOTIMPL; late binding does not know it. Such slots are
+// numbered alike on purpose, which is why their interfaces tell clang-tidy that no name is a misspelt override.
 
 #include "automation/InterfaceNames.h"
 #include "toolkit/graph/QVGraphTypes.h"
@@ -33,7 +34,7 @@ QV_INTERFACE(QVGraphObject, QVObject);
     ROW(Get, QVDEdgeDList, outEdgeList, edgesOf(self.outEdges())) \
     ROW(Get, QVDGraph*, ownerGraph) \
     ROW(Reserved, 20)
-QV_INTERFACE(QVBNode, QVGraphObject);
+QV_INTERFACE(QVBNode, QVGraphObject); // NOLINT(bugprone-virtual-near-miss)
 
 #define QV_ROWS_QVDNode(ROW) \
     ROW(GetPut, bool, forceClipping) \
@@ -56,7 +57,7 @@ QV_INTERFACE(QVBNode, QVGraphObject);
     ROW(Get, LONG, height, self.size().height) \
     ROW(Put, LONG, height, self.size(QVTuple{self.size().width, value})) \
     ROW(Reserved, 72, 73, 74, 75, 76, 77, 78, 79, 80)
-QV_INTERFACE(QVDNode, QVBNode);
+QV_INTERFACE(QVDNode, QVBNode); // NOLINT(bugprone-virtual-near-miss)
 
 #define QV_ROWS_QVBEdge(ROW) \
     QV_ROWS_LogicalOwner(ROW) \
@@ -66,7 +67,7 @@ QV_INTERFACE(QVDNode, QVBNode);
     ROW(Get, QVDGraph*, ownerGraph) \
     ROW(SecondName, get_toNode, get_targetNode, 1) \
     ROW(SecondName, get_fromNode, get_sourceNode, 1)
-QV_INTERFACE(QVBEdge, QVGraphObject);
+QV_INTERFACE(QVBEdge, QVGraphObject); // NOLINT(bugprone-virtual-near-miss)
 
 #define QV_ROWS_QVDEdge(ROW) \
     ROW(PutGet, String, name) \
@@ -102,7 +103,7 @@ QV_INTERFACE(QVBEdge, QVGraphObject);
     ROW(SecondName, put_toConnector, put_targetConnector, 1) \
     ROW(SecondName, getFromEnd, getSourceEnd, 2) \
     ROW(SecondName, getToEnd, getTargetEnd, 2)
-QV_INTERFACE(QVDEdge, QVBEdge);
+QV_INTERFACE(QVDEdge, QVBEdge); // NOLINT(bugprone-virtual-near-miss)
 
 #define QV_ROWS_QVBGraph(ROW) \
     QV_ROWS_LogicalOwner(ROW) \
@@ -118,7 +119,7 @@ QV_INTERFACE(QVDEdge, QVBEdge);
     ROW(Get, QVDGraphManager*, ownerGraphManager) \
     ROW(Reserved, 33, 34, 35) \
     ROW(SecondName, get_ownerGraphMgr, get_ownerGraphManager, 1)
-QV_INTERFACE(QVBGraph, QVGraphObject);
+QV_INTERFACE(QVBGraph, QVGraphObject); // NOLINT(bugprone-virtual-near-miss)
 
 /// Row 95, the graph's transform, only holds its place: the graph keeps no transform object, only a shift of its own
 /// coordinates (`QVDGraph::mapPoint`).
@@ -143,7 +144,7 @@ QV_INTERFACE(QVBGraph, QVGraphObject);
     ROW(Get, QVDNode*, nestedWithinNode) \
     ROW(Get, QVGraphTailor*, tailor, tailorForLayout(self)) \
     ROW(Reserved, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112)
-QV_INTERFACE(QVDGraph, QVBGraph);
+QV_INTERFACE(QVDGraph, QVBGraph); // NOLINT(bugprone-virtual-near-miss)
 
 /// The graph manager of the drawing graph; the editor's graph manager adds its own rows.
 #define QV_ROWS_QVBGraphManager(ROW)
@@ -156,7 +157,7 @@ QV_INTERFACE(QVBGraphManager, QVGraphObject);
     ROW(Get, QVDNode*, ownerNode) \
     ROW(Reserved, 23, 24) \
     ROW(GetPut, bool, movable)
-QV_INTERFACE(QVDConnector, QVGraphObject);
+QV_INTERFACE(QVDConnector, QVGraphObject); // NOLINT(bugprone-virtual-near-miss)
 
 #define QV_ROWS_QVLabel(ROW) \
     QV_ROWS_LogicalOwner(ROW) \
@@ -174,7 +175,7 @@ QV_INTERFACE(QVDConnector, QVGraphObject);
     ROW(PutGet, String, name) \
     ROW(Reserved, 32) \
     ROW(GetPut, QVCOM::QVLabelRegionEnum, region)
-QV_INTERFACE(QVLabel, QVGraphObject);
+QV_INTERFACE(QVLabel, QVGraphObject); // NOLINT(bugprone-virtual-near-miss)
 
 /// The place of a node or graph label in thousandths of its owner's box.
 #define QV_ROWS_PerMilPlace(ROW) \

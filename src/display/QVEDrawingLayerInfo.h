@@ -20,6 +20,8 @@ public:
     QVEDrawingLayerInfo(const QVEDrawingLayerInfo& other) : QVCounted(other), m_settings(other.m_settings) {}
     /// Copies the switches, the colour and the thresholds, and repaints nothing.
     QVEDrawingLayerInfo& operator=(const QVEDrawingLayerInfo& other) {
+        if (this == &other)
+            return *this;
         m_settings = other.m_settings;
         return *this;
     }

@@ -127,7 +127,7 @@ void QVEGraphManager::prepareTailors(QVDGraph& graph) {
 }
 
 /// Answers the graph, unless a receiver has taken it away again.
-QVEGraph* QVEGraphManager::announceArrival(Ref<QVEGraph> graph) {
+QVEGraph* QVEGraphManager::announceArrival(const Ref<QVEGraph>& graph) {
     // A graph that is being read is not fit to be shown yet.
     if (graph && !isBusy())
         announce(graph, QVEChangeGraphCode::Changed);

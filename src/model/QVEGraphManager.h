@@ -114,7 +114,7 @@ protected:
 private:
     void send(QVECommandEvent&& event);
     static void prepareTailors(QVDGraph& graph);
-    QVEGraph* announceArrival(Ref<QVEGraph> graph);
+    QVEGraph* announceArrival(const Ref<QVEGraph>& graph);
     void announce(QVEGraph* graph, QVEChangeGraphCode code);
     QVFileResult writeThroughLocalFile(StringView path);
     QVFileResult readGraphs(StringView path);

@@ -109,7 +109,7 @@ ComPtr<IPictureDisp> createPicture(HBITMAP bitmap) {
     return createRasterPicture(std::move(bitmap), std::nullopt);
 }
 
-ComPtr<IPictureDisp> createPicture(HICON icon) {
+ComPtr<IPictureDisp> createPicture(const HICON& icon) {
     return icon ? createRasterPicture(HBITMAP(icon, &icon->bitmap), icon->maskColor) : nullptr;
 }
 

@@ -40,7 +40,7 @@ inline constexpr const char* kInterfaceName<IPictureDisp> = "IPictureDisp";
 
 /// Each answers null for what is null or empty.
 ComPtr<IPictureDisp> createPicture(HBITMAP bitmap);
-ComPtr<IPictureDisp> createPicture(HICON icon);
+ComPtr<IPictureDisp> createPicture(const HICON& icon);
 ComPtr<IPictureDisp> createPicture(HENHMETAFILE metafile);
 ComPtr<IPictureDisp> createPicture(HMETAFILE metafile);
 /// The picture in the bytes of a file: an enhanced or a Windows metafile, or an image; null when they hold none that

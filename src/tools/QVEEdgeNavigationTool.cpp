@@ -129,7 +129,7 @@ double QVEEdgeNavigationEdgeListSort::angle(QVPoint from, QVPoint to) {
         a = std::atan(dy / dx) + (dx < 0 ? pi : 0);
     else
         a = dy >= 0 ? pi / 2 : 3 * pi / 2;
-    const auto fromUp = static_cast<long long>(std::trunc((a - pi / 2) * (kFullCircle / 2) / pi + kFullCircle));
+    const auto fromUp = static_cast<long long>(std::trunc((a - pi / 2) * (kFullCircle / 2.0) / pi + kFullCircle));
     return static_cast<double>(kFullCircle - fromUp % kFullCircle);
 }
 

@@ -38,6 +38,8 @@ QVENode* nodeOf(const QVConnector* connector) {
 QVEConnectorView::QVEConnectorView(QVEFactory*) {}
 
 QVEConnectorView& QVEConnectorView::operator=(const QVEConnectorView& other) {
+    if (this == &other)
+        return *this;
     QVEObjectView::operator=(other);
     return *this;
 }

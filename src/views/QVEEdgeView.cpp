@@ -46,6 +46,8 @@ QVEToolCursorId segmentCursor(const QVDEdge& edge, std::size_t index) {
 QVEEdgeView::QVEEdgeView(QVEFactory*, LONG width) : m_width(width) {}
 
 QVEEdgeView& QVEEdgeView::operator=(const QVEEdgeView& other) {
+    if (this == &other)
+        return *this;
     QVEObjectView::operator=(other);
     arrowHeadSize(other.m_arrowHeadSize);
     width(other.m_width);

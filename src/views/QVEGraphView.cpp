@@ -12,6 +12,8 @@ namespace qv {
 QVEGraphView::QVEGraphView(QVEFactory*, COLORREF backgroundColor) : m_backgroundColor(backgroundColor) {}
 
 QVEGraphView& QVEGraphView::operator=(const QVEGraphView& other) {
+    if (this == &other)
+        return *this;
     QVEObjectView::operator=(other);
     backgroundColor(other.m_backgroundColor);
     m_grid = other.m_grid;

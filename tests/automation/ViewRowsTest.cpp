@@ -19,7 +19,7 @@ protected:
     static std::string classNameThrough(IDispatch* table) {
         BSTR name = nullptr;
         EXPECT_EQ(callRow(table, 1, &name), S_OK);
-        const std::string text = toUtf8(fromBstr(name));
+        std::string text = toUtf8(fromBstr(name));
         SysFreeString(name);
         return text;
     }

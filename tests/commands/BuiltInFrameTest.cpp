@@ -3,6 +3,7 @@
 #include "commands/QVELayoutCmd.h"
 #include "model/extensions/QVEInternalExtFactory.h"
 #include "model/objects/ModelFixture.h"
+#include "support/DynamicType.h"
 #include "support/ScriptedDesktop.h"
 
 namespace qv {
@@ -24,7 +25,7 @@ TEST(BuiltInCommandNames, AnswerToEitherNameInAnyCase) {
     };
     for (const auto& [name, made] : cases) {
         const Ref<QVECommand> command = QVEInternalExtFactory::instance().createCommand(name);
-        EXPECT_EQ(command ? &typeid(*command) : nullptr, made) << toUtf8(name);
+        EXPECT_EQ(command ? &dynamicType(*command) : nullptr, made) << toUtf8(name);
         if (command) {
             EXPECT_EQ(command->referenceCount(), 1u);
         }
@@ -60,7 +61,7 @@ TEST_F(FrameTest, CommandsWithoutTheirObjectsDoNothing) {
     };
     const QVPoint before = left->center();
     for (const Ref<QVECommand>& command : commands) {
-        EXPECT_EQ(run(*command), std::make_pair(std::size_t{0}, 0)) << typeid(*command).name();
+        EXPECT_EQ(run(*command), std::make_pair(std::size_t{0}, 0)) << dynamicType(*command).name();
         EXPECT_EQ(command->state(), QVECommandState::Executed);
         // The caller's reference survives an execution without release.
         EXPECT_EQ(command->referenceCount(), 1u);

@@ -1,6 +1,7 @@
 #include "commands/BuiltInCommands.h"
 #include "commands/CommandFixture.h"
 #include "model/extensions/QVEInternalExtFactory.h"
+#include "support/DynamicType.h"
 
 namespace qv {
 namespace {
@@ -223,7 +224,7 @@ TEST(CommandNames, MakeEveryEditButRenamingByEitherNameInAnyCase) {
     };
     for (const auto& [name, made] : cases) {
         const Ref<QVECommand> command = QVEInternalExtFactory::instance().createCommand(name);
-        EXPECT_EQ(command ? &typeid(*command) : nullptr, made) << toUtf8(name);
+        EXPECT_EQ(command ? &dynamicType(*command) : nullptr, made) << toUtf8(name);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "commands/QVEUnhideCmd.h"
 #include "display/QVEVisualCue.h"
 #include "model/events/QVEInputEvents.h"
+#include "support/DynamicType.h"
 #include "tools/QVETool.h"
 
 namespace qv {
@@ -178,8 +179,8 @@ TEST_F(FoldHideCommandTest, NothingToFoldOrShowDoesNothing) {
              // Not hidden.
              makeRef<QVEUnhideCmd>(&shown, nullptr, true, false)}) {
         const Outcome seen = run(*command);
-        EXPECT_TRUE(seen.codes.empty()) << typeid(*command).name();
-        EXPECT_EQ(seen.redraws, 0) << typeid(*command).name();
+        EXPECT_TRUE(seen.codes.empty()) << dynamicType(*command).name();
+        EXPECT_EQ(seen.redraws, 0) << dynamicType(*command).name();
     }
     EXPECT_EQ(left->ownerGraph(), graph);
 }

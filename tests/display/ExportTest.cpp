@@ -14,7 +14,6 @@ namespace qv {
 namespace {
 
 using ::testing::HasSubstr;
-using ::testing::Not;
 
 struct Export : DisplayFixture {
     QImage read(std::string_view name) const {
@@ -22,7 +21,7 @@ struct Export : DisplayFixture {
         reader.setAutoTransform(false);
         return reader.read();
     }
-    std::string html(String text) const { return toUtf8(text); }
+    std::string html(const String& text) const { return toUtf8(text); }
     QSize extentSize() const { return {graph.bounds().width(), graph.bounds().height()}; }
     /// Where the left node's centre lands in a picture of the extent at zoom 1.
     POINT leftCentre() const { return {-100 - graph.bounds().left, graph.bounds().top}; }

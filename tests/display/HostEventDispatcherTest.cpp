@@ -8,8 +8,6 @@
 namespace qv {
 namespace {
 
-using testing::ElementsAre;
-
 /// A host's listener: it keeps the id and the arguments of each call, in the order the host reads them, and answers
 /// with `cancel` and `replacement` through the arguments given by reference.
 class RecordingListener : public ComObject<IDispatch> {

@@ -35,7 +35,7 @@ TEST(Metafile, HeaderHoldsTheBoundsAndTheDescription) {
     EXPECT_EQ(metafile->bounds(), (RECT{0, 0, 200, 100}));
     EXPECT_EQ(metafile->description(), String(u"Quorvane Software\0Shapes\0", 25));
     EXPECT_EQ(metafile->bytes().size() % 4, 0u);
-    EXPECT_FALSE(MetafileDC({0, 0, 1, 1}, u"", u"").close()->description().size());
+    EXPECT_TRUE(MetafileDC({0, 0, 1, 1}, u"", u"").close()->description().empty());
 
     MetafileDC closedTwice({0, 0, 10, 10}, u"a", u"b");
     EXPECT_TRUE(closedTwice.close());

@@ -190,7 +190,7 @@ TEST_F(DragTool, AHostThatCancelsFromADropNotificationEndsTheDragOnce) {
         tools.setCurrentTool(makeRef<QVEDragTool>());
         manager->select(&left, true);
         const QVPoint start = left.center();
-        recorder.vetoIf = [this, code](const SeenNotification& seen) {
+        recorder.vetoIf = [this, code = code](const SeenNotification& seen) {
             if (seen.code == code)
                 tools.cancel();
             return false;

@@ -28,7 +28,7 @@ struct ResizeTool : ViewToolFixture {
 
 TEST_F(ResizeTool, DraggingAHandleResizesAndAnnouncesItThrice) {
     host.drag(corner, corner + QVPoint{20, -30});
-    EXPECT_EQ(left.box(), QVRect(-120, 20, -60, -50));
+    EXPECT_EQ(left.box(), (QVRect{-120, 20, -60, -50}));
     EXPECT_THAT(heard, ElementsAre("before resize", "after resize", "after edit"));
     EXPECT_EQ(tools.pCurrentTool(), clicker);
     EXPECT_FALSE(isCarriedHidden());
@@ -135,7 +135,7 @@ TEST_F(ResizeTool, OnTheGridTheSideSnapsToALineAndThenMovesCellByCell) {
 TEST_F(ResizeTool, AGridOfNoSizeSnapsNothing) {
     showGrid(0);
     host.drag(corner, corner + QVPoint{13, -7});
-    EXPECT_EQ(left.box(), QVRect(-120, 20, -67, -27));
+    EXPECT_EQ(left.box(), (QVRect{-120, 20, -67, -27}));
 }
 
 TEST_F(ResizeTool, AlignsToTheNextGridLineInTheDirectionOfMotion) {

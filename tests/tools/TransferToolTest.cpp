@@ -129,7 +129,7 @@ TEST_F(TransferTool, AHostThatCancelsFromADropNotificationEndsTheTransferOnce) {
         tools.setCurrentTool(makeRef<QVETransferTool>());
         QVENode& node = addNode({-100, 80});
         manager->select(&node, true);
-        recorder.vetoIf = [this, code](const SeenNotification& seen) {
+        recorder.vetoIf = [this, code = code](const SeenNotification& seen) {
             if (seen.code == code)
                 tools.cancel();
             return false;

@@ -122,10 +122,11 @@ void QVEPrintHelper::onBeginPrinting(CDC* dc, CPrintInfo* info) {
         if (sheetCount() == 1)
             info->m_nNumPreviewPages = 1;
     }
+    // A sheet's piece of the world is a whole number of units.
+    const auto pieceWidth = m_logicalRect.width() / m_pagesAcross;
+    const auto pieceHeight = m_logicalRect.height() / m_pagesDown;
     m_printTransform =
-        QVTransform({},
-                    {static_cast<double>(m_logicalRect.width() / m_pagesAcross),
-                     static_cast<double>(m_logicalRect.height() / m_pagesDown)},
+        QVTransform({}, {static_cast<double>(pieceWidth), static_cast<double>(pieceHeight)},
                     {static_cast<double>(m_pageArea.left), static_cast<double>(m_pageArea.top)},
                     {static_cast<double>(m_pageArea.width()), -static_cast<double>(m_pageArea.height())});
 }

@@ -124,6 +124,8 @@ QVEPrintHelper::QVEPrintHelper(const QVEPrintHelper& other) : QVOMLObject(other)
 }
 
 QVEPrintHelper& QVEPrintHelper::operator=(const QVEPrintHelper& other) {
+    if (this == &other)
+        return *this;
     copyOptions(other);
     return *this;
 }

@@ -17,7 +17,7 @@ public:
     QVEReceiverT() = default;
     /// A copy starts detached, and assignment leaves the attachment as it is.
     QVEReceiverT(const QVEReceiverT&) {}
-    QVEReceiverT& operator=(const QVEReceiverT&) { return *this; }
+    QVEReceiverT& operator=(const QVEReceiverT&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
 
     virtual ~QVEReceiverT() {
         if (m_pTransmitter)

@@ -48,7 +48,7 @@ public:
     using QVEMemberT<DrawingLabel, QVELabel>::name;
     /// The view fits the label to its new text.
     void name(StringView text) override {
-        DrawingLabel::name(text);
+        QVEMemberT<DrawingLabel, QVELabel>::name(text);
         QVELabel::nameChanged();
     }
     void notifyChange() override {

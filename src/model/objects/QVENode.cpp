@@ -62,7 +62,7 @@ Ref<QVEObjectView> QVENode::describedView(StringView description, QVEFactory& fa
 }
 
 void QVENode::name(StringView text) {
-    QVDNode::name(text);
+    QVEMemberT::name(text);
     if (view() && ownerState() == QVGraphState::Normal)
         nodeView()->nameChanged();
 }

@@ -115,7 +115,7 @@ bool QVENode::offerDoubleClickToCues(const QVEMouseEvent& event, Ref<QVETool>& t
 }
 
 QVRect QVENode::bounds(QVSpace space) const {
-    return view() ? bounds(QVENodeParts{}, space) : QVDNode::bounds(space);
+    return view() ? bounds(QVENodeParts{}, space) : QVEMemberT::bounds(space);
 }
 
 QVRect QVENode::bounds(QVENodeParts parts, QVSpace space) const {

@@ -56,9 +56,12 @@ bool QVEObject::readCommonField(const QVOMLAttribute& attribute, QVOMLFile& file
             readViewProperty(attribute, file, view());
         else if (const Ref<QVEObjectView> described = readViewDescription(attribute))
             replaceView(described);
-    } else if (!attribute.sectionName().empty()) {
+        return true;
+    }
+    // The other common fields stand outside every section.
+    if (!attribute.sectionName().empty())
         return false;
-    } else if (attribute.isNamed(kToolTipField)) {
+    if (attribute.isNamed(kToolTipField)) {
         toolTipText(attribute.stringValue());
     } else if (attribute.isNamed(kUrlField)) {
         url(attribute.stringValue());

@@ -24,6 +24,7 @@ bool readNumber(const std::array<LogFontField<T>, count>& fields, StringView nam
 std::vector<String> logFontDefinitions(StringView prefix) {
     const String head = u"F " + String(prefix);
     std::vector<String> lines;
+    lines.reserve(std::size(kLogFontLongs) + std::size(kLogFontBytes) + 1);
     for (const auto& field : kLogFontLongs)
         lines.push_back(head + String(field.name) + u" I");
     for (const auto& field : kLogFontBytes)

@@ -95,7 +95,8 @@ public:
     /// No other pointer may pass for a flag.
     Variant(const void*) = delete;
 
-    Variant(const Variant& other) : VARIANT() { VariantCopy(this, &other); }
+    // VariantCopy fills an empty variant.
+    Variant(const Variant& other) : VARIANT() { VariantCopy(this, &other); } // NOLINT(bugprone-copy-constructor-init)
     Variant(Variant&& other) noexcept : VARIANT(other.detach()) {}
     Variant& operator=(Variant other) noexcept {
         std::swap<VARIANT>(*this, other);

@@ -269,7 +269,7 @@ private:
         const auto free = std::find_if(m_objects.begin(), m_objects.end(),
                                        [](const Object& slot) { return std::holds_alternative<std::monostate>(slot); });
         if (free != m_objects.end())
-            *free = std::move(object);
+            *free = object;
     }
 
     void remove(WORD index) {

@@ -187,7 +187,7 @@ private:
 
     void define(DWORD index, Object object) {
         if (index > 0 && index < m_objects.size())
-            m_objects[index] = std::move(object);
+            m_objects[index] = object;
     }
 
     void select(DWORD index) {

@@ -16,7 +16,7 @@ class QVDGraph;
 class QVDGraphManager;
 class QVDNode;
 class QVEdgeLabel;
-class QVFactory;
+class QVFactory; // NOLINT(bugprone-forward-declaration-namespace): the automation interface has the same name
 class QVGraphLabel;
 class QVGraphObject;
 class QVLabel;

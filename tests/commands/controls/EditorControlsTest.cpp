@@ -253,7 +253,7 @@ TEST_F(EditorControlsTest, ANestedGraphTravelsWithItsNode) {
     QVEDrawInfo info(nullptr, dc, transform, layers, dc.bounds(), QVEDrawTarget::Screen);
     QVRect area;
     control.drawFeedback(info, area);
-    EXPECT_EQ(colorAt(from + QVPoint(0, 60)), kNodeGray);
+    EXPECT_EQ(colorAt(from + (QVPoint{0, 60})), kNodeGray);
 }
 
 } // namespace

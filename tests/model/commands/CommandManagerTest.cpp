@@ -49,7 +49,7 @@ struct History : testing::Test, QVEReceiverT<QVECommandEvent*> {
     /// Answers a link that is null once the command has been released.
     WeakRef<QVECommand> type(String text, QVEUndoKind kind = QVEUndoKind::Record) {
         QVECommand* const command = makeRef<TypeCmd>(document, std::move(text), kind).detach();
-        const WeakRef<QVECommand> link = command;
+        WeakRef<QVECommand> link = command;
         manager.execute(command, true);
         return link;
     }

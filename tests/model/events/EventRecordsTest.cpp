@@ -24,7 +24,8 @@ TEST(EventRecords, ARedrawEventWithoutARectangleAsksForEverything) {
     EXPECT_EQ(*part.rect(), (QVRect{-5, 10, 5, 0}));
     EXPECT_FALSE(part.wholeGraph());
 
-    const QVERedrawRectEvent copy = part;
+    // The copy is what is tested.
+    const QVERedrawRectEvent copy = part; // NOLINT(performance-unnecessary-copy-initialization)
     EXPECT_NE(copy.rect(), part.rect());
     EXPECT_EQ(*copy.rect(), *part.rect());
 }

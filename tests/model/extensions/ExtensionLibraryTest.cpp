@@ -69,14 +69,14 @@ protected:
     /// A copy of the example library of its own, which the process has not loaded yet.
     fs::path copyOfLibrary(std::string_view subfolder, std::string_view name = kLibraryFile) const {
         fs::create_directories(folder.path() / subfolder);
-        const fs::path copy = folder.path() / subfolder / name;
+        fs::path copy = folder.path() / subfolder / name;
         fs::copy_file(QV_EXAMPLE_EXTENSION, copy, fs::copy_options::overwrite_existing);
         return copy;
     }
 
     /// A document whose one node shows the example's picture.
     Ref<QVEGraphManager> newPictureDocument(QVEFactory& maker) const {
-        const Ref<QVEGraphManager> manager = maker.newGraphManager(QVELayoutStyle::None);
+        Ref<QVEGraphManager> manager = maker.newGraphManager(QVELayoutStyle::None);
         QVENode* const node = manager->currentGraph()->newNode({0, 0}, {80, 60});
         node->name(u"stamped");
         if (const Ref<QVENodeView> view = maker.newNodeView(kPictureView, node))
@@ -199,15 +199,16 @@ TEST_F(ExtensionLibrary, AFileRunsNoLibraryThatItNamesByPathOrFromTheWorkingFold
     const Naming places[] = {
         {"extension list",
          [](std::string file, const std::string& library) {
-             return replaced(file, "comment: \"Quorvane.ExampleExtFactory\"", "comment: \"" + library + "\"");
+             return replaced(std::move(file), "comment: \"Quorvane.ExampleExtFactory\"",
+                             "comment: \"" + library + "\"");
          }},
         {"view description",
          [](std::string file, const std::string& library) {
-             return replaced(file, "\"Quorvane.ExampleExtFactory#", "\"" + library + "#");
+             return replaced(std::move(file), "\"Quorvane.ExampleExtFactory#", "\"" + library + "#");
          }},
         {"resource list",
          [](std::string file, const std::string& library) {
-             return replaced(file, "comment: \"QVEPicture\"", "comment: \"" + library + "#QVEPicture\"");
+             return replaced(std::move(file), "comment: \"QVEPicture\"", "comment: \"" + library + "#QVEPicture\"");
          }},
     };
     const fs::path workingFolder = fs::current_path();

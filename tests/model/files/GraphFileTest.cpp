@@ -14,7 +14,6 @@ namespace qv {
 namespace {
 
 using ::testing::HasSubstr;
-using ::testing::Not;
 
 /// Writes down the code of every change of graphs that a manager announces.
 struct GraphChangeLog : QVEGraphManagerView {

@@ -9,7 +9,7 @@ using Membership = ModelTest;
 
 /// A node made outside any graph, with a label and a connector; none of the three has a view.
 Ref<QVENode> bareNode(QVEFactory& factory) {
-    const Ref<QVENode> node(editorPart(factory.newNode().get()));
+    Ref<QVENode> node(editorPart(factory.newNode().get()));
     node->newLabel(u"bare");
     node->newConnector({0, 1000});
     return node;

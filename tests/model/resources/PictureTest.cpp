@@ -21,7 +21,6 @@
 namespace qv {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 constexpr COLORREF kRed = RGB(255, 0, 0);

@@ -141,7 +141,7 @@ TEST_F(CutCopyPasteControlTest, DuplicatesBesideTheOriginals) {
     QVObjectLists copies;
     QVCutCopyPasteControl::duplicate(objects, copies, {20, -20});
     ASSERT_EQ(copies.nodes.count(), 1);
-    EXPECT_EQ(copies.nodes.first()->center(), left->center() + QVPoint(20, -20));
+    EXPECT_EQ(copies.nodes.first()->center(), left->center() + (QVPoint{20, -20}));
     ASSERT_EQ(copies.edges.count(), 1);
     EXPECT_EQ(copies.edges.first()->sourceNode(), copies.nodes.first());
     EXPECT_EQ(copies.edges.first()->targetNode(), right) << "the end that was not copied stays";

@@ -21,7 +21,7 @@ TEST_F(MoveControlTest, ADragShowsTheObjectsAtTheOffsetAndChangesNoModel) {
     EXPECT_EQ(control.offset(), (QVPoint{0, 50}));
     paint();
     EXPECT_EQ(colorAt(left->center()), kNodeGray);
-    EXPECT_NE(colorAt(left->center(QVSpace::Local) - QVPoint{0, 15}), kNodeGray);
+    EXPECT_NE(colorAt(left->center(QVSpace::Local) - (QVPoint{0, 15})), kNodeGray);
 
     EXPECT_TRUE(control.onCancel());
     EXPECT_EQ(left->box(), box);
@@ -31,11 +31,11 @@ TEST_F(MoveControlTest, EndsWithOrWithoutADragAndCancelsNothingAfterwards) {
     const QVPoint center = left->center();
     ASSERT_TRUE(control.onStart({5, 5}));
     ASSERT_TRUE(control.onEnd({35, -5}));
-    EXPECT_EQ(left->center(), center + QVPoint(30, -10));
+    EXPECT_EQ(left->center(), center + (QVPoint{30, -10}));
 
     EXPECT_FALSE(control.onCancel());
     EXPECT_FALSE(control.onEnd({100, 100}));
-    EXPECT_EQ(left->center(), center + QVPoint(30, -10));
+    EXPECT_EQ(left->center(), center + (QVPoint{30, -10}));
 }
 
 TEST_F(MoveControlTest, ACancelLeavesEverythingWhereItWas) {
@@ -72,8 +72,8 @@ TEST_F(MoveControlTest, CarriesLabelsWithoutTheirOwners) {
     const QVPoint nodeAt = left->center();
     ASSERT_TRUE(labels.onStart({}));
     ASSERT_TRUE(labels.onEnd({-15, 25}));
-    EXPECT_EQ(edgeLabel->center(), edgeLabelAt + QVPoint(-15, 25));
-    EXPECT_EQ(nodeLabel->center(), nodeLabelAt + QVPoint(-15, 25));
+    EXPECT_EQ(edgeLabel->center(), edgeLabelAt + (QVPoint{-15, 25}));
+    EXPECT_EQ(nodeLabel->center(), nodeLabelAt + (QVPoint{-15, 25}));
     EXPECT_EQ(left->center(), nodeAt);
 
     // A label that goes along with its node moves once.
@@ -81,7 +81,7 @@ TEST_F(MoveControlTest, CarriesLabelsWithoutTheirOwners) {
     QVMoveControl withOwner(manager.get(), &both, nullptr, &nodeLabels);
     ASSERT_TRUE(withOwner.onStart({}));
     ASSERT_TRUE(withOwner.onEnd({10, 0}));
-    EXPECT_EQ(nodeLabel->center(), nodeLabelAt + QVPoint(-5, 25));
+    EXPECT_EQ(nodeLabel->center(), nodeLabelAt + (QVPoint{-5, 25}));
 }
 
 TEST_F(MoveControlTest, CarriesABendOrASegmentOfARoute) {
@@ -96,14 +96,14 @@ TEST_F(MoveControlTest, CarriesABendOrASegmentOfARoute) {
     EXPECT_EQ(edge->numberOfBends(), 0) << "only the appearance follows";
     ASSERT_TRUE(segment.onEnd({0, 30}));
     ASSERT_EQ(edge->numberOfBends(), 1);
-    EXPECT_EQ(edge->bends()[0], middle + QVPoint(0, 30));
+    EXPECT_EQ(edge->bends()[0], middle + (QVPoint{0, 30}));
 
     QVMoveControl bend(edge->bend(0));
     ASSERT_TRUE(bend.onStart({}));
     bend.onDrag({10, 10});
-    EXPECT_EQ(edge->bends()[0], middle + QVPoint(0, 30));
+    EXPECT_EQ(edge->bends()[0], middle + (QVPoint{0, 30}));
     ASSERT_TRUE(bend.onEnd({10, 10}));
-    EXPECT_EQ(edge->bends()[0], middle + QVPoint(10, 40));
+    EXPECT_EQ(edge->bends()[0], middle + (QVPoint{10, 40}));
 }
 
 TEST_F(MoveControlTest, RefusesToStartWithNothingToCarry) {

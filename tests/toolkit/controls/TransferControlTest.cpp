@@ -25,7 +25,7 @@ TEST_F(TransferControlTest, NodesChangeGraphAndTheirEdgesBecomeIntergraphAndBack
     const QVPoint center = left->center();
     const QVObjectLists into = transfer(&nodes, nullptr, nullptr, child, {5, 5});
     EXPECT_EQ(left->ownerGraph(), child);
-    EXPECT_EQ(left->center(), center + QVPoint(5, 5));
+    EXPECT_EQ(left->center(), center + (QVPoint{5, 5}));
     EXPECT_TRUE(edge->isIntergraph());
     EXPECT_THAT(members(into.nodes), testing::ElementsAre(left));
     // The labels and the connector go along.
@@ -42,7 +42,7 @@ TEST_F(TransferControlTest, NeverIntoTheNodesOwnGraphs) {
     const QVPoint center = holder->center();
     transfer(&nodes, nullptr, nullptr, child, {10, 0});
     EXPECT_EQ(holder->ownerGraph(), graph);
-    EXPECT_EQ(holder->center(), center + QVPoint(10, 0)) << "it only moves";
+    EXPECT_EQ(holder->center(), center + (QVPoint{10, 0})) << "it only moves";
 
     QVENode* deeper = editorPart(inner);
     QVEGraph* grandchild = deeper->createAssociatedGraph(QVELayoutStyle::None);

@@ -11,6 +11,7 @@ TEST(QuadTree, ComesWithEnoughMembersAndGoesWithTheLast) {
     Drawing drawing;
     EXPECT_EQ(drawing.graph->qTree(), nullptr);
     std::vector<QVDNode*> nodes;
+    nodes.reserve(31);
     for (LONG i = 0; i < 31; ++i)
         nodes.push_back(drawing.node({i * 50, 0}));
     EXPECT_EQ(drawing.graph->qTree(), nullptr);

@@ -439,7 +439,7 @@ private:
     }
 
     Ref<QVDGraphManager> load(const std::string& text) {
-        const Ref<QVDGraphManager> loaded = m_factory->newGraphManager();
+        Ref<QVDGraphManager> loaded = m_factory->newGraphManager();
         const std::unique_ptr<QVDGrammar> grammar = m_factory->newGrammar();
         if (QVDGraphFile().readText(text, *loaded, *grammar) != QVFileResult::Ok)
             return nullptr;

@@ -22,6 +22,7 @@ using Builder = std::function<void(QVDGraph&)>;
 
 std::vector<QVDNode*> addNodes(QVDGraph& graph, int count, QVTuple size = QVDNode::kDefaultSize) {
     std::vector<QVDNode*> nodes;
+    nodes.reserve(count);
     for (int i = 0; i < count; ++i)
         nodes.push_back(graph.newNode({}, size));
     return nodes;

@@ -91,7 +91,7 @@ TEST(StressLayout, UntanglingTakesANodeOffAnEdgeThatRunsOverItAlthoughThatAddsSt
         drawing.nodes[v].pinned = v != 2;
     }
     untangle(drawing, {400, 120, 120}, kNodeGap, {});
-    EXPECT_FALSE(Segment(places[0], places[1]).enters(drawing.nodes[2].box()));
+    EXPECT_FALSE((Segment{places[0], places[1]}).enters(drawing.nodes[2].box()));
     expectNoOverlaps(drawing);
 }
 

@@ -145,6 +145,7 @@ TEST(CircularLayout, PutsABlockAndAGroupEachOnACircle) {
 
 TEST(CircularLayout, TakesEdgesAroundTheNodesOfACircleThatTheyWouldRunThrough) {
     std::vector<std::pair<int, int>> edges;
+    edges.reserve(17);
     for (int v = 0; v < 14; ++v)
         edges.emplace_back(v, (v + 1) % 14);
     edges.insert(edges.end(), {{0, 2}, {5, 8}, {13, 11}});

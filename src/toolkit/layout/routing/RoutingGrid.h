@@ -12,7 +12,7 @@ struct GridPoint {
     int y = 0;
 
     bool operator==(const GridPoint&) const = default;
-    auto operator<=>(const GridPoint&) const = default;
+    auto operator<=>(const GridPoint&) const = default; // NOLINT(modernize-use-nullptr): the defaulted comparison
     GridPoint stepped(Side heading) const {
         const Point step = outward(heading);
         return {x + static_cast<int>(step.x), y + static_cast<int>(step.y)};

@@ -33,6 +33,7 @@ std::vector<Point> scaled(const std::vector<Point>& points, Point center, double
 
 int countOverlaps(const Drawing& drawing, const std::vector<Point>& points, double gap) {
     std::vector<Box> boxes;
+    boxes.reserve(points.size());
     for (int v = 0; v < countOf(points); ++v)
         boxes.push_back(Box::around(points[v], drawing.nodes[v].size).grown(gap / 2));
     BoxIndex index(boxes);

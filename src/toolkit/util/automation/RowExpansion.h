@@ -20,7 +20,7 @@
 #define QV_ROW_PutNamed(PASS, name, parameter, ...) \
     PASS##_SLOT(put_##name, PropertyPut, 1, void, parameter, (__VA_ARGS__))
 #define QV_ROW_Put(PASS, Type, name, ...) \
-    QV_ROW_PutNamed(PASS, name, (Type value), QV_PP_EXPRESSION_OR(self.name(value), __VA_ARGS__))
+    QV_ROW_PutNamed(PASS, name, (PropertyInput<Type> value), QV_PP_EXPRESSION_OR(self.name(value), __VA_ARGS__))
 #define QV_ROW_GetPut(PASS, Type, name, ...) \
     QV_ROW_Get(PASS, Type, name, self.QV_PP_NAME_OR(name, __VA_ARGS__)()) \
     QV_ROW_Put(PASS, Type, name, self.QV_PP_NAME_OR(name, __VA_ARGS__)(value))

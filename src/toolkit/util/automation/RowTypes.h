@@ -24,6 +24,7 @@
 #include "toolkit/util/automation/AutomationWrapper.h"
 
 #include <optional>
+#include <type_traits>
 
 namespace qv {
 
@@ -134,6 +135,10 @@ private:
 /// A parameter type: what stands for it `InTable`, the `rule` for that, and the value made `from` it.
 template <class T>
 struct RowArgument : RowArgument<const T&> {};
+
+/// How a property row takes its new value: a string by reference, anything else as it is.
+template <class T>
+using PropertyInput = std::conditional_t<std::is_same_v<T, String>, const String&, T>;
 
 template <detail::Scalar T>
 struct RowArgument<T> {
