@@ -156,8 +156,8 @@ QVGraphObject* QVETransferTool::nodeTarget(QVEGraph& graphUnderPoint) const {
     return target;
 }
 
-bool QVETransferTool::carriesOnlyGraphLabels() const {
-    const QVObjectLists& carried = m_pControl->moveControl().objects();
+bool QVETransferTool::carriesOnlyGraphLabels(const QVETransferControl& control) {
+    const QVObjectLists& carried = control.moveControl().objects();
     return carried.nodes.isEmpty() && carried.edgeLabels.isEmpty() && carried.nodeLabels.isEmpty();
 }
 
@@ -243,8 +243,7 @@ void QVETransferTool::redrawMoved(const QVETransferControl& control) const {
     QVEGraphManager* const manager = graphManager();
     if (!display || !manager)
         return;
-    const QVObjectLists& carried = control.moveControl().objects();
-    if (carried.nodes.isEmpty() && carried.edgeLabels.isEmpty() && carried.nodeLabels.isEmpty())
+    if (carriesOnlyGraphLabels(control))
         return manager->invalidate();
     manager->invalidateRect(QVEDragTool::movedArea(control.moveControl(), {}, *display->drawingLayerInfo()));
 }
