@@ -2,7 +2,6 @@
 
 #include "commands/QVESnapToGridCmd.h"
 #include "commands/controls/QVETransferControl.h"
-#include "display/QVEDrawingLayerInfo.h"
 #include "display/QVEGraphDisplay.h"
 #include "model/QVEGraphManager.h"
 #include "platform/Desktop.h"
@@ -239,13 +238,7 @@ void QVETransferTool::redrawMoved() const {
 }
 
 void QVETransferTool::redrawMoved(const QVETransferControl& control) const {
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    QVEGraphManager* const manager = graphManager();
-    if (!display || !manager)
-        return;
-    if (carriesOnlyGraphLabels(control))
-        return manager->invalidate();
-    manager->invalidateRect(QVEDragTool::movedArea(control.moveControl(), {}, *display->drawingLayerInfo()));
+    QVEDragTool::redrawCarried(*this, control.moveControl(), {}, carriesOnlyGraphLabels(control));
 }
 
 } // namespace qv
