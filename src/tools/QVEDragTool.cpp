@@ -209,10 +209,6 @@ void QVEDragTool::putBack() {
     if (!m_pControl)
         return;
     m_pControl->onCancel();
-    redrawMoved();
-}
-
-void QVEDragTool::redrawMoved() const {
     if (m_pControl)
         redrawMoved(*m_pControl);
 }

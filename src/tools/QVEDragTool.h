@@ -72,7 +72,6 @@ private:
     void drop();
     /// Ends the gesture with everything where it was, the view too.
     void putBack();
-    void redrawMoved() const;
     void redrawMoved(const QVEMoveControl& control) const;
     /// After the move: the scroll ranges follow, and what moved is drawn anew.
     void showResult(const QVEMoveControl& control);
