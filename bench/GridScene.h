@@ -6,6 +6,7 @@
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "platform/qt/QVEGraphWidget.h"
+#include "platform/qt/QtPlatform.h"
 
 #include "Timing.h"
 
@@ -68,5 +69,19 @@ struct GridScene {
     QVEGraphWidget widget;
     QVEGraphDisplay& display = widget.display();
 };
+
+/// The main program of a benchmark on the grid: the one argument, a number of nodes, sizes it; below `smallest` nodes
+/// a side there is a usage line and failure. `cases` is given the shown scene and the side.
+template <class Cases>
+int runOnGrid(int argc, char** argv, int smallest, bool named, const Cases& cases) {
+    const QApplication application(argc, argv);
+    installQtPlatform();
+    const int side = gridSide(argc, argv, smallest);
+    if (side == 0)
+        return EXIT_FAILURE;
+    GridScene scene(side, named);
+    cases(scene, side);
+    return EXIT_SUCCESS;
+}
 
 } // namespace qv

@@ -5,7 +5,6 @@
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "platform/qt/QVEGraphWidget.h"
-#include "platform/qt/QtPlatform.h"
 #include "tools/QVESelectTool.h"
 #include "tools/QVEToolManager.h"
 
@@ -28,25 +27,19 @@ void send(QVEGraphDisplay& display, QVEMouseEventType type, POINT point) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const QApplication application(argc, argv);
-    installQtPlatform();
-    const int side = gridSide(argc, argv, 1);
-    if (side == 0)
-        return EXIT_FAILURE;
+    return runOnGrid(argc, argv, 1, false, [](GridScene& scene, int) {
+        QVENode* const middle = scene.middle;
+        QVEGraphDisplay& display = scene.display;
+        display.centerOn(middle->center().x, middle->center().y);
+        display.toolManager()->setCurrentTool(makeRef<QVESelectTool>());
+        QApplication::processEvents();
 
-    GridScene scene(side, false);
-    QVENode* const middle = scene.middle;
-    QVEGraphDisplay& display = scene.display;
-    display.centerOn(middle->center().x, middle->center().y);
-    display.toolManager()->setCurrentTool(makeRef<QVESelectTool>());
-    QApplication::processEvents();
-
-    const POINT press = display.transform().devicePoint(middle->center());
-    timed("press", 1, [&](int) { send(display, QVEMouseEventType::LButtonDown, press); });
-    timed("start", 1, [&](int) { send(display, QVEMouseEventType::MouseMove, {press.x + 10, press.y}); });
-    timed("step", 500, [&](int i) {
-        send(display, QVEMouseEventType::MouseMove, {press.x + 10 + i % 40, press.y + i % 25});
+        const POINT press = display.transform().devicePoint(middle->center());
+        timed("press", 1, [&](int) { send(display, QVEMouseEventType::LButtonDown, press); });
+        timed("start", 1, [&](int) { send(display, QVEMouseEventType::MouseMove, {press.x + 10, press.y}); });
+        timed("step", 500, [&](int i) {
+            send(display, QVEMouseEventType::MouseMove, {press.x + 10 + i % 40, press.y + i % 25});
+        });
+        timed("drop", 1, [&](int) { send(display, QVEMouseEventType::LButtonUp, {press.x + 30, press.y + 20}); });
     });
-    timed("drop", 1, [&](int) { send(display, QVEMouseEventType::LButtonUp, {press.x + 30, press.y + 20}); });
-    return EXIT_SUCCESS;
 }

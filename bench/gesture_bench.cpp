@@ -6,7 +6,6 @@
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "platform/qt/QVEGraphWidget.h"
-#include "platform/qt/QtPlatform.h"
 #include "tools/QVEAddEdgeTool.h"
 #include "tools/QVEAddNodeTool.h"
 #include "tools/QVEDragEdgeTool.h"
@@ -50,27 +49,22 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    const QApplication application(argc, argv);
-    installQtPlatform();
-    const int side = gridSide(argc, argv, 2);
-    if (side == 0)
-        return EXIT_FAILURE;
+    return runOnGrid(argc, argv, 2, false, [](GridScene& scene, int) {
+        QVENode* const middle = scene.middle;
+        QVEGraphDisplay& display = scene.display;
+        const QVPoint center = middle->center();
 
-    GridScene scene(side, false);
-    QVENode* const middle = scene.middle;
-    QVEGraphDisplay& display = scene.display;
-    const QVPoint center = middle->center();
-
-    Hand hand(display);
-    QVEToolManager& tools = *display.toolManager();
-    // Between the middle node and its right neighbour, and between the two rows below.
-    const QVPoint gap = center + QVPoint{kGridPitch / 2, -kGridPitch / 2};
-    tools.setCurrentTool(makeRef<QVEAddEdgeTool>().get());
-    hand.timeDrag("add_edge_step", center, gap);
-    tools.setCurrentTool(makeRef<QVEAddNodeTool>().get());
-    hand.timeDrag("add_node_step", gap, gap + QVPoint{10, 0});
-    // The edge from the middle node to its right neighbour, bent where it is pressed.
-    const QVPoint onEdge = center + QVPoint{kGridPitch / 2, 0};
-    tools.setCurrentTool(makeRef<QVEDragEdgeTool>(display.edgeAt(onEdge)).get());
-    hand.timeDrag("drag_edge_step", onEdge, gap);
+        Hand hand(display);
+        QVEToolManager& tools = *display.toolManager();
+        // Between the middle node and its right neighbour, and between the two rows below.
+        const QVPoint gap = center + QVPoint{kGridPitch / 2, -kGridPitch / 2};
+        tools.setCurrentTool(makeRef<QVEAddEdgeTool>().get());
+        hand.timeDrag("add_edge_step", center, gap);
+        tools.setCurrentTool(makeRef<QVEAddNodeTool>().get());
+        hand.timeDrag("add_node_step", gap, gap + QVPoint{10, 0});
+        // The edge from the middle node to its right neighbour, bent where it is pressed.
+        const QVPoint onEdge = center + QVPoint{kGridPitch / 2, 0};
+        tools.setCurrentTool(makeRef<QVEDragEdgeTool>(display.edgeAt(onEdge)).get());
+        hand.timeDrag("drag_edge_step", onEdge, gap);
+    });
 }

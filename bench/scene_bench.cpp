@@ -5,7 +5,6 @@
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "platform/qt/QVEGraphWidget.h"
-#include "platform/qt/QtPlatform.h"
 
 #include "GridScene.h"
 
@@ -29,32 +28,27 @@ void move(QVEGraphManager& manager, QVENode& node, QVPoint offset, QVEGraphDispl
 } // namespace
 
 int main(int argc, char** argv) {
-    const QApplication application(argc, argv);
-    installQtPlatform();
-    const int side = gridSide(argc, argv, 1);
-    if (side == 0)
-        return EXIT_FAILURE;
+    return runOnGrid(argc, argv, 1, true, [](GridScene& scene, int side) {
+        const Ref<QVEGraphManager>& manager = scene.manager;
+        QVENode* const middle = scene.middle;
+        QVEGraphDisplay& display = scene.display;
 
-    GridScene scene(side, true);
-    const Ref<QVEGraphManager>& manager = scene.manager;
-    QVENode* const middle = scene.middle;
-    QVEGraphDisplay& display = scene.display;
+        std::mt19937 random(1);
+        const auto coordinate = [&] { return static_cast<LONG>(random() % (side * kGridPitch)); };
+        timed("hit", 20000, [&](int) { display.objectAt({coordinate(), -coordinate()}); });
+        timed("paint", 50, [&](int) { display.invalidateAll(true); });
+        QApplication::processEvents();
+        timed("move", 200, [&](int i) {
+            move(*manager, *middle, {i % 2 ? -5 : 5, 0}, display);
+            QApplication::processEvents();
+            QApplication::processEvents();
+        });
+        display.fitInWindow();
+        QApplication::processEvents();
+        timed("paint_fit", 3, [&](int) { display.invalidateAll(true); });
 
-    std::mt19937 random(1);
-    const auto coordinate = [&] { return static_cast<LONG>(random() % (side * kGridPitch)); };
-    timed("hit", 20000, [&](int) { display.objectAt({coordinate(), -coordinate()}); });
-    timed("paint", 50, [&](int) { display.invalidateAll(true); });
-    QApplication::processEvents();
-    timed("move", 200, [&](int i) {
-        move(*manager, *middle, {i % 2 ? -5 : 5, 0}, display);
-        QApplication::processEvents();
-        QApplication::processEvents();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("peak_mb %ld\n", usage.ru_maxrss / 1024);
     });
-    display.fitInWindow();
-    QApplication::processEvents();
-    timed("paint_fit", 3, [&](int) { display.invalidateAll(true); });
-
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak_mb %ld\n", usage.ru_maxrss / 1024);
 }

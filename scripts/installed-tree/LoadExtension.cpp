@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
 
     const auto factory = qv::makeRef<qv::QVEFactory>();
     factory->extensionFactoryManager().extensionFolder(argv[1]);
-    const auto manager = factory->newGraphManager(qv::QVLayoutStyle::None);
+    const auto manager = factory->newGraphManager(qv::QVELayoutStyle::None);
     qv::QVENode* const node = manager->currentGraph()->newNode({0, 0}, {80, 60});
 
     int missing = 0;

@@ -6,12 +6,12 @@
 #include "display/QVEDrawInfo.h"
 #include "display/QVEImageMap.h"
 #include "model/objects/QVEGraph.h"
-#include "platform/Clipboard.h"
 #include "platform/Desktop.h"
 #include "platform/Files.h"
 #include "platform/JpegFile.h"
 #include "platform/RasterDC.h"
 #include "platform/metafile/MetafileDC.h"
+#include "platform/pictures/Clipboard.h"
 
 #include <algorithm>
 #include <cmath>

@@ -124,8 +124,9 @@ void QVEDragTool::describe(QVENotifyCmd& notification, const QVObjectLists& obje
     notification.labelList(&labels);
 }
 
-QVRect QVEDragTool::movedArea(const QVMoveControl& control, const QVRect& startRect,
-                              const QVEDrawingLayerInfo& layers) {
+namespace {
+
+QVRect movedArea(const QVMoveControl& control, const QVRect& startRect, const QVEDrawingLayerInfo& layers) {
     QVRect area = control.currentBounds().united(startRect).united(control.startBounds());
     if (layers.showBounds()) {
         for (const QVLabel* label : control.objects().nodeLabels.as<QVLabel>())
@@ -134,6 +135,19 @@ QVRect QVEDragTool::movedArea(const QVMoveControl& control, const QVRect& startR
             area = area.enclosing(label->anchorPoint());
     }
     return area.inflated(kHandleMargin);
+}
+
+} // namespace
+
+void QVEDragTool::redrawCarried(const QVETool& tool, const QVMoveControl& control, const QVRect& startRect,
+                                bool whole) {
+    QVEGraphManager* const manager = tool.graphManager();
+    const QVEGraphDisplay* const display = tool.pGraphDisplay();
+    if (!manager || !display)
+        return;
+    if (whole)
+        return manager->invalidate();
+    manager->invalidateRect(movedArea(control, startRect, *display->drawingLayerInfo()));
 }
 
 void QVEDragTool::dragTo(QVPoint point) {
@@ -195,22 +209,12 @@ void QVEDragTool::putBack() {
     if (!m_pControl)
         return;
     m_pControl->onCancel();
-    redrawMoved();
-}
-
-void QVEDragTool::redrawMoved() const {
     if (m_pControl)
         redrawMoved(*m_pControl);
 }
 
 void QVEDragTool::redrawMoved(const QVEMoveControl& control) const {
-    QVEGraphManager* const manager = graphManager();
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    if (!manager || !display)
-        return;
-    if (m_redrawAll)
-        return manager->invalidate();
-    manager->invalidateRect(movedArea(control, m_startRect, *display->drawingLayerInfo()));
+    redrawCarried(*this, control, m_startRect, m_redrawAll);
 }
 
 void QVEDragTool::showResult(const QVEMoveControl& control) {

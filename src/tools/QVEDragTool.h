@@ -6,7 +6,6 @@
 
 namespace qv {
 
-class QVEDrawingLayerInfo;
 class QVEGraph;
 class QVEGraphManager;
 class QVEMoveControl;
@@ -59,9 +58,9 @@ public:
     static QVObjectLists selectedObjects(const QVEGraph& graph, bool nested);
     /// Names the objects in a notification: the nodes, and the edge, node and graph labels, in this order.
     static void describe(QVENotifyCmd& notification, const QVObjectLists& objects);
-    /// All that a move has to redraw, before and after: with the layer switches' bounds, also the anchors of the labels
-    /// that were given.
-    static QVRect movedArea(const QVMoveControl& control, const QVRect& startRect, const QVEDrawingLayerInfo& layers);
+    /// Redraws all that a move touches, before and after, or with `whole` the whole display; nothing while the tool has
+    /// no display or graph manager. With the layer switches' bounds that includes the anchors of the carried labels.
+    static void redrawCarried(const QVETool& tool, const QVMoveControl& control, const QVRect& startRect, bool whole);
 
 private:
     /// Hides what the control carries, and shows it as feedback from the start point on.
@@ -73,7 +72,6 @@ private:
     void drop();
     /// Ends the gesture with everything where it was, the view too.
     void putBack();
-    void redrawMoved() const;
     void redrawMoved(const QVEMoveControl& control) const;
     /// After the move: the scroll ranges follow, and what moved is drawn anew.
     void showResult(const QVEMoveControl& control);

@@ -54,8 +54,6 @@ public:
     const RECT& deviceRect() const { return m_deviceRect; }
     const CFont& editFont() const { return m_font; }
     bool isEditing() const { return m_editing; }
-    /// The edit window, while there is one.
-    QVEInPlaceEdit* editWindow() const { return m_pEditWindow.get(); }
 
 private:
     QVEGraphObject* object() const { return m_pObject.get(); }

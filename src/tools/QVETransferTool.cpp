@@ -2,7 +2,6 @@
 
 #include "commands/QVESnapToGridCmd.h"
 #include "commands/controls/QVETransferControl.h"
-#include "display/QVEDrawingLayerInfo.h"
 #include "display/QVEGraphDisplay.h"
 #include "model/QVEGraphManager.h"
 #include "platform/Desktop.h"
@@ -156,8 +155,8 @@ QVGraphObject* QVETransferTool::nodeTarget(QVEGraph& graphUnderPoint) const {
     return target;
 }
 
-bool QVETransferTool::carriesOnlyGraphLabels() const {
-    const QVObjectLists& carried = m_pControl->moveControl().objects();
+bool QVETransferTool::carriesOnlyGraphLabels(const QVETransferControl& control) {
+    const QVObjectLists& carried = control.moveControl().objects();
     return carried.nodes.isEmpty() && carried.edgeLabels.isEmpty() && carried.nodeLabels.isEmpty();
 }
 
@@ -239,14 +238,7 @@ void QVETransferTool::redrawMoved() const {
 }
 
 void QVETransferTool::redrawMoved(const QVETransferControl& control) const {
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    QVEGraphManager* const manager = graphManager();
-    if (!display || !manager)
-        return;
-    const QVObjectLists& carried = control.moveControl().objects();
-    if (carried.nodes.isEmpty() && carried.edgeLabels.isEmpty() && carried.nodeLabels.isEmpty())
-        return manager->invalidate();
-    manager->invalidateRect(QVEDragTool::movedArea(control.moveControl(), {}, *display->drawingLayerInfo()));
+    QVEDragTool::redrawCarried(*this, control.moveControl(), {}, carriesOnlyGraphLabels(control));
 }
 
 } // namespace qv

@@ -56,7 +56,7 @@ private:
     /// Where the carried objects go when they are dropped at a point; null when they only move.
     QVGraphObject* targetAt(QVPoint point, QVEGraph& graphUnderPoint) const;
     QVGraphObject* nodeTarget(QVEGraph& graphUnderPoint) const;
-    bool carriesOnlyGraphLabels() const;
+    static bool carriesOnlyGraphLabels(const QVETransferControl& control);
     /// Ends the transfer at the release, unless a receiver vetoes it.
     void release(QVPoint point);
     /// Applies it, and selects what was carried.

@@ -1,6 +1,6 @@
 #include "platform/qt/QtClipboard.h"
-#include "platform/Clipboard.h"
 #include "platform/metafile/MetafileDC.h"
+#include "platform/pictures/Clipboard.h"
 #include "support/Canvas.h"
 
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/resources/QVEResourceHolder.h"
-#include "platform/Picture.h"
 #include "platform/String.h"
+#include "platform/pictures/Picture.h"
 
 namespace qv {
 

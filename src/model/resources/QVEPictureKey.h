@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/resources/QVEResourceKey.h"
-#include "platform/Picture.h"
 #include "platform/metafile/CEnhMetaFile.h"
+#include "platform/pictures/Picture.h"
 
 #include <variant>
 

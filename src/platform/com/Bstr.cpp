@@ -10,10 +10,6 @@ constexpr std::size_t kPrefixLength = sizeof(UINT) / sizeof(OLECHAR);
 
 } // namespace
 
-BSTR SysAllocString(const OLECHAR* text) {
-    return text ? toBstr(text) : nullptr;
-}
-
 BSTR SysAllocStringLen(const OLECHAR* text, UINT length) {
     auto* const block = new OLECHAR[kPrefixLength + length + 1]();
     std::memcpy(block, &length, sizeof length);

@@ -15,8 +15,6 @@ using OLECHAR = char16_t;
 /// passes in, and frees one that it receives.
 using BSTR = OLECHAR*;
 
-/// Null for null.
-BSTR SysAllocString(const OLECHAR* text);
 BSTR SysAllocStringLen(const OLECHAR* text, UINT length);
 void SysFreeString(BSTR text);
 UINT SysStringLen(const OLECHAR* text);

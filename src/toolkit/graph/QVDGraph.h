@@ -171,7 +171,6 @@ public:
     /// A distance is the same in both.
     QVPoint mapOffset(QVPoint world) const { return world; }
     QVPoint unmapPoint(QVPoint local) const { return local + worldOrigin(); }
-    QVRect unmapRect(const QVRect& local) const { return local.translated(worldOrigin()); }
 
     /// World units to a pixel, which a display sets before it draws or hit-tests; at first 1. The graphs of a manager
     /// share it.

@@ -33,13 +33,6 @@ QVDEdgeDList QVGraphCopier::copyInnerEdges() {
     return copies;
 }
 
-QVDEdge* QVGraphCopier::copyEdge(const QVDEdge& edge) {
-    const QVEditBatch batch;
-    QVDEdge* const copy = copyOf(&edge) ? copyOf(&edge) : makeEdgeCopy(edge);
-    finish();
-    return copy;
-}
-
 QVLabel* QVGraphCopier::copyLabel(const QVLabel& label, QVGraphObject& newOwner) {
     const QVEditBatch batch;
     QVLabel* const copy = makeLabelCopy(label, newOwner);

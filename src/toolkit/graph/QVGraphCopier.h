@@ -26,8 +26,6 @@ public:
     QVDNodeDList copyNodes(const QVDNodeDList& nodes, QVDGraph& into, QVPoint offset = {});
     /// Copies the edges that join two copied nodes and have no copy yet. Answers those that show.
     QVDEdgeDList copyInnerEdges();
-    /// Copies one edge, or answers the copy that it has. Null unless both its ends were copied.
-    QVDEdge* copyEdge(const QVDEdge& edge);
     /// Copies a label to a graph, a node or an edge, as a label of that owner's kind. Null for any other owner.
     QVLabel* copyLabel(const QVLabel& label, QVGraphObject& newOwner);
 

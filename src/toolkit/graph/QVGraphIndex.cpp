@@ -90,31 +90,24 @@ QVGraphIndex* QVGraphIndex::sharedIndex() const {
 // Following changes.
 
 void QVGraphIndex::update(QVGraphObject& object) {
-    if (!object.isViewable())
-        return;
-    QVGraphIndex& owner = of(*object.coordinateGraph());
-    QVGraphIndex* const shared = sharedIndexFor(object);
-    QVGraphIndex& home = shared ? *shared : owner;
-    if (object.kind() != QVObjectKind::GraphLabel) {
-        home.place(object, owner);
-        for (QVLabel* label : QVGraphStructure::labelsOf(object).as<QVLabel>())
-            home.place(*label, owner);
-    }
-    owner.changed();
-    if (shared)
-        shared->changed();
+    apply(&QVGraphIndex::place, object);
 }
 
 void QVGraphIndex::remove(QVGraphObject& object) {
+    apply(&QVGraphIndex::unplace, object);
+}
+
+/// A graph label is not in the tree, and a tree that has lost its last object goes: placing leaves none empty.
+void QVGraphIndex::apply(Step step, QVGraphObject& object) {
     if (!object.isViewable())
         return;
     QVGraphIndex& owner = of(*object.coordinateGraph());
     QVGraphIndex* const shared = sharedIndexFor(object);
     QVGraphIndex& home = shared ? *shared : owner;
     if (object.kind() != QVObjectKind::GraphLabel) {
-        home.unplace(object, owner);
+        (home.*step)(object, owner);
         for (QVLabel* label : QVGraphStructure::labelsOf(object).as<QVLabel>())
-            home.unplace(*label, owner);
+            (home.*step)(*label, owner);
         if (home.m_pTree && home.m_pTree->count() == 0)
             home.dropTree();
     }

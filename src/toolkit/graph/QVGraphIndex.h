@@ -84,6 +84,9 @@ private:
 
     void place(QVGraphObject& object, QVGraphIndex& owner);
     void unplace(QVGraphObject& object, QVGraphIndex& owner);
+    using Step = void (QVGraphIndex::*)(QVGraphObject& object, QVGraphIndex& owner);
+    /// Takes a step for an object and its labels in the index that holds them, and marks the indexes changed.
+    static void apply(Step step, QVGraphObject& object);
     static QVPoint worldOriginOf(const QVDGraph& graph);
     /// In the intergraph graph's index: enters an owner's objects anew when the owner has moved in the world.
     void follow(QVGraphIndex& owner);

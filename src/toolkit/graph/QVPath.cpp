@@ -21,14 +21,6 @@ bool QVPEdge::intersectsRect(const QVRect& rect, QVSpace space) const {
     return isOwned() && rect.intersectsSegment(sourcePoint(space), targetPoint(space));
 }
 
-QVPNode* QVPEdge::sourceBend() const {
-    return isOwned() && index() > 0 ? ownerEdge()->bend(index() - 1) : nullptr;
-}
-
-QVPNode* QVPEdge::targetBend() const {
-    return isOwned() ? ownerEdge()->bend(index()) : nullptr;
-}
-
 QVPEdge* QVPEdge::previous() const {
     return isOwned() && index() > 0 ? ownerEdge()->segment(index() - 1) : nullptr;
 }
@@ -57,10 +49,6 @@ QVRect QVPNode::bounds(QVSpace space) const {
 
 QVPEdge* QVPNode::inSegment() const {
     return isOwned() ? ownerEdge()->segment(index()) : nullptr;
-}
-
-QVPEdge* QVPNode::outSegment() const {
-    return isOwned() ? ownerEdge()->segment(index() + 1) : nullptr;
 }
 
 } // namespace qv

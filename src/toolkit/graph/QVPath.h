@@ -35,9 +35,7 @@ public:
     QVRect bounds(QVSpace space = QVSpace::World) const override;
     virtual bool intersectsRect(const QVRect& rect, QVSpace space = QVSpace::World) const;
 
-    /// The bends at the two ends, and the segments beyond them; null at the ends of the route.
-    QVPNode* sourceBend() const;
-    QVPNode* targetBend() const;
+    /// The segments before and after this one; null at the ends of the route.
     QVPEdge* previous() const;
     QVPEdge* next() const;
 
@@ -56,9 +54,8 @@ public:
     /// Just the point.
     QVRect bounds(QVSpace space = QVSpace::World) const override;
 
-    /// The segment that ends at the bend, and the one that starts there.
+    /// The segment that ends at the bend.
     QVPEdge* inSegment() const;
-    QVPEdge* outSegment() const;
 };
 
 } // namespace qv

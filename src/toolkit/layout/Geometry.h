@@ -147,10 +147,4 @@ inline Point projected(Point point, const Box& box, Side side) {
     return {point.x, side == Side::Top ? box.top : box.bottom};
 }
 
-/// The side through which a point in or near the box leaves it soonest.
-inline Side nearestSide(const Box& box, Point point) {
-    const auto depth = [&](Side side) { return dot(projected(point, box, side) - point, outward(side)); };
-    return *std::min_element(kAllSides.begin(), kAllSides.end(), [&](Side a, Side b) { return depth(a) < depth(b); });
-}
-
 } // namespace qv::layout

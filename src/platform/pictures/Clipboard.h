@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Picture.h"
 #include "platform/metafile/CEnhMetaFile.h"
+#include "platform/pictures/Picture.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "platform/Picture.h"
+#include "platform/pictures/Picture.h"
 
 #include "platform/CDC.h"
 #include "platform/RasterDC.h"

@@ -1,4 +1,4 @@
-#include "platform/Clipboard.h"
+#include "platform/pictures/Clipboard.h"
 
 #include <utility>
 
