@@ -2,6 +2,7 @@
 #include "model/QVEFactory.h"
 #include "model/events/QVEGraphManagerView.h"
 #include "model/objects/EditorObjects.h"
+#include "support/RandomRuns.h"
 #include "support/ScriptedHost.h"
 #include "toolkit/controls/QVCutCopyPasteControl.h"
 #include "toolkit/graph/QVConsistencyCheck.h"
@@ -203,11 +204,14 @@ TEST(RandomCommands, KeepTheModelConsistent) {
     std::iota(seeds.begin(), seeds.end(), 4u);
     // Sequences that once found more than the others: deep nesting, and labels that go with a route.
     seeds.insert(seeds.end(), {66, 78, 79, 91, 129, 134, 173});
-    for (const unsigned seed : seeds) {
+    const RandomRuns runs = randomRuns(std::move(seeds), 250);
+    for (const unsigned seed : runs.seeds) {
         RandomCommands user(seed);
-        for (int i = 0; i < 250; ++i) {
+        for (int i = 0; i < runs.steps; ++i) {
             const std::string fault = user.step();
-            ASSERT_EQ(fault, "") << "seed " << seed << ", step " << i;
+            EXPECT_EQ(fault, "") << "seed " << seed << ", step " << i;
+            if (!fault.empty())
+                break;
         }
     }
 }
