@@ -216,5 +216,32 @@ TEST(RandomCommands, KeepTheModelConsistent) {
     }
 }
 
+/// Long sequences that once left the display stale, each run to just past the step that did.
+TEST(RandomCommands, RedrawWhatTheFoundSequencesChange) {
+    struct Found {
+        unsigned seed;
+        int steps;
+        const char* change;
+    };
+    const Found found[] = {
+        {84, 356, "a label renamed in a nested graph resizes the frame around it"},
+        {290, 19, "an edge added in a nested graph widens the frame around it"},
+        {357, 295, "a deleted graph takes the edges that lead out of it"},
+        {475, 82, "a cut node takes the edges that lead out of its nested graph"},
+        {730, 145, "a reconnected edge pushes the edges that it joins aside"},
+        {570, 191, "a connector deleted in a nested graph shrinks the frame around it"},
+        {801, 141, "a node collapsed in a nested graph shrinks the frame around it"},
+    };
+    for (const Found& sequence : found) {
+        RandomCommands user(sequence.seed);
+        for (int i = 0; i < sequence.steps; ++i) {
+            const std::string fault = user.step();
+            EXPECT_EQ(fault, "") << sequence.change << ": seed " << sequence.seed << ", step " << i;
+            if (!fault.empty())
+                break;
+        }
+    }
+}
+
 } // namespace
 } // namespace qv

@@ -239,6 +239,8 @@ public:
 TEST(AllToolsAtRandom, NeverBreakTheModelAndAFinalEscapeLeavesNothingBehind) {
     std::vector<unsigned> seeds(12);
     std::iota(seeds.begin(), seeds.end(), 1U);
+    // An edge dragged while zoomed so far out that the drop lies at the end of the coordinates.
+    seeds.push_back(58);
     const RandomRuns runs = randomRuns(std::move(seeds), 1000);
     for (const unsigned seed : runs.seeds) {
         AllToolsAtRandom user(seed);
