@@ -116,8 +116,14 @@ bool QVEAddNodeTool::onCancel() {
 void QVEAddNodeTool::finish(bool removeNode) {
     m_pMoveControl = nullptr;
     const Ref<QVENode> node = std::exchange(m_pNode, nullptr);
-    if (removeNode && node && node->isOwned())
+    if (removeNode && node && node->isOwned()) {
+        // Once placed, the node may have been drawn as a member of its graph, selected too.
+        const QVRect drawn = node->bounds(QVENodeParts::all());
         node->ownerGraph()->removeNode(node.get());
+        if (QVEGraphDisplay* const display = pGraphDisplay())
+            if (QVEGraphManager* const manager = display->graphManager())
+                manager->invalidateRect(drawn);
+    }
     if (!isManagerActive())
         switchToDefaultTool();
 }

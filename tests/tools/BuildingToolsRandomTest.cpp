@@ -119,7 +119,8 @@ private:
 };
 
 TEST(BuildingToolsAtRandom, LeaveNothingHiddenHeldStaleOrInconsistent) {
-    const RandomRuns runs = randomRuns({1U, 2U, 3U, 4U}, 1500);
+    // Seed 15 has the host cancel a placed and selected node from its handler.
+    const RandomRuns runs = randomRuns({1U, 2U, 3U, 4U, 15U}, 1500);
     for (const unsigned seed : runs.seeds)
         EXPECT_EQ(BuildingToolsAtRandom(seed).run(runs.steps), "") << "seed " << seed;
 }
