@@ -119,8 +119,9 @@ private:
 };
 
 TEST(BuildingToolsAtRandom, LeaveNothingHiddenHeldStaleOrInconsistent) {
-    // Seed 15 has the host cancel a placed and selected node from its handler.
-    const RandomRuns runs = randomRuns({1U, 2U, 3U, 4U, 15U}, 1500);
+    // The host cancels a placed node from its handler: selected (15), inside the nested graph (68), and while it
+    // hears of the deselection (73).
+    const RandomRuns runs = randomRuns({1U, 2U, 3U, 4U, 15U, 68U, 73U}, 1500);
     for (const unsigned seed : runs.seeds)
         EXPECT_EQ(BuildingToolsAtRandom(seed).run(runs.steps), "") << "seed " << seed;
 }
