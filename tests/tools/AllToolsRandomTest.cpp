@@ -239,8 +239,9 @@ public:
 TEST(AllToolsAtRandom, NeverBreakTheModelAndAFinalEscapeLeavesNothingBehind) {
     std::vector<unsigned> seeds(12);
     std::iota(seeds.begin(), seeds.end(), 1U);
-    // An edge dragged while zoomed so far out that the drop lies at the end of the coordinates.
-    seeds.push_back(58);
+    // An edge dragged while zoomed so far out that the drop lies at the end of the coordinates (58), and a placed
+    // node that the host cancels (87).
+    seeds.insert(seeds.end(), {58, 87});
     const RandomRuns runs = randomRuns(std::move(seeds), 1000);
     for (const unsigned seed : runs.seeds) {
         AllToolsAtRandom user(seed);
