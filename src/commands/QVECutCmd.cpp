@@ -15,10 +15,15 @@ QVEEventPtr QVECutCmd::doIt() {
     const QVSurroundings around = surroundings();
     if (!redrawsAll) {
         m_rect = chosenArea().united(around.startArea());
-        // An edge that leads out of a nested graph shows in a graph around it, and goes with its node.
+        // An edge that leads out of a nested graph shows in a graph around it, and goes with its node, as do those
+        // that lead out of the graphs that the node holds.
         QVGraphStructure::Edges going;
-        for (const QVDNode* node : objects().nodes)
+        for (const QVDNode* node : objects().nodes) {
             QVGraphStructure::appendEdgesAt(*node, going);
+            for (QVDGraph* held : {node->childGraph(), node->collapsedGraph(), node->foldGraph()})
+                if (held)
+                    QVGraphStructure::appendEdgesLeaving(*held, going);
+        }
         for (const QVDEdge* edge : going)
             if (const QVEEdge* const shown = editorPart(edge))
                 m_rect.unite(shown->boundsWithLabels());

@@ -228,6 +228,7 @@ TEST(RandomCommands, RedrawWhatTheFoundSequencesChange) {
         {290, 19, "an edge added in a nested graph widens the frame around it"},
         {357, 295, "a deleted graph takes the edges that lead out of it"},
         {475, 82, "a cut node takes the edges that lead out of its nested graph"},
+        {892, 337, "a cut node takes the edges that lead out of the graphs it holds"},
         {730, 145, "a reconnected edge pushes the edges that it joins aside"},
         {570, 191, "a connector deleted in a nested graph shrinks the frame around it"},
         {801, 141, "a node collapsed in a nested graph shrinks the frame around it"},
