@@ -62,6 +62,7 @@ void QVEAddEdgeCmd::createEdge(QVEGraphManager& manager) {
 }
 
 QVEEventPtr QVEAddEdgeCmd::doIt() {
+    QVSurroundings around;
     if (m_pFromNode || m_pToNode) {
         if (!canJoin())
             return nullptr;
@@ -70,6 +71,9 @@ QVEEventPtr QVEAddEdgeCmd::doIt() {
         notification.object(m_pFromNode);
         if (!manager->notify(notification))
             return nullptr;
+        // A route inside a nested graph may make the nodes around grow.
+        around.add(*m_pFromNode);
+        around.add(*m_pToNode);
         createEdge(*manager);
     }
     const Ref<QVEEdge> edge = m_pEdge;
@@ -78,7 +82,7 @@ QVEEventPtr QVEAddEdgeCmd::doIt() {
         return nullptr;
     if (m_selectNewEdge)
         manager->select(edge, true);
-    QVEEventPtr event = redraw(changedArea(*edge->sourceNode(), *edge->targetNode()));
+    QVEEventPtr event = redraw(changedArea(*edge->sourceNode(), *edge->targetNode()).united(around.area()));
     if (!announceAdded(*manager, *edge))
         m_pEdge = nullptr;
     return event;

@@ -1,6 +1,7 @@
 #include "commands/QVEChangeObjectNameCmd.h"
 
 #include "model/objects/QVENode.h"
+#include "toolkit/controls/DrawnAreas.h"
 
 namespace qv {
 
@@ -9,8 +10,10 @@ QVEEventPtr QVEChangeObjectNameCmd::doIt() {
     if (!object)
         return nullptr;
     const QVRect before = objectArea();
+    // Inside a nested graph a label of a new size may make the nodes around grow or shrink.
+    const QVSurroundings around(object->drawingObject());
     object->name(m_name);
-    const QVRect area = before.united(objectArea());
+    const QVRect area = before.united(objectArea()).united(around.area());
     if (object->drawingObject().wholeRedrawTest())
         return redrawAll();
     return redraw(area.isEmpty() ? kDefaultArea : area);

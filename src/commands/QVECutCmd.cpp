@@ -1,6 +1,7 @@
 #include "commands/QVECutCmd.h"
 
 #include "platform/Desktop.h"
+#include "toolkit/graph/QVGraphStructure.h"
 
 namespace qv {
 
@@ -12,8 +13,21 @@ QVEEventPtr QVECutCmd::doIt() {
     const bool redrawsAll = !objects().graphLabels.isEmpty();
     // The nodes that show the objects' graphs shrink with them.
     const QVSurroundings around = surroundings();
-    if (!redrawsAll)
+    if (!redrawsAll) {
         m_rect = chosenArea().united(around.startArea());
+        // An edge that leads out of a nested graph shows in a graph around it, and goes with its node, as do those
+        // that lead out of the graphs that the node holds.
+        QVGraphStructure::Edges going;
+        for (const QVDNode* node : objects().nodes) {
+            QVGraphStructure::appendEdgesAt(*node, going);
+            for (QVDGraph* held : {node->childGraph(), node->collapsedGraph(), node->foldGraph()})
+                if (held)
+                    QVGraphStructure::appendEdgesLeaving(*held, going);
+        }
+        for (const QVDEdge* edge : going)
+            if (const QVEEdge* const shown = editorPart(edge))
+                m_rect.unite(shown->boundsWithLabels());
+    }
     const Ref<QVCutCopyPasteControl> control = cutCopyPasteControl();
     control->cut(manager.get(), objects());
     if (redrawsAll)

@@ -2,6 +2,7 @@
 
 #include "model/objects/QVEGraph.h"
 #include "platform/Desktop.h"
+#include "toolkit/graph/QVGraphStructure.h"
 
 namespace qv {
 
@@ -28,9 +29,17 @@ QVRect QVEDeleteChildGraphCmd::nestedEdgesArea(const QVENode& node) {
     return area;
 }
 
+QVRect QVEDeleteChildGraphCmd::leavingEdgesArea(QVDGraph& graph) {
+    QVRect area;
+    for (const QVDEdge* edge : QVGraphStructure::edgesLeaving(graph))
+        if (const QVEEdge* const leaving = editorPart(edge))
+            area.unite(leaving->boundsWithLabels());
+    return area;
+}
+
 QVEEventPtr QVEDeleteChildGraphCmd::closeMember() {
     auto* const node = dynamic_cast<QVENode*>(m_pMember.get());
-    const QVRect edges = node ? nestedEdgesArea(*node) : QVRect{};
+    const QVRect edges = (node ? nestedEdgesArea(*node) : QVRect{}).united(leavingEdgesArea(*m_pChildGraph));
     if (!node || !m_childGraphShown || node->childGraph() != m_pChildGraph.get())
         return redraw(m_pMember->viewBounds().united(edges));
     const QVRect before = node->bounds(QVENodeParts::all());

@@ -20,6 +20,8 @@ private:
     QVEEventPtr closeMember();
     /// The edges that lead into the node's graphs.
     static QVRect nestedEdgesArea(const QVENode& node);
+    /// The edges between what the graph holds, at any depth, and what lies outside it: they go with the graph.
+    static QVRect leavingEdgesArea(QVDGraph& graph);
 
     Ref<QVEGraphObject> m_pMember;
     Ref<QVEGraph> m_pChildGraph;

@@ -1,6 +1,7 @@
 #include "commands/QVEDeleteConnectorCmd.h"
 
 #include "model/objects/QVEGraph.h"
+#include "toolkit/controls/DrawnAreas.h"
 
 namespace qv {
 
@@ -43,6 +44,8 @@ QVEEventPtr QVEDeleteConnectorCmd::doIt() {
     if (m_pConnector && m_pConnector->ownerNode() != node.get())
         return nullptr;
     const QVRect before = redrawArea();
+    // The nodes around may shrink with it.
+    const QVSurroundings around(*node);
     if (m_pConnector)
         node->removeConnector(m_pConnector);
     else
@@ -54,7 +57,7 @@ QVEEventPtr QVEDeleteConnectorCmd::doIt() {
         edge->route();
         edge->updateEnds();
     }
-    return redraw(redrawArea().united(before));
+    return redraw(redrawArea().united(before).united(around.area()));
 }
 
 } // namespace qv

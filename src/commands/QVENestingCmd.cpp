@@ -2,6 +2,7 @@
 
 #include "model/objects/QVEGraph.h"
 #include "platform/Desktop.h"
+#include "toolkit/controls/DrawnAreas.h"
 
 namespace qv {
 
@@ -32,10 +33,12 @@ QVEEventPtr QVENestingCmd::runOnNode() {
         return nullptr;
     const WaitCursor wait;
     const QVRect before = node->bounds(QVENodeParts::all());
+    // The nodes around grow or shrink with it.
+    const QVSurroundings around(*node);
     apply(*node);
     if (m_mainDisplayGraphPresent || relayout())
         return redrawAll();
-    return redraw(node->bounds(QVENodeParts::all()).united(before));
+    return redraw(node->bounds(QVENodeParts::all()).united(before).united(around.area()));
 }
 
 QVEEventPtr QVENestingCmd::runOnGraph() {

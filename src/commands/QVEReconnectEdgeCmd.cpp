@@ -53,11 +53,14 @@ QVEEventPtr QVEReconnectEdgeCmd::doIt() {
     QVRect area = edge->boundsWithLabels();
     if (!changeNode(*manager))
         return nullptr;
+    // The edges that it joins between its new ends may be spread aside to make room for it.
+    const auto between = [&edge] { return drawnAreaBetween(*edge->sourceNode(), *edge->targetNode()); };
+    area.unite(between());
     edge->setConnector(m_end, m_pConnector);
     changePort();
     reroute(*manager);
     around.add(*edge);
-    area.unite(edge->boundsWithLabels().united(around.area()));
+    area.unite(edge->boundsWithLabels().united(between()).united(around.area()));
     QVEEventPtr event = redraw(area);
 
     notification.code(QVENotifyCode::EndReconnect);

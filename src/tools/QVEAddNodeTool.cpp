@@ -7,6 +7,7 @@
 #include "model/QVEGraphManager.h"
 #include "model/objects/EditorObjects.h"
 #include "res/CursorId.h"
+#include "toolkit/controls/DrawnAreas.h"
 #include "tools/ToolGeometry.h"
 
 namespace qv {
@@ -79,9 +80,12 @@ void QVEAddNodeTool::onLButtonUp(const QVEMouseEvent& event) {
         QVRect deselected = kUnmeasuredArea;
         if (m_replaceSelection)
             manager->deselectAll(deselected);
-        // A host that heard of the deselection may have cancelled the placing.
-        if (!m_pNode)
+        // A host that heard of the deselection may have cancelled the placing; what it deselected is repainted.
+        if (!m_pNode) {
+            if (!deselected.isEmpty())
+                manager->invalidateRect(deselected);
             return;
+        }
         const Ref<QVEGraph> graph = node->logicalOwnerGraph();
         QVDNodeDList nodes;
         nodes.add(node.get());
@@ -116,8 +120,16 @@ bool QVEAddNodeTool::onCancel() {
 void QVEAddNodeTool::finish(bool removeNode) {
     m_pMoveControl = nullptr;
     const Ref<QVENode> node = std::exchange(m_pNode, nullptr);
-    if (removeNode && node && node->isOwned())
+    if (removeNode && node && node->isOwned()) {
+        // Once placed, the node may have been drawn as a member of its graph, selected too, and the nodes around
+        // it shrink back.
+        const QVSurroundings around(*node);
+        const QVRect drawn = node->bounds(QVENodeParts::all()).united(around.startArea());
         node->ownerGraph()->removeNode(node.get());
+        if (QVEGraphDisplay* const display = pGraphDisplay())
+            if (QVEGraphManager* const manager = display->graphManager())
+                manager->invalidateRect(drawn.united(around.currentArea()));
+    }
     if (!isManagerActive())
         switchToDefaultTool();
 }

@@ -112,8 +112,9 @@ void QVEDragEdgeTool::onLButtonUp(const QVEMouseEvent& event) {
     const QVPoint press = display->transform().transformPointLong(m_pressPoint);
     QVENotifyCmd notification(QVENotifyCode::EndMove);
     notification.edgeList().add(m_pEdge.get());
-    notification.dx(end.x - press.x);
-    notification.dy(end.y - press.y);
+    // Zoomed far out, either point may lie at the end of the coordinates.
+    notification.dx(saturatedDifference(end.x, press.x));
+    notification.dy(saturatedDifference(end.y, press.y));
     const bool allowed = manager->notify(notification);
     // A host that heard of it may have cancelled the drag.
     if (m_mode != QVEEdgePress::Dragging)

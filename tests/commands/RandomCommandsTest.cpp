@@ -2,6 +2,7 @@
 #include "model/QVEFactory.h"
 #include "model/events/QVEGraphManagerView.h"
 #include "model/objects/EditorObjects.h"
+#include "support/RandomRuns.h"
 #include "support/ScriptedHost.h"
 #include "toolkit/controls/QVCutCopyPasteControl.h"
 #include "toolkit/graph/QVConsistencyCheck.h"
@@ -203,11 +204,42 @@ TEST(RandomCommands, KeepTheModelConsistent) {
     std::iota(seeds.begin(), seeds.end(), 4u);
     // Sequences that once found more than the others: deep nesting, and labels that go with a route.
     seeds.insert(seeds.end(), {66, 78, 79, 91, 129, 134, 173});
-    for (const unsigned seed : seeds) {
+    const RandomRuns runs = randomRuns(std::move(seeds), 250);
+    for (const unsigned seed : runs.seeds) {
         RandomCommands user(seed);
-        for (int i = 0; i < 250; ++i) {
+        for (int i = 0; i < runs.steps; ++i) {
             const std::string fault = user.step();
-            ASSERT_EQ(fault, "") << "seed " << seed << ", step " << i;
+            EXPECT_EQ(fault, "") << "seed " << seed << ", step " << i;
+            if (!fault.empty())
+                break;
+        }
+    }
+}
+
+/// Long sequences that once left the display stale, each run to just past the step that did.
+TEST(RandomCommands, RedrawWhatTheFoundSequencesChange) {
+    struct Found {
+        unsigned seed;
+        int steps;
+        const char* change;
+    };
+    const Found found[] = {
+        {84, 356, "a label renamed in a nested graph resizes the frame around it"},
+        {290, 19, "an edge added in a nested graph widens the frame around it"},
+        {357, 295, "a deleted graph takes the edges that lead out of it"},
+        {475, 82, "a cut node takes the edges that lead out of its nested graph"},
+        {892, 337, "a cut node takes the edges that lead out of the graphs it holds"},
+        {730, 145, "a reconnected edge pushes the edges that it joins aside"},
+        {570, 191, "a connector deleted in a nested graph shrinks the frame around it"},
+        {801, 141, "a node collapsed in a nested graph shrinks the frame around it"},
+    };
+    for (const Found& sequence : found) {
+        RandomCommands user(sequence.seed);
+        for (int i = 0; i < sequence.steps; ++i) {
+            const std::string fault = user.step();
+            EXPECT_EQ(fault, "") << sequence.change << ": seed " << sequence.seed << ", step " << i;
+            if (!fault.empty())
+                break;
         }
     }
 }

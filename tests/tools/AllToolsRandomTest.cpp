@@ -1,3 +1,4 @@
+#include "support/RandomRuns.h"
 #include "support/ScriptedEditControl.h"
 #include "toolkit/controls/QVCutCopyPasteControl.h"
 #include "toolkit/graph/QVConsistencyCheck.h"
@@ -236,11 +237,20 @@ public:
 };
 
 TEST(AllToolsAtRandom, NeverBreakTheModelAndAFinalEscapeLeavesNothingBehind) {
-    for (unsigned seed = 1; seed <= 12; ++seed) {
+    std::vector<unsigned> seeds(12);
+    std::iota(seeds.begin(), seeds.end(), 1U);
+    // An edge dragged while zoomed so far out that the drop lies at the end of the coordinates (58), and a placed
+    // node that the host cancels (87).
+    seeds.insert(seeds.end(), {58, 87});
+    const RandomRuns runs = randomRuns(std::move(seeds), 1000);
+    for (const unsigned seed : runs.seeds) {
         AllToolsAtRandom user(seed);
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < runs.steps; ++i) {
             user.step();
-            ASSERT_EQ(user.inconsistency(), "") << "seed " << seed << " step " << i;
+            const std::string fault = user.inconsistency();
+            EXPECT_EQ(fault, "") << "seed " << seed << " step " << i;
+            if (!fault.empty())
+                break;
         }
         EXPECT_EQ(user.leftBehind(), "") << "seed " << seed;
     }

@@ -1,3 +1,4 @@
+#include "support/RandomRuns.h"
 #include "toolkit/controls/QVCutCopyPasteControl.h"
 #include "toolkit/graph/QVConsistencyCheck.h"
 #include "tools/BuildingToolsFixture.h"
@@ -13,8 +14,8 @@ namespace {
 /// A user who does anything at all with the tools that draw edges, place nodes and paste, and with the edges' own
 /// drag and reconnect tools, while the host vetoes at random and takes nodes away.
 class BuildingToolsAtRandom : public BuildingToolTest {
-protected:
-    BuildingToolsAtRandom() {
+public:
+    explicit BuildingToolsAtRandom(unsigned seed) : random(seed) {
         QVObjectLists copied;
         copied.nodes.add(left);
         copied.nodes.add(right);
@@ -27,6 +28,29 @@ protected:
         };
     }
 
+    void TestBody() override {}
+
+    /// Takes the steps, and answers what was wrong after the first one that left something wrong.
+    std::string run(int steps) {
+        for (int i = 0; i < steps; ++i) {
+            step();
+            if (std::string fault = findInconsistency(*manager); !fault.empty())
+                return fault + " at step " + std::to_string(i);
+            // Between gestures the window shows the graph as it is.
+            if (!tools.isFeedbackDrawn() && !tools.hasCapture() && host.stalePixels() != RECT{})
+                return "the window shows what is gone at step " + std::to_string(i);
+        }
+        host.window.setFocus();
+        host.release();
+        host.typeKey(VK_ESCAPE);
+        if (leftovers() != 0)
+            return std::to_string(leftovers()) + " left over at the end";
+        if (host.stalePixels() != RECT{})
+            return "the window shows what is gone at the end";
+        return "";
+    }
+
+private:
     bool chance(int oneIn) { return std::uniform_int_distribution<int>(1, oneIn)(random) == 1; }
     int among(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
 
@@ -95,23 +119,12 @@ protected:
     Ref<QVEPasteTool> paste = makeRef<QVEPasteTool>(true);
 };
 
-TEST_F(BuildingToolsAtRandom, LeaveNothingHiddenHeldStaleOrInconsistent) {
-    for (const unsigned seed : {1U, 2U, 3U, 4U}) {
-        random.seed(seed);
-        for (int i = 0; i < 1500; ++i) {
-            step();
-            ASSERT_EQ(findInconsistency(*manager), "") << "seed " << seed << " step " << i;
-            // Between gestures the window shows the graph as it is.
-            if (!tools.isFeedbackDrawn() && !tools.hasCapture()) {
-                ASSERT_EQ(host.stalePixels(), RECT{}) << "seed " << seed << " step " << i;
-            }
-        }
-        host.window.setFocus();
-        host.release();
-        host.typeKey(VK_ESCAPE);
-        EXPECT_EQ(leftovers(), 0) << "seed " << seed;
-        EXPECT_EQ(host.stalePixels(), RECT{}) << "seed " << seed;
-    }
+TEST(BuildingToolsAtRandom, LeaveNothingHiddenHeldStaleOrInconsistent) {
+    // The host cancels a placed node from its handler: selected (15), inside the nested graph (68), and while it
+    // hears of the deselection (73).
+    const RandomRuns runs = randomRuns({1U, 2U, 3U, 4U, 15U, 68U, 73U}, 1500);
+    for (const unsigned seed : runs.seeds)
+        EXPECT_EQ(BuildingToolsAtRandom(seed).run(runs.steps), "") << "seed " << seed;
 }
 
 } // namespace

@@ -1,8 +1,10 @@
+#include "support/RandomRuns.h"
 #include "support/ScriptedEditControl.h"
 #include "tools/QVEEdgeNavigationTool.h"
 #include "tools/ViewToolFixture.h"
 #include "views/QVEGraphView.h"
 
+#include <numeric>
 #include <random>
 
 namespace qv {
@@ -98,9 +100,12 @@ private:
 };
 
 TEST(RandomViewToolInput, NeverCrashesAndAFinalEscapeLeavesNothingHiddenOrCaptured) {
-    for (unsigned seed = 1; seed <= 30; ++seed) {
+    std::vector<unsigned> seeds(30);
+    std::iota(seeds.begin(), seeds.end(), 1U);
+    const RandomRuns runs = randomRuns(std::move(seeds), 200);
+    for (const unsigned seed : runs.seeds) {
         RandomUser user(seed);
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < runs.steps; ++i)
             user.step();
         EXPECT_EQ(user.finish(), "") << "seed " << seed;
     }

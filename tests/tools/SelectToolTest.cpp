@@ -1,5 +1,6 @@
 #include "commands/CommandFixture.h"
 #include "display/DisplayFixture.h"
+#include "support/RandomRuns.h"
 #include "tools/QVEDragTool.h"
 #include "tools/QVEDrawMarqueeTool.h"
 #include "tools/QVEEdgeNavigationTool.h"
@@ -239,66 +240,82 @@ TEST_F(SelectTool, WithoutAShownGraphTheToolsLeaveNothingBehind) {
     EXPECT_FALSE(host.window.hasCapture());
 }
 
-/// Whatever the user and the host do, the tools leave no object hidden and no capture behind, and the model whole.
-TEST_F(SelectTool, ARandomStreamOfInputLeavesNothingBehind) {
-    QVENode& holder = addNode({0, -100});
-    QVEGraph& child = *holder.createAssociatedGraph(QVELayoutStyle::None);
-    child.newNode({0, -100}, {10, 10});
-    holder.expand(&child);
-    std::vector<Ref<QVENode>> nodes{&left, &right, &holder};
-    edge.newLabel(u"label");
-
-    std::mt19937 random(11);
-    const auto below = [&](unsigned limit) { return static_cast<int>(random() % limit); };
-    // Half of the points lie on a node, or where it was.
-    const auto somewhere = [&] {
-        const POINT anywhere{below(480) - 40, below(380) - 40};
-        return below(2) ? anywhere : display.transform().devicePoint(nodes[below(nodes.size())]->center());
-    };
-    const std::function<Ref<QVETool>()> makers[] = {
-        [] { return makeRef<QVESelectTool>(); },      [] { return makeRef<QVEDragTool>(); },
-        [] { return makeRef<QVETransferTool>(); },    [] { return makeRef<QVEDrawMarqueeTool>(); },
-        [] { return makeRef<QVEMarqueeZoomTool>(); },
-    };
-    for (int step = 0; step < 3000; ++step) {
-        switch (below(14)) {
-        case 0: host.moveTo(somewhere()); [[fallthrough]];
-        case 1: host.press(); break;
-        case 2: host.release(); break;
-        case 3:
-        case 4:
-        case 5: host.moveTo(somewhere()); break;
-        case 6: host.typeKey(VK_ESCAPE); break;
-        case 7: below(2) ? desktop.press(VK_SHIFT) : desktop.release(VK_SHIFT); break;
-        case 8: below(2) ? desktop.press(VK_CONTROL) : desktop.release(VK_CONTROL); break;
-        case 9: tools.onTimer({&display, HostTimer}); break;
-        case 10: below(2) ? desktop.clearFocus() : host.window.setFocus(); break;
-        case 11: tools.setCurrentTool(makers[below(std::size(makers))]()); break;
-        case 12:
-            graph.graphView()->showGrid(below(2));
-            manager->invalidate();
-            break;
-        case 13:
-            if (below(8) == 0 && !nodes.empty()) {
-                const Ref<QVENode> node = nodes[below(nodes.size())];
-                if (QVDGraph* const owner = node->ownerGraph())
-                    owner->removeNode(node);
-            }
-            break;
-        }
-        ASSERT_EQ(findInconsistency(*manager), "") << "step " << step;
+/// A user and a host who do anything at all, in the diagram with a nested graph and an edge label.
+struct SelectToolAtRandom : SelectTool {
+    explicit SelectToolAtRandom(unsigned seed) : random(seed) {
+        QVENode& holder = addNode({0, -100});
+        QVEGraph& child = *holder.createAssociatedGraph(QVELayoutStyle::None);
+        child.newNode({0, -100}, {10, 10});
+        holder.expand(&child);
+        nodes = {&left, &right, &holder};
+        edge.newLabel(u"label");
     }
-    desktop.release(VK_SHIFT);
-    desktop.release(VK_CONTROL);
-    host.window.setFocus();
-    host.typeKey(VK_ESCAPE);
-    host.release();
-    EXPECT_FALSE(host.window.hasCapture());
-    EXPECT_FALSE(desktop.confinement);
-    for (const Ref<QVENode>& node : nodes)
-        EXPECT_TRUE(node->visible());
-    graph.forEachMember([](const QVEGraphObject& member) { EXPECT_TRUE(member.visible()); });
-    EXPECT_EQ(host.stalePixels(), RECT{});
+    void TestBody() override {}
+
+    void run(int steps) {
+        const auto below = [&](unsigned limit) { return static_cast<int>(random() % limit); };
+        // Half of the points lie on a node, or where it was.
+        const auto somewhere = [&] {
+            const POINT anywhere{below(480) - 40, below(380) - 40};
+            return below(2) ? anywhere : display.transform().devicePoint(nodes[below(nodes.size())]->center());
+        };
+        const std::function<Ref<QVETool>()> makers[] = {
+            [] { return makeRef<QVESelectTool>(); },      [] { return makeRef<QVEDragTool>(); },
+            [] { return makeRef<QVETransferTool>(); },    [] { return makeRef<QVEDrawMarqueeTool>(); },
+            [] { return makeRef<QVEMarqueeZoomTool>(); },
+        };
+        for (int step = 0; step < steps; ++step) {
+            switch (below(14)) {
+            case 0: host.moveTo(somewhere()); [[fallthrough]];
+            case 1: host.press(); break;
+            case 2: host.release(); break;
+            case 3:
+            case 4:
+            case 5: host.moveTo(somewhere()); break;
+            case 6: host.typeKey(VK_ESCAPE); break;
+            case 7: below(2) ? desktop.press(VK_SHIFT) : desktop.release(VK_SHIFT); break;
+            case 8: below(2) ? desktop.press(VK_CONTROL) : desktop.release(VK_CONTROL); break;
+            case 9: tools.onTimer({&display, HostTimer}); break;
+            case 10: below(2) ? desktop.clearFocus() : host.window.setFocus(); break;
+            case 11: tools.setCurrentTool(makers[below(std::size(makers))]()); break;
+            case 12:
+                graph.graphView()->showGrid(below(2));
+                manager->invalidate();
+                break;
+            case 13:
+                if (below(8) == 0 && !nodes.empty()) {
+                    const Ref<QVENode> node = nodes[below(nodes.size())];
+                    if (QVDGraph* const owner = node->ownerGraph())
+                        owner->removeNode(node);
+                }
+                break;
+            }
+            ASSERT_EQ(findInconsistency(*manager), "") << "step " << step;
+        }
+        desktop.release(VK_SHIFT);
+        desktop.release(VK_CONTROL);
+        host.window.setFocus();
+        host.typeKey(VK_ESCAPE);
+        host.release();
+        EXPECT_FALSE(host.window.hasCapture());
+        EXPECT_FALSE(desktop.confinement);
+        for (const Ref<QVENode>& node : nodes)
+            EXPECT_TRUE(node->visible());
+        graph.forEachMember([](const QVEGraphObject& member) { EXPECT_TRUE(member.visible()); });
+        EXPECT_EQ(host.stalePixels(), RECT{});
+    }
+
+    std::mt19937 random;
+    std::vector<Ref<QVENode>> nodes;
+};
+
+/// Whatever the user and the host do, the tools leave no object hidden and no capture behind, and the model whole.
+TEST(SelectToolAtRandom, LeavesNothingBehind) {
+    const RandomRuns runs = randomRuns({11U}, 3000);
+    for (const unsigned seed : runs.seeds) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        SelectToolAtRandom(seed).run(runs.steps);
+    }
 }
 
 } // namespace
