@@ -72,7 +72,7 @@ private:
 Ref<QVETool> newTool(MainWindow& window, StringView className) {
     if (className == plainClassName(typeid(QVEDrawMarqueeTool)))
         return makeRef<RectangleTool>(*window.statusBar());
-    const Ref<QVETool> tool = window.factory().newTool(className);
+    Ref<QVETool> tool = window.factory().newTool(className);
     if (auto* const paste = dynamic_cast<QVEPasteTool*>(tool.get()))
         paste->init(&window.clipboard());
     return tool;

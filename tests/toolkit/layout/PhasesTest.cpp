@@ -45,6 +45,7 @@ double stressOf(const Drawing& drawing, const std::vector<Point>& points) {
 std::vector<Point> scattered(int count, std::uint64_t seed) {
     Random random(seed);
     std::vector<Point> points;
+    points.reserve(static_cast<std::size_t>(count));
     for (int v = 0; v < count; ++v)
         points.push_back(random.point() * 1000);
     return points;
