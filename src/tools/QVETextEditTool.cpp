@@ -173,21 +173,23 @@ void QVETextEditTool::resizeEditControl(RECT& box, StringView text) const {
         SIZE size = textExtent(text);
         if (int right = 0, left = 0; editMargins(right, left))
             size.cx += left + right;
+        // An object far out at a small zoom lies near the limits of device coordinates: the sums are saturated.
         const RECT& b = m_deviceRect;
-        const LONG centeredLeft = b.left + (b.right - b.left) / 2 - size.cx / 2;
-        const LONG centeredTop = std::abs(b.top + std::abs(b.bottom - b.top) / 2 - size.cy / 2);
+        const std::int64_t left = b.left, top = b.top, right = b.right, bottom = b.bottom;
+        const LONG centeredLeft = saturate(left + (right - left) / 2 - size.cx / 2);
+        const LONG centeredTop = saturate(std::abs(top + std::abs(bottom - top) / 2 - size.cy / 2));
         switch (mode) {
         case QVEGrowMode::FromCenter: box.left = centeredLeft, box.top = centeredTop; break;
         case QVEGrowMode::FromTop: box.left = centeredLeft, box.top = b.top; break;
-        case QVEGrowMode::FromBottom: box.left = centeredLeft, box.top = b.bottom - size.cy; break;
+        case QVEGrowMode::FromBottom: box.left = centeredLeft, box.top = saturatedDifference(b.bottom, size.cy); break;
         case QVEGrowMode::FromLeft: box.left = b.left, box.top = centeredTop; break;
-        default: box.left = b.right - size.cx, box.top = centeredTop; break;
+        default: box.left = saturatedDifference(b.right, size.cx), box.top = centeredTop; break;
         }
-        box.right = box.left + size.cx;
-        box.bottom = box.top + size.cy;
+        box.right = saturatedSum(box.left, size.cx);
+        box.bottom = saturatedSum(box.top, size.cy);
     }
-    box = {box.left - kBoxPadding.left, box.top - kBoxPadding.top, box.right + kBoxPadding.right,
-           box.bottom + kBoxPadding.bottom};
+    box = {saturatedDifference(box.left, kBoxPadding.left), saturatedDifference(box.top, kBoxPadding.top),
+           saturatedSum(box.right, kBoxPadding.right), saturatedSum(box.bottom, kBoxPadding.bottom)};
 }
 
 QVRect QVETextEditTool::editArea(StringView text) const {
