@@ -63,6 +63,8 @@ void QVEAddEdgeCmd::createEdge(QVEGraphManager& manager) {
 
 QVEEventPtr QVEAddEdgeCmd::doIt() {
     QVSurroundings around;
+    // The edges that the new one pushes aside are redrawn where they were, too.
+    QVRect before;
     if (m_pFromNode || m_pToNode) {
         if (!canJoin())
             return nullptr;
@@ -74,6 +76,7 @@ QVEEventPtr QVEAddEdgeCmd::doIt() {
         // A route inside a nested graph may make the nodes around grow.
         around.add(*m_pFromNode);
         around.add(*m_pToNode);
+        before = changedArea(*m_pFromNode, *m_pToNode);
         createEdge(*manager);
     }
     const Ref<QVEEdge> edge = m_pEdge;
@@ -82,7 +85,8 @@ QVEEventPtr QVEAddEdgeCmd::doIt() {
         return nullptr;
     if (m_selectNewEdge)
         manager->select(edge, true);
-    QVEEventPtr event = redraw(changedArea(*edge->sourceNode(), *edge->targetNode()).united(around.area()));
+    QVEEventPtr event =
+        redraw(changedArea(*edge->sourceNode(), *edge->targetNode()).united(around.area()).united(before));
     if (!announceAdded(*manager, *edge))
         m_pEdge = nullptr;
     return event;

@@ -232,6 +232,8 @@ TEST(RandomCommands, RedrawWhatTheFoundSequencesChange) {
         {730, 145, "a reconnected edge pushes the edges that it joins aside"},
         {570, 191, "a connector deleted in a nested graph shrinks the frame around it"},
         {801, 141, "a node collapsed in a nested graph shrinks the frame around it"},
+        {1513, 204, "an added edge pushes the edges between its ends aside"},
+        {1792, 249, "an added edge pushes the edges between its ends aside"},
     };
     for (const Found& sequence : found) {
         RandomCommands user(sequence.seed);
