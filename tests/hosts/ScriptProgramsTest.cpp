@@ -4,40 +4,23 @@
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "model/objects/EditorObjects.h"
+#include "support/Programs.h"
 #include "support/TemporaryFolder.h"
 #include "views/QVENodeView.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace qv {
 namespace {
 
-struct Finished {
-    int status = -1;
-    std::string output; ///< Both streams.
-};
-
-Finished run(const std::string& program, std::initializer_list<std::string> arguments) {
-    std::string command = "'" + program + "'";
-    for (const std::string& argument : arguments)
-        command += " '" + argument + "'";
-    Finished result;
-    FILE* const pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return result;
-    char buffer[4096];
-    for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        result.output.append(buffer, read);
-    const int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+/// Runs one of our programs, with what it prints on both streams.
+ProgramRun run(const std::string& program, const std::vector<std::string>& arguments) {
+    return runProgram(program, arguments, true);
 }
 
 std::string contentsOf(const std::string& path) {
@@ -59,7 +42,7 @@ TEST(ExampleScript, BuildsSavesAndExportsANestedDiagram) {
     const TemporaryFolder folder;
     const std::string diagram = toUtf8(folder.file("diagram.qvg"));
     const std::string picture = toUtf8(folder.file("diagram.bmp"));
-    const Finished script = run(QV_QVSCRIPT, {QV_EXAMPLE_SCRIPTS "/diagram.lua", diagram, picture});
+    const ProgramRun script = run(QV_QVSCRIPT, {QV_EXAMPLE_SCRIPTS "/diagram.lua", diagram, picture});
     ASSERT_EQ(script.status, 0) << script.output;
     EXPECT_THAT(script.output, testing::HasSubstr("3 nodes, 2 edges"));
 
@@ -89,14 +72,14 @@ TEST(ExampleScript, AnUncaughtErrorPrintsItsLineAndFails) {
     const TemporaryFolder folder;
     const std::string script = toUtf8(folder.write("broken.lua", "local graph = graphManager.currentGraph\n"
                                                                  "graph:newNode()\n"));
-    const Finished result = run(QV_QVSCRIPT, {script});
+    const ProgramRun result = run(QV_QVSCRIPT, {script});
     EXPECT_NE(result.status, 0);
     EXPECT_THAT(result.output, testing::HasSubstr("broken.lua:2: "));
     EXPECT_EQ(run(QV_QVSCRIPT, {}).status, 2);
 }
 
 TEST(AutomationReference, TheCommittedFileIsWhatQvreferencePrints) {
-    const Finished reference = run(QV_QVREFERENCE, {});
+    const ProgramRun reference = run(QV_QVREFERENCE, {});
     ASSERT_EQ(reference.status, 0);
     EXPECT_TRUE(reference.output == contentsOf(QV_AUTOMATION_REFERENCE))
         << "Out of date: build the target automation_reference and commit docs/automation-reference.md.";
