@@ -13,14 +13,6 @@ void QVECopyingCmd::choose(QVEGraph* graph, const QVDNodeDList* nodes, const QVD
     }
 }
 
-QVSurroundings QVECopyingCmd::surroundings() const {
-    QVSurroundings around;
-    for (const QVDList* list : std::initializer_list<const QVDList*>{
-             &m_objects.nodes, &m_objects.edges, &m_objects.edgeLabels, &m_objects.nodeLabels, &m_objects.graphLabels})
-        around.add(*list);
-    return around;
-}
-
 QVRect QVECopyingCmd::areaOf(QVObjectLists& objects) {
     return QVEGraph::boundsOf(listsOf(objects), {.withIncident = true, .withLabels = true});
 }

@@ -11,6 +11,11 @@ class QVECopyingCmd : public QVEBuiltInCmd {
 public:
     const QVObjectLists& objects() const { return m_objects; }
 
+    /// What objects cover, with their edges and labels.
+    static QVRect areaOf(QVObjectLists& objects);
+    /// Names the lists, without connectors.
+    static QVESelectionLists listsOf(QVObjectLists& objects);
+
 protected:
     /// Adds the lists to the choice; when all are null, the selection of the graph and of those nested in it.
     void choose(QVEGraph* graph, const QVDNodeDList* nodes, const QVDEdgeDList* edges,
@@ -22,12 +27,7 @@ protected:
     /// What the chosen objects cover, with their edges and labels.
     QVRect chosenArea() { return areaOf(m_objects); }
     /// The expanded nodes around the chosen objects.
-    QVSurroundings surroundings() const;
-
-    /// What objects cover, with their edges and labels.
-    static QVRect areaOf(QVObjectLists& objects);
-    /// Names the lists, without connectors.
-    static QVESelectionLists listsOf(QVObjectLists& objects);
+    QVSurroundings surroundings() const { return QVSurroundings(m_objects); }
 
 private:
     Ref<QVEGraph> m_pGraph;

@@ -12,21 +12,19 @@ QVEEventPtr QVECutCmd::doIt() {
     const WaitCursor wait;
     const bool redrawsAll = !objects().graphLabels.isEmpty();
     // The nodes that show the objects' graphs shrink with them.
-    const QVSurroundings around = surroundings();
+    QVSurroundings around = surroundings();
     if (!redrawsAll) {
-        m_rect = chosenArea().united(around.startArea());
+        m_rect = chosenArea();
         // An edge that leads out of a nested graph shows in a graph around it, and goes with its node, as do those
-        // that lead out of the graphs that the node holds.
-        QVGraphStructure::Edges going;
-        for (const QVDNode* node : objects().nodes) {
-            QVGraphStructure::appendEdgesAt(*node, going);
-            for (QVDGraph* held : {node->childGraph(), node->collapsedGraph(), node->foldGraph()})
-                if (held)
-                    QVGraphStructure::appendEdgesLeaving(*held, going);
-        }
-        for (const QVDEdge* edge : going)
+        // that lead out of the graphs that the node holds. The nodes around the graph that holds such an edge shrink
+        // with it too.
+        const std::vector<QVDNode*> nodes(objects().nodes.begin(), objects().nodes.end());
+        for (const QVDEdge* edge : QVGraphStructure::edgesAround(nodes)) {
+            around.add(*edge);
             if (const QVEEdge* const shown = editorPart(edge))
                 m_rect.unite(shown->boundsWithLabels());
+        }
+        m_rect.unite(around.startArea());
     }
     const Ref<QVCutCopyPasteControl> control = cutCopyPasteControl();
     control->cut(manager.get(), objects());

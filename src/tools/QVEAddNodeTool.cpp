@@ -65,13 +65,16 @@ void QVEAddNodeTool::onMouseMove(const QVEMouseEvent& event) {
 
 void QVEAddNodeTool::onLButtonUp(const QVEMouseEvent& event) {
     const Ref<QVETool> keepAlive = this;
+    QVEGraphDisplay* const display = pGraphDisplay();
+    QVEGraphManager* const manager = display ? display->graphManager() : nullptr;
     if (isMoving()) {
         clearFeedback();
         m_pMoveControl->onEnd(roundedPoint(event));
+        // The nodes around the node's first place shrink back from it.
+        if (manager)
+            manager->invalidateRect(m_pMoveControl->startBounds());
         m_pMoveControl = nullptr;
     }
-    QVEGraphDisplay* const display = pGraphDisplay();
-    QVEGraphManager* const manager = display ? display->graphManager() : nullptr;
     const Ref<QVENode> node = m_pNode;
     if (!node)
         return;

@@ -1,5 +1,6 @@
 #include "tools/QVEPasteTool.h"
 
+#include "commands/QVECopyingCmd.h"
 #include "commands/QVEPasteCmd.h"
 #include "commands/QVESnapToGridCmd.h"
 #include "commands/controls/QVEMoveControl.h"
@@ -10,6 +11,7 @@
 #include "res/CursorId.h"
 #include "toolkit/controls/QVCutCopyPasteControl.h"
 #include "toolkit/controls/Removal.h"
+#include "toolkit/util/ScopedValue.h"
 #include "tools/ToolGeometry.h"
 
 namespace qv {
@@ -31,18 +33,27 @@ void QVEPasteTool::init(QVCutCopyPasteControl* control) {
         abandonPaste();
     m_pControl = control;
     clearPaste(false);
-    m_cancelling = false;
 }
 
 void QVEPasteTool::clearPaste(bool remove) {
     m_pMoveControl = nullptr;
     if (remove && m_pPasted)
-        removeObjects(*m_pPasted);
+        removePasted();
     m_pPasted = nullptr;
     m_pTargetGraph = nullptr;
     m_pTargetObject = nullptr;
     m_pPressGraph = nullptr;
     m_pasteDone = false;
+}
+
+void QVEPasteTool::removePasted() {
+    // Once dropped, the objects have been drawn as members of their graphs, and the nodes around them grew.
+    const QVSurroundings around(*m_pPasted);
+    const QVRect drawn = QVECopyingCmd::areaOf(*m_pPasted).united(around.startArea());
+    removeObjects(*m_pPasted);
+    if (const QVEGraphDisplay* const display = pGraphDisplay())
+        if (QVEGraphManager* const manager = display->graphManager())
+            manager->invalidateRect(drawn.united(around.currentArea()));
 }
 
 bool QVEPasteTool::isMoving() const {
@@ -114,6 +125,8 @@ void QVEPasteTool::onLButtonUp(const QVEMouseEvent& event) {
     if (isMoving()) {
         clearFeedback();
         m_pMoveControl->onEnd(roundedPoint(event));
+        // The nodes around the place pasted at shrink back from it.
+        manager->invalidateRect(m_pMoveControl->startBounds());
         manager->execute(makeRef<QVESnapToGridCmd>(&m_pMoveControl->objects().nodes).detach(), true);
     }
     if (!m_pPasted || m_pasteDone)
@@ -133,9 +146,11 @@ void QVEPasteTool::onLButtonUp(const QVEMouseEvent& event) {
 
 bool QVEPasteTool::onCancel() {
     const Ref<QVETool> keepAlive = this;
-    // Switching to the default tool cancels this one once more.
-    if (std::exchange(m_cancelling, true))
+    // Switching to the default tool cancels this one once more, from within. A tool that stays current, because
+    // there is no default tool or the host keeps this one, can be cancelled again later.
+    if (m_cancelling)
         return true;
+    const ScopedValue<bool> cancelling(m_cancelling, true);
     if (!m_pPasted) {
         switchToDefaultTool();
         return true;

@@ -33,8 +33,6 @@ public:
     void onLButtonUp(const QVEMouseEvent& event) override;
     void onLButtonDblClk(const QVEMouseEvent&) override {}
     void onMouseMove(const QVEMouseEvent& event) override;
-    /// A tool that becomes current again can be cancelled again.
-    void onInstall() override { m_cancelling = false; }
     bool onCancel() override;
     void onPostScroll(int dx, int dy) override;
     void onDrawFeedback(QVEDrawInfo& drawInfo, QVRect& covered) override;
@@ -51,6 +49,8 @@ private:
     void abandonPaste();
     void finish(bool remove);
     void clearPaste(bool remove);
+    /// Takes the pasted objects away again.
+    void removePasted();
 
     Ref<QVCutCopyPasteControl> m_pControl;
     Ref<QVEGraph> m_pTargetGraph;
@@ -59,7 +59,7 @@ private:
     Ref<QVEMoveControl> m_pMoveControl;
     std::unique_ptr<QVObjectLists> m_pPasted;
     bool m_pasteDone = false;
-    /// Set by the first cancel; switching to the default tool cancels once more.
+    /// Set while a cancel is under way; switching to the default tool cancels once more.
     bool m_cancelling = false;
 };
 

@@ -234,6 +234,7 @@ TEST(RandomCommands, RedrawWhatTheFoundSequencesChange) {
         {801, 141, "a node collapsed in a nested graph shrinks the frame around it"},
         {1513, 204, "an added edge pushes the edges between its ends aside"},
         {1792, 249, "an added edge pushes the edges between its ends aside"},
+        {1869, 209, "a cut node takes an edge that a nested graph holds, and the frame around it shrinks"},
     };
     for (const Found& sequence : found) {
         RandomCommands user(sequence.seed);

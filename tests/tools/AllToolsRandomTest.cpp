@@ -240,8 +240,9 @@ TEST(AllToolsAtRandom, NeverBreakTheModelAndAFinalEscapeLeavesNothingBehind) {
     std::vector<unsigned> seeds(12);
     std::iota(seeds.begin(), seeds.end(), 1U);
     // An edge dragged while zoomed so far out that the drop lies at the end of the coordinates (58), a placed node
-    // that the host cancels (87), and a name edited in place so far out that its box lies there too (5250).
-    seeds.insert(seeds.end(), {58, 87, 5250});
+    // that the host cancels (87), a marquee drawn there (5230), and a name edited in place so far out that its box
+    // lies there too (5250).
+    seeds.insert(seeds.end(), {58, 87, 5230, 5250});
     const RandomRuns runs = randomRuns(std::move(seeds), 1000);
     for (const unsigned seed : runs.seeds) {
         AllToolsAtRandom user(seed);

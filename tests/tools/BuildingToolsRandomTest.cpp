@@ -121,8 +121,9 @@ private:
 
 TEST(BuildingToolsAtRandom, LeaveNothingHiddenHeldStaleOrInconsistent) {
     // The host cancels a placed node from its handler: selected (15), inside the nested graph (68), and while it
-    // hears of the deselection (73).
-    const RandomRuns runs = randomRuns({1U, 2U, 3U, 4U, 15U, 68U, 73U}, 1500);
+    // hears of the deselection (73). It cancels a paste as it hears of the deselection at the drop (91), and keeps a
+    // cancelled paste tool current (127). A node placed in the nested graph moves out of the frame it widened (165).
+    const RandomRuns runs = randomRuns({1U, 2U, 3U, 4U, 15U, 68U, 73U, 91U, 127U, 165U}, 1500);
     for (const unsigned seed : runs.seeds)
         EXPECT_EQ(BuildingToolsAtRandom(seed).run(runs.steps), "") << "seed " << seed;
 }

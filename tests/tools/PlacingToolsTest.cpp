@@ -222,6 +222,20 @@ TEST_F(PasteTool, LosingTheFocusTakesThePasteAway) {
     EXPECT_EQ(leftovers(), 0);
 }
 
+TEST_F(PasteTool, AToolThatStaysCurrentAfterACancelCanBeCancelledAgain) {
+    tools.setDefaultTool(nullptr);
+    EXPECT_TRUE(host.typeKey(VK_ESCAPE));
+    ASSERT_TRUE(tool->isCurrent());
+    host.pressAt(kFree);
+    ASSERT_EQ(graph->nodes().count(), 5);
+    EXPECT_TRUE(host.typeKey(VK_ESCAPE));
+    EXPECT_EQ(graph->nodes().count(), 3);
+    host.release();
+    EXPECT_EQ(leftovers(), 0);
+    EXPECT_FALSE(tool->isFeedbackDrawn());
+    EXPECT_EQ(host.stalePixels(), RECT{});
+}
+
 TEST_F(PasteTool, ARefusedPlacePastesNothing) {
     host.click(left->center());
     EXPECT_EQ(tool->refusals, 1);

@@ -50,6 +50,12 @@ QVRect reroute(QVDEdge& edge) {
     return edge.isOwned() ? before.united(area()) : before;
 }
 
+QVSurroundings::QVSurroundings(const QVObjectLists& objects) {
+    for (const QVDList* list : std::initializer_list<const QVDList*>{
+             &objects.nodes, &objects.edges, &objects.edgeLabels, &objects.nodeLabels, &objects.graphLabels})
+        add(*list);
+}
+
 void QVSurroundings::add(const QVGraphObject& object) {
     // A folder is drawn after what it holds, and so changes with it.
     for (const QVDGraph* graph = object.coordinateGraph(); graph;) {

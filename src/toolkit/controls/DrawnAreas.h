@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/graph/QVDNode.h"
+#include "toolkit/controls/QVObjectLists.h"
 
 #include <functional>
 #include <unordered_set>
@@ -24,6 +24,7 @@ class QVSurroundings {
 public:
     QVSurroundings() = default;
     explicit QVSurroundings(const QVGraphObject& object) { add(object); }
+    explicit QVSurroundings(const QVObjectLists& objects);
 
     /// Notes the nodes that show a graph, or the graph of a member. Call it before the edit.
     void add(const QVGraphObject& object);
