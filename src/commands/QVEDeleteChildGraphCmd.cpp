@@ -2,6 +2,7 @@
 
 #include "model/objects/QVEGraph.h"
 #include "platform/Desktop.h"
+#include "toolkit/controls/DrawnAreas.h"
 #include "toolkit/graph/QVGraphStructure.h"
 
 namespace qv {
@@ -43,10 +44,12 @@ QVEEventPtr QVEDeleteChildGraphCmd::closeMember() {
     if (!node || !m_childGraphShown || node->childGraph() != m_pChildGraph.get())
         return redraw(m_pMember->viewBounds().united(edges));
     const QVRect before = node->bounds(QVENodeParts::all());
+    // The nodes around shrink with it.
+    const QVSurroundings around(*node);
     node->collapse();
     if (m_mainDisplayGraphPresent)
         return redrawAll();
-    return redraw(node->bounds(QVENodeParts::all()).united(before).united(edges));
+    return redraw(node->bounds(QVENodeParts::all()).united(before).united(edges).united(around.area()));
 }
 
 QVEEventPtr QVEDeleteChildGraphCmd::doIt() {

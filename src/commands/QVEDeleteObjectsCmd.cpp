@@ -2,6 +2,7 @@
 
 #include "model/objects/QVEGraph.h"
 #include "platform/Desktop.h"
+#include "toolkit/controls/DrawnAreas.h"
 #include "toolkit/graph/QVConnector.h"
 
 #include <unordered_set>
@@ -74,9 +75,16 @@ QVEEventPtr QVEDeleteObjectsCmd::doIt() {
     const QVDGraph* const intergraph = graph->graphManager()->mainDisplayGraph();
     if (intergraph && !intergraph->edges().isEmpty())
         m_redrawAll = true;
+    // The nodes that show the objects' graphs shrink with them, and their edges follow.
+    QVSurroundings around;
+    for (const QVDList* list :
+         std::initializer_list<const QVDList*>{&m_lists.graphLabels, &m_lists.nodeLabels, &m_lists.edgeLabels,
+                                               &m_lists.connectors, &m_lists.edges, &m_lists.nodes})
+        around.add(*list);
     deleteObjects();
     if (!m_lists.graphLabels.isEmpty() || m_redrawAll)
         return redrawAll();
+    m_rect.unite(around.area());
     return redraw(m_rect);
 }
 

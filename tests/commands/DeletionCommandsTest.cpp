@@ -110,6 +110,36 @@ TEST_F(DeletionTest, RedrawsAllWhereTheChangeMayShowElsewhere) {
     }
 }
 
+class DisplayedDeletionTest : public DeletionTest {
+protected:
+    ScriptedHost host{desktop, *manager};
+};
+
+TEST_F(DisplayedDeletionTest, WhatANestedNodeCarriesRedrawsTheFramesAroundItAsItGoes) {
+    // The frame around a nested graph grows with what its nodes carry, and its handles move with the frame.
+    const struct {
+        const char* what;
+        std::function<void(QVEMemberLists&)> choose;
+    } cases[] = {
+        {"a node label", [this](auto& lists) { lists.nodeLabels.add(inner->newLabel(u"a label that reaches out")); }},
+        {"a connector",
+         [this](auto& lists) {
+             lists.connectors.add(inner->newConnector({1000, 500}, {16, 16}));
+         }},
+    };
+    manager->select(holder, true);
+    for (const auto& [what, choose] : cases) {
+        QVEMemberLists lists;
+        choose(lists);
+        host.display->invalidateAll();
+        host.picture();
+        const QVRect frame = holder->bounds(QVENodeParts::all());
+        run(*makeRef<QVEDeleteObjectsCmd>(child, &chosen(lists)));
+        ASSERT_NE(holder->bounds(QVENodeParts::all()), frame) << what;
+        EXPECT_TRUE(host.stalePixels().isEmpty()) << what;
+    }
+}
+
 TEST_F(DeletionTest, KeepsTheEdgesOfAConnectorAndDisposesOfGraphs) {
     // A connector's own graph goes with it, as a node's does.
     ASSERT_NE(connector->createAssociatedGraph(QVELayoutStyle::None), nullptr);

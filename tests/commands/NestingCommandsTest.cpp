@@ -70,6 +70,25 @@ TEST_F(NestingCommandTest, DeletingAShownChildGraphCollapsesItsNodeFirst) {
     EXPECT_EQ(run(*command).redraws, 0);
 }
 
+using DisplayedNestingTest = DisplayedCommandTest;
+
+TEST_F(DisplayedNestingTest, DeletingAShownChildGraphRedrawsTheFramesAroundItsNode) {
+    // A node in the nested graph shows a graph that reaches far to one side; collapsed, it no longer widens the frame
+    // around it, whose handles move along.
+    QVENode* const deep = child->newNode({0, -120}, {20, 20});
+    QVEGraph* const wide = deep->createAssociatedGraph(QVELayoutStyle::None);
+    wide->newNode({-10, -120}, {10, 10});
+    wide->newNode({190, -120}, {10, 10});
+    deep->expand(wide);
+    manager->select(holder, true);
+    host.picture();
+    const QVRect frame = holder->bounds(QVENodeParts::all());
+    run(*makeRef<QVEDeleteChildGraphCmd>(deep));
+    ASSERT_FALSE(deep->isExpanded());
+    ASSERT_NE(holder->bounds(QVENodeParts::all()), frame);
+    EXPECT_TRUE(host.stalePixels().isEmpty());
+}
+
 TEST_F(NestingCommandTest, DeletingTheChildGraphOfAnEdgeRedrawsTheEdge) {
     QVEGraph* const graph = edge->createAssociatedGraph(QVELayoutStyle::None);
     ASSERT_TRUE(graph);

@@ -235,6 +235,9 @@ TEST(RandomCommands, RedrawWhatTheFoundSequencesChange) {
         {1513, 204, "an added edge pushes the edges between its ends aside"},
         {1792, 249, "an added edge pushes the edges between its ends aside"},
         {1869, 209, "a cut node takes an edge that a nested graph holds, and the frame around it shrinks"},
+        {2160, 336, "a connector deleted in a nested graph shrinks the frame around it"},
+        {3461, 108, "a node label deleted in a nested graph shrinks the frame around it"},
+        {2244, 113, "a node collapsed as its shown graph is deleted shrinks the frame around it"},
     };
     for (const Found& sequence : found) {
         RandomCommands user(sequence.seed);
