@@ -108,6 +108,9 @@ COLORREF ScriptedHost::colorAt(QVPoint point) {
 }
 
 RECT ScriptedHost::stalePixels() {
+    // Each paint first grows the scroll ranges over the graph. A growth that moves the picture, even by a fraction of
+    // a pixel, redraws all of it, so it is done before the picture is taken.
+    display->updateScrollRanges(false);
     const CBitmap shown = picture();
     display->invalidateAll();
     return difference(shown, picture());

@@ -56,6 +56,8 @@ public:
     void TestBody() override {}
 
     std::string inconsistency() const { return findInconsistency(*manager); }
+    /// Between gestures the window shows the graph as it is.
+    bool showsWhatIsGone() { return !tools.isFeedbackDrawn() && !tools.hasCapture() && host.stalePixels() != RECT{}; }
 
     bool chance(int oneIn) { return std::uniform_int_distribution<int>(1, oneIn)(random) == 1; }
     int among(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
@@ -250,7 +252,9 @@ TEST(AllToolsAtRandom, NeverBreakTheModelAndAFinalEscapeLeavesNothingBehind) {
             user.step();
             const std::string fault = user.inconsistency();
             EXPECT_EQ(fault, "") << "seed " << seed << " step " << i;
-            if (!fault.empty())
+            const bool stale = fault.empty() && user.showsWhatIsGone();
+            EXPECT_FALSE(stale) << "the window shows what is gone: seed " << seed << " step " << i;
+            if (!fault.empty() || stale)
                 break;
         }
         EXPECT_EQ(user.leftBehind(), "") << "seed " << seed;
