@@ -75,6 +75,20 @@ TEST_F(EdgeView, CutsItsRouteNearTheClipAtWholeDashPeriods) {
     EXPECT_EQ(canvas.count(blackColor, {0, 150, 200, 170}), 2 * 200);
 }
 
+TEST_F(EdgeView, AFarRouteDrawsTheSamePixelsInEveryPartialRedraw) {
+    addEdge({{-300'000, -100'001}, {300'000, 100'000}});
+    paint();
+    CBitmap whole = canvas.bitmap;
+    for (const RECT part : {RECT{0, 0, 100, 200}, RECT{37, 50, 141, 120}, RECT{120, 0, 200, 200}}) {
+        canvas.clear();
+        const ScopedClip clip(canvas.dc, part);
+        QVEDrawInfo info(nullptr, canvas.dc, transform, layers, part, QVEDrawTarget::Screen);
+        graph->draw(info);
+        EXPECT_EQ(difference(RasterDC(canvas.bitmap).readPixels(part), RasterDC(whole).readPixels(part)), RECT{})
+            << part.left << "," << part.top;
+    }
+}
+
 TEST_F(EdgeView, FindsSegmentsBendsAndEndsWithinTolerancesCountedInPixels) {
     QVEEdge* edge = addEdge({{0, 0}, {100, 0}, {100, 100}});
     QVEEdgeView& view = *edge->edgeView();
