@@ -129,7 +129,8 @@ void QVEEdgeView::drawRoute(QVEDrawInfo& drawInfo) {
         whole[i] = drawInfo.transform().devicePoint(points[i]);
 
     const RECT reach = cuttingArea(drawInfo).inflated(kUncutReach);
-    if (std::all_of(whole.begin(), whole.end(), [&](POINT point) { return reach.contains(point); })) {
+    if (drawInfo.dc().drawsLinesOfAnyLength() ||
+        std::all_of(whole.begin(), whole.end(), [&](POINT point) { return reach.contains(point); })) {
         drawInfo.dc().polyline(whole);
         return;
     }
