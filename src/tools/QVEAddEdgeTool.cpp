@@ -7,8 +7,8 @@
 #include "model/commands/QVENotifyCmd.h"
 #include "model/objects/EditorObjects.h"
 #include "res/CursorId.h"
-#include "toolkit/controls/DrawnAreas.h"
 #include "toolkit/controls/QVConnectEdgeControl.h"
+#include "tools/EdgeGestures.h"
 #include "tools/QVEToolManager.h"
 #include "tools/ToolGeometry.h"
 
@@ -116,7 +116,7 @@ bool QVEAddEdgeTool::ignoreTarget(QVPoint point, const QVENode* node) {
 
 void QVEAddEdgeTool::noteSurroundings() {
     if (const QVDEdge* const edge = m_pControl ? m_pControl->edge() : nullptr; edge && edge->isOwned())
-        m_surroundingsArea.unite(QVSurroundings(*edge).startArea());
+        m_surroundingsArea.unite(areaAroundEdge(*edge));
 }
 
 void QVEAddEdgeTool::edgeDragFlags(bool on) const {

@@ -205,7 +205,7 @@ void QVEReconnectEdgeTool::reselect() {
 
 void QVEReconnectEdgeTool::touchSurroundings() {
     if (m_pEdge && m_pEdge->isOwned())
-        m_touchedArea.unite(QVSurroundings(*m_pEdge).startArea());
+        m_touchedArea.unite(areaAroundEdge(*m_pEdge));
 }
 
 void QVEReconnectEdgeTool::returnAndNavigate(const QVEMouseEvent& event) {
