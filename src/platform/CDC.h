@@ -56,6 +56,9 @@ public:
     bool isPrinting() const { return m_printerSheet.has_value(); }
     /// Makes the surface stand for a page of a printer's sheet, whose printable area it covers.
     void printerPage(const PrinterSheet& sheet) { m_printerSheet = sheet; }
+    /// Whether lines that reach any distance beyond the bounds come out exactly as far as they are seen. Where they
+    /// do not, a caller cuts them near the bounds first.
+    virtual bool drawsLinesOfAnyLength() const { return false; }
     /// Device pixels per inch: the screen's unless this is a printer's page.
     virtual SIZE resolution() const {
         return m_printerSheet ? m_printerSheet->pixelsPerInch : SIZE{screenPixelsPerInch, screenPixelsPerInch};

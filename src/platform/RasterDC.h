@@ -17,6 +17,9 @@ public:
     /// keep its size.
     explicit RasterDC(CBitmap& bitmap, POINT origin = {});
 
+    /// Lines are walked from their true ends into the clip rectangle, whatever their length.
+    bool drawsLinesOfAnyLength() const override { return true; }
+
     void polyline(std::span<const POINT> points) override;
     void polygon(std::span<const POINT> points) override;
     void rectangle(const RECT& box) override;

@@ -4,6 +4,8 @@
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "model/objects/EditorObjects.h"
+#include "toolkit/controls/DrawnAreas.h"
+#include "toolkit/graph/QVDGraph.h"
 #include "tools/QVETool.h"
 #include "tools/ToolGeometry.h"
 #include "views/QVENodeView.h"
@@ -86,6 +88,18 @@ bool LayerSwitches::restore(QVEDrawingLayerInfo* layers) {
     if (ports)
         layers->showPorts(false);
     return connectors || ports;
+}
+
+QVRect areaAroundEdge(const QVDEdge& edge) {
+    QVRect area = QVSurroundings(edge).startArea();
+    for (const QVDGraph* graph = edge.ownerGraph(); graph;) {
+        const QVDNode* const holder = graph->nestedWithinNode() ? graph->nestedWithinNode() : graph->folderNode();
+        if (!holder)
+            break;
+        area.unite(graph->bounds());
+        graph = holder->ownerGraph();
+    }
+    return area;
 }
 
 } // namespace qv

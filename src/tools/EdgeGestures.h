@@ -2,6 +2,7 @@
 
 // What the tools that draw, bend and reconnect edges share.
 
+#include "toolkit/util/QVRect.h"
 #include "toolkit/util/Ref.h"
 
 namespace qv {
@@ -12,6 +13,7 @@ class QVEFactory;
 class QVEGraphManager;
 class QVEGraphObject;
 class QVENodeView;
+class QVDEdge;
 class QVDNode;
 
 /// How a press on an edge began: what the release does to the selection, unless a drag comes between.
@@ -47,6 +49,9 @@ private:
 
 /// Hides the temporary node at a loose end, and its connectors.
 void hideLooseNode(QVDNode* node);
+/// What the nested graphs around an edge cover as drawn now, with the nodes that show them. A graph paints its
+/// background over its own bounds, which follow a loose end where the node around it does not grow.
+QVRect areaAroundEdge(const QVDEdge& edge);
 
 /// Shows the connector and port layers for the time of a gesture, and afterwards hides again those that were hidden.
 class LayerSwitches {

@@ -8,6 +8,7 @@
 #include "model/objects/EditorObjects.h"
 #include "res/CursorId.h"
 #include "toolkit/controls/QVConnectEdgeControl.h"
+#include "tools/EdgeGestures.h"
 #include "tools/QVEToolManager.h"
 #include "tools/ToolGeometry.h"
 
@@ -97,6 +98,7 @@ void QVEAddEdgeTool::dragTo(QVPoint point, bool addBend) {
     m_pFeedbackEdge = editorPart(m_pControl->edge());
     if (m_routingStyle == QVCOM::QVEdgeRoutingStyleEnum::Orthogonal && m_pFeedbackEdge)
         m_pFeedbackEdge->route();
+    noteSurroundings();
     drawFeedback(true);
 }
 
@@ -110,6 +112,11 @@ bool QVEAddEdgeTool::ignoreTarget(QVPoint point, const QVENode* node) {
         return !node->connectorAt(point, display ? display->drawingLayerInfo() : nullptr);
     }
     return false;
+}
+
+void QVEAddEdgeTool::noteSurroundings() {
+    if (const QVDEdge* const edge = m_pControl ? m_pControl->edge() : nullptr; edge && edge->isOwned())
+        m_surroundingsArea.unite(areaAroundEdge(*edge));
 }
 
 void QVEAddEdgeTool::edgeDragFlags(bool on) const {
@@ -142,6 +149,7 @@ bool QVEAddEdgeTool::startEdge(QVPoint point) {
                                                 : m_pControl->onStart(m_pSourceNode.get(), point);
         m_pFeedbackEdge = started ? editorPart(m_pControl->edge()) : nullptr;
     }
+    noteSurroundings();
     if (m_pFeedbackEdge && !m_pSourceConnector && layers && layers->showPorts())
         attachToPort(*m_pSourceNode, point, QVEdgeEnd::Source);
 
@@ -235,6 +243,9 @@ void QVEAddEdgeTool::announce(QVEGraphManager& manager, const QVRect& deselected
 void QVEAddEdgeTool::resetEdge() {
     clearFeedback();
     edgeDragFlags(false);
+    if (QVEGraphManager* const manager = graphManager(); manager && !m_surroundingsArea.isEmpty())
+        manager->invalidateRect(m_surroundingsArea);
+    m_surroundingsArea = {};
     m_pSourceNode = nullptr;
     m_pSourceConnector = nullptr;
     m_pFeedbackEdge = nullptr;
@@ -255,6 +266,7 @@ bool QVEAddEdgeTool::onCancel() {
         return false;
     // The view scrolls back while the edge is still there to be drawn.
     cancelAutoScroll();
+    noteSurroundings();
     if (m_pControl)
         m_pControl->onCancel();
     m_pFeedbackEdge = nullptr;

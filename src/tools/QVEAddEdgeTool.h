@@ -73,6 +73,8 @@ private:
     /// Follows the pointer's world point.
     void dragTo(QVPoint point, bool addBend);
     void edgeDragFlags(bool on) const;
+    /// Counts what the nested graphs around the edge cover now among what the gesture has to redraw.
+    void noteSurroundings();
     /// Gives an end of the new edge the port that the node offers at the point, where the graph's layout uses ports.
     void attachToPort(QVENode& node, QVPoint point, QVEdgeEnd end) const;
 
@@ -82,6 +84,8 @@ private:
     State m_state = State::Idle;
     Ref<QVEEdge> m_pFeedbackEdge;
     Ref<QVConnectEdgeControl> m_pControl;
+    /// The nested graphs around the edge grow and shrink with it; what they covered while it was drawn.
+    QVRect m_surroundingsArea;
     LayerSwitches m_layers;
     bool m_alwaysShowConnectors;
     bool m_alwaysShowPorts;

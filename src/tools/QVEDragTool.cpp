@@ -35,7 +35,8 @@ void QVEDragTool::onInstall() {
     const QVObjectLists objects = selectedObjects(*graph, m_nested);
     QVENotifyCmd notification(QVENotifyCode::BeginMove);
     describe(notification, objects);
-    if (!manager->notify(notification)) {
+    // A host that cancelled the gesture from its handler has ended it.
+    if (!manager->notify(notification) || !m_pGraph) {
         m_pGraph = nullptr;
         return;
     }

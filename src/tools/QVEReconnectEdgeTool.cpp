@@ -7,6 +7,7 @@
 #include "model/commands/QVENotifyCmd.h"
 #include "model/objects/EditorObjects.h"
 #include "res/CursorId.h"
+#include "toolkit/controls/DrawnAreas.h"
 #include "toolkit/controls/QVConnectEdgeControl.h"
 #include "tools/QVEEdgeNavigationTool.h"
 #include "tools/QVEToolManager.h"
@@ -90,6 +91,7 @@ bool QVEReconnectEdgeTool::startDrag() {
             m_selectedLabels.add(label);
     }
     m_touchedArea = area;
+    touchSurroundings();
 
     bool started = m_pControl != nullptr;
     if (!started) {
@@ -171,6 +173,9 @@ void QVEReconnectEdgeTool::reconnectTo(QVENode& node, QVPoint point, QVEGraphMan
     clearFeedback();
     if (!connected)
         return cancelAutoScroll();
+    // Where it ends now, it may push the edges between its ends aside and widen the frames around its graph.
+    m_touchedArea.unite(drawnAreaBetween(*m_pEdge->sourceNode(), *m_pEdge->targetNode()));
+    touchSurroundings();
     stopAutoScroll();
     QVENotifyCmd changed(QVENotifyCode::GeometryChanged);
     changed.edgeList().add(m_pEdge.get());
@@ -198,16 +203,9 @@ void QVEReconnectEdgeTool::reselect() {
         editorPart(label)->selected(true);
 }
 
-void QVEReconnectEdgeTool::touchGraphsOfLooseEnd() {
-    const QVEGraphDisplay* const display = pGraphDisplay();
-    const QVDNode* const looseNode = m_pControl ? m_pControl->looseNode() : nullptr;
-    if (!display || !looseNode)
-        return;
-    for (const QVDGraph* graph = looseNode->ownerGraph(); graph && graph != display->graph();) {
-        m_touchedArea.unite(graph->bounds());
-        const QVDNode* const holder = graph->nestedWithinNode();
-        graph = holder ? holder->ownerGraph() : nullptr;
-    }
+void QVEReconnectEdgeTool::touchSurroundings() {
+    if (m_pEdge && m_pEdge->isOwned())
+        m_touchedArea.unite(areaAroundEdge(*m_pEdge));
 }
 
 void QVEReconnectEdgeTool::returnAndNavigate(const QVEMouseEvent& event) {
@@ -269,7 +267,7 @@ void QVEReconnectEdgeTool::onDrawFeedback(QVEDrawInfo& drawInfo, QVRect& covered
     for (QVEdgeLabel* label : labels.as<QVEdgeLabel>())
         covered.unite(editorPart(label)->viewBounds());
     m_touchedArea.unite(covered);
-    touchGraphsOfLooseEnd();
+    touchSurroundings();
 }
 
 } // namespace qv

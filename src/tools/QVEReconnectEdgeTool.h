@@ -45,9 +45,9 @@ private:
     void reconnectTo(QVENode& node, QVPoint point, QVEGraphManager& manager);
     void abandonDrag();
     void restoreEdge();
-    /// Takes in the nested graphs that hold the loose end: each paints its background over its bounds, which grow and
-    /// shrink with the end, so that what they covered is repainted when the drag ends.
-    void touchGraphsOfLooseEnd();
+    /// Takes in the nodes around the graph that holds the edge: they grow and shrink with it, so that what they covered
+    /// is repainted when the drag ends.
+    void touchSurroundings();
     /// Selects the edge, and the labels that were selected, without a notification.
     void reselect();
     /// Returns to the parent, which navigates from the release when Alt is held.

@@ -58,7 +58,8 @@ void QVETransferTool::onInstall() {
     const QVObjectLists objects = QVEDragTool::selectedObjects(*shown, true);
     QVENotifyCmd notification(QVENotifyCode::BeginTransfer);
     QVEDragTool::describe(notification, objects);
-    if (!manager->notify(notification)) {
+    // A host that cancelled the gesture from its handler has ended it.
+    if (!manager->notify(notification) || !m_pSourceGraph) {
         m_pSourceGraph = nullptr;
         return;
     }

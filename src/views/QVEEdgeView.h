@@ -78,7 +78,7 @@ public:
     virtual void drawHandles(QVEDrawInfo& drawInfo);
     /// Called for both ends; this class draws at the target end only.
     virtual void drawArrowHead(QVEDrawInfo& drawInfo, QVPoint from, QVPoint tip, bool atTarget);
-    /// The pieces of the route near the clip rectangle. A piece that enters from outside starts a whole number of dash
+    /// The pieces of the route near the drawing surface. A piece that enters from outside starts a whole number of dash
     /// periods from the route's start, so that a dashed pen keeps its pattern.
     std::vector<Polyline> clippedDevicePolylines(const QVEDrawInfo& drawInfo) const;
 

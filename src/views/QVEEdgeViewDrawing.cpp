@@ -16,8 +16,7 @@ constexpr LONG kHandleSize = 5;
 /// How far beyond the clip rectangle a route is cut off, and handles and arrowheads are still drawn.
 constexpr LONG kRouteMargin = 250;
 constexpr LONG kDecorationMargin = 500;
-/// A route within this distance of the clip rectangle is drawn uncut. Cutting rounds the ends of a segment, which
-/// would shift some of its pixels from one partial redraw to the next.
+/// A route within this distance of the drawing surface is drawn uncut.
 constexpr LONG kUncutReach = 16000;
 constexpr std::int64_t kDashPeriodPerPenWidth = 24;
 
@@ -38,6 +37,12 @@ std::optional<Stretch> stretchInside(const RECT& area, POINT a, POINT b) {
     };
     const bool meets = narrow(a.x, b.x, area.left, area.right) && narrow(a.y, b.y, area.top, area.bottom);
     return meets ? std::optional(inside) : std::nullopt;
+}
+
+/// Where routes are cut: around the whole surface rather than the area being redrawn, since cutting rounds the ends
+/// of a segment, which would shift some of its pixels from one partial redraw to the next.
+RECT cuttingArea(const QVEDrawInfo& drawInfo) {
+    return drawInfo.dc().bounds().united(drawInfo.clipRect());
 }
 
 POINT pointAlong(POINT a, POINT b, double fraction) {
@@ -123,8 +128,9 @@ void QVEEdgeView::drawRoute(QVEDrawInfo& drawInfo) {
     for (std::size_t i = 0; i < points.size(); ++i)
         whole[i] = drawInfo.transform().devicePoint(points[i]);
 
-    const RECT reach = drawInfo.clipRect().inflated(kUncutReach);
-    if (std::all_of(whole.begin(), whole.end(), [&](POINT point) { return reach.contains(point); })) {
+    const RECT reach = cuttingArea(drawInfo).inflated(kUncutReach);
+    if (drawInfo.dc().drawsLinesOfAnyLength() ||
+        std::all_of(whole.begin(), whole.end(), [&](POINT point) { return reach.contains(point); })) {
         drawInfo.dc().polyline(whole);
         return;
     }
@@ -137,7 +143,7 @@ std::vector<QVEEdgeView::Polyline> QVEEdgeView::clippedDevicePolylines(const QVE
     if (!m_pOwner)
         return pieces;
     const int penWidth = devicePenWidth(drawInfo);
-    const RECT area = drawInfo.clipRect().inflated(std::max(kRouteMargin, penWidth));
+    const RECT area = cuttingArea(drawInfo).inflated(std::max(kRouteMargin, penWidth));
     const auto dashPeriod = static_cast<double>(kDashPeriodPerPenWidth * penWidth);
     const QVRoutePoints points = m_pOwner->points();
     double lengthBefore = 0;

@@ -43,6 +43,19 @@ TEST_F(ToolTips, ATextShowsWhileThePointerRestsOnItsObject) {
     EXPECT_FALSE(isShown());
 }
 
+TEST_F(ToolTips, ATipForAPointerOffTheMonitorShowsOnIt) {
+    QVEToolTipCtrl tip(host.window, 99);
+    tip.text(u"text");
+    tip.activate(true);
+    for (const LONG far : {std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()}) {
+        desktop.pointerPosition(POINT{far, far});
+        tip.showNow();
+        ASSERT_TRUE(isShown());
+        const RECT place = host.window.popup.lock()->place;
+        EXPECT_EQ(place.intersected(desktop.monitorRect(desktop.pointerPosition())), place);
+    }
+}
+
 TEST_F(ToolTips, NoneShowsWhileTheyAreSuspendedOrWithoutTheFocus) {
     left.toolTipText(u"text");
     display.suspendToolTips(true);

@@ -56,6 +56,8 @@ public:
     void TestBody() override {}
 
     std::string inconsistency() const { return findInconsistency(*manager); }
+    /// Between gestures the window shows the graph as it is.
+    bool showsWhatIsGone() { return !tools.isFeedbackDrawn() && !tools.hasCapture() && host.stalePixels() != RECT{}; }
 
     bool chance(int oneIn) { return std::uniform_int_distribution<int>(1, oneIn)(random) == 1; }
     int among(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
@@ -241,8 +243,9 @@ TEST(AllToolsAtRandom, NeverBreakTheModelAndAFinalEscapeLeavesNothingBehind) {
     std::iota(seeds.begin(), seeds.end(), 1U);
     // An edge dragged while zoomed so far out that the drop lies at the end of the coordinates (58), a placed node
     // that the host cancels (87), a marquee drawn there (5230), and a name edited in place so far out that its box
-    // lies there too (5250).
-    seeds.insert(seeds.end(), {58, 87, 5230, 5250});
+    // lies there too (5250). An edge drawn from a nested graph widens the frame around it (6231), and one reconnected
+    // into a nested graph (6238).
+    seeds.insert(seeds.end(), {58, 87, 5230, 5250, 6231, 6238});
     const RandomRuns runs = randomRuns(std::move(seeds), 1000);
     for (const unsigned seed : runs.seeds) {
         AllToolsAtRandom user(seed);
@@ -250,7 +253,9 @@ TEST(AllToolsAtRandom, NeverBreakTheModelAndAFinalEscapeLeavesNothingBehind) {
             user.step();
             const std::string fault = user.inconsistency();
             EXPECT_EQ(fault, "") << "seed " << seed << " step " << i;
-            if (!fault.empty())
+            const bool stale = fault.empty() && user.showsWhatIsGone();
+            EXPECT_FALSE(stale) << "the window shows what is gone: seed " << seed << " step " << i;
+            if (!fault.empty() || stale)
                 break;
         }
         EXPECT_EQ(user.leftBehind(), "") << "seed " << seed;

@@ -205,5 +205,23 @@ TEST_F(DragTool, AHostThatCancelsFromADropNotificationEndsTheDragOnce) {
     }
 }
 
+/// The select tool hands a press on a selected object to a drag tool of its own, which the cancel ends.
+TEST_F(DragTool, AHostThatCancelsAsTheDragBeginsGetsEverythingBackInPlace) {
+    tools.setCurrentTool(makeRef<QVESelectTool>());
+    manager->select(&left, true);
+    const QVPoint start = left.center();
+    recorder.vetoIf = [this](const SeenNotification& seen) {
+        if (seen.code == QVENotifyCode::BeginMove)
+            tools.cancel();
+        return false;
+    };
+    host.drag(start, start + QVPoint{30, -30});
+    EXPECT_EQ(left.center(), start);
+    EXPECT_TRUE(left.visible());
+    EXPECT_FALSE(host.window.hasCapture());
+    EXPECT_EQ(host.stalePixels(), RECT{});
+    EXPECT_TRUE(selectToolIsCurrent());
+}
+
 } // namespace
 } // namespace qv

@@ -35,6 +35,17 @@ TEST_F(ResizeTool, DraggingAHandleResizesAndAnnouncesItThrice) {
     EXPECT_TRUE(host.stalePixels().isEmpty());
 }
 
+/// The labels along the edges move with them as the node changes size, so they are carried too.
+TEST_F(ResizeTool, CarriesTheLabelsOfTheEdgesThatChangeShape) {
+    QVLabel* const label = edge.newLabel(u"label");
+    host.pressAt(corner);
+    host.moveTo(corner + QVPoint{20, -30});
+    EXPECT_FALSE(editorPart(label)->visible());
+    host.release();
+    EXPECT_TRUE(editorPart(label)->visible());
+    EXPECT_TRUE(host.stalePixels().isEmpty());
+}
+
 TEST_F(ResizeTool, TheViewsHandOutTheHandleUnderThePressAndShiftKeepsProportions) {
     QVENode& large = *graph.newNode({60, -60}, {100, 80});
     large.selected(true);

@@ -143,5 +143,25 @@ TEST_F(TransferTool, AHostThatCancelsFromADropNotificationEndsTheTransferOnce) {
     }
 }
 
+/// The select tool hands a press with Control on a selected object to a transfer tool of its own, which the cancel
+/// ends.
+TEST_F(TransferTool, AHostThatCancelsAsTheTransferBeginsGetsEverythingBackInPlace) {
+    tools.setCurrentTool(makeRef<QVESelectTool>());
+    manager->select(&left, true);
+    recorder.vetoIf = [this](const SeenNotification& seen) {
+        if (seen.code == QVENotifyCode::BeginTransfer)
+            tools.cancel();
+        return false;
+    };
+    desktop.press(VK_CONTROL);
+    host.drag(left.center(), insideChild());
+    desktop.release(VK_CONTROL);
+    EXPECT_EQ(left.ownerGraph(), &graph);
+    EXPECT_TRUE(left.visible());
+    EXPECT_FALSE(host.window.hasCapture());
+    EXPECT_EQ(host.stalePixels(), RECT{});
+    EXPECT_TRUE(selectToolIsCurrent());
+}
+
 } // namespace
 } // namespace qv

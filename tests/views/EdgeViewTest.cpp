@@ -75,6 +75,27 @@ TEST_F(EdgeView, CutsItsRouteNearTheClipAtWholeDashPeriods) {
     EXPECT_EQ(canvas.count(blackColor, {0, 150, 200, 170}), 2 * 200);
 }
 
+TEST_F(EdgeView, AFarRouteDrawsTheSamePixelsInEveryPartialRedraw) {
+    addEdge({{-300'000, -100'001}, {300'000, 100'000}});
+    addEdge({{-10'000, -30'001}, {10'000, 30'000}})->edgeView()->width(3);
+    paint();
+    CBitmap whole = canvas.bitmap;
+    for (const RECT part : {RECT{0, 0, 100, 200}, RECT{37, 50, 141, 120}, RECT{120, 0, 200, 200}}) {
+        canvas.clear();
+        const ScopedClip clip(canvas.dc, part);
+        QVEDrawInfo info(nullptr, canvas.dc, transform, layers, part, QVEDrawTarget::Screen);
+        graph->draw(info);
+        EXPECT_EQ(difference(RasterDC(canvas.bitmap).readPixels(part), RasterDC(whole).readPixels(part)), RECT{})
+            << part.left << "," << part.top;
+    }
+    // Scrolled by whole pixels, it is the same picture moved.
+    zoomTo(1, {100, 104});
+    paint();
+    EXPECT_EQ(
+        difference(RasterDC(canvas.bitmap).readPixels({0, 4, 200, 200}), RasterDC(whole).readPixels({0, 0, 200, 196})),
+        RECT{});
+}
+
 TEST_F(EdgeView, FindsSegmentsBendsAndEndsWithinTolerancesCountedInPixels) {
     QVEEdge* edge = addEdge({{0, 0}, {100, 0}, {100, 100}});
     QVEEdgeView& view = *edge->edgeView();

@@ -34,8 +34,8 @@ bool QVEResizeControl::onStart(QVPoint point, QVEResizeHandle handle, bool keepA
     const bool started = QVResizeControl::onStart(point, handle, keepAspectRatio);
     markResizing(true);
     if (started) {
-        // Only the edges change shape: their labels stay where they are drawn.
-        m_carried.collect(moveControl(), false);
+        // The edges change shape, and the labels that sit along them move with them.
+        m_carried.collect(moveControl());
         m_carried.visible(false);
     }
     return started;

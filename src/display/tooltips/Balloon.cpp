@@ -2,6 +2,7 @@
 
 #include "platform/RasterDC.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -79,6 +80,11 @@ std::unique_ptr<Popup> Balloon::show(CWnd& owner, const std::function<void(CDC&)
     dc.clipRect(body);
     drawContents(dc);
     return owner.showPopup(picture, area.topLeft(), key);
+}
+
+POINT keptOnMonitor(POINT point, const RECT& monitor) {
+    return {std::max(monitor.left, std::min(point.x, monitor.right - 1)),
+            std::max(monitor.top, std::min(point.y, monitor.bottom - 1))};
 }
 
 RECT keptOnMonitor(RECT rect, const RECT& monitor, int distance) {

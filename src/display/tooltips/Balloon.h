@@ -25,5 +25,7 @@ struct Balloon {
 
 /// The rectangle moved by no more than it takes to lie on the monitor, `distance` from an edge that it had crossed.
 RECT keptOnMonitor(RECT rect, const RECT& monitor, int distance);
+/// The nearest point of the monitor.
+POINT keptOnMonitor(POINT point, const RECT& monitor);
 
 } // namespace qv

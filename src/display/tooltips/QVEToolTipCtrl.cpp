@@ -38,8 +38,9 @@ void QVEToolTipCtrl::showNow() {
     if (!m_active || m_text.empty())
         return;
     const Desktop& desktop = Desktop::current();
-    const POINT pointer = desktop.pointerPosition();
-    const RECT monitor = desktop.monitorRect(pointer);
+    const RECT monitor = desktop.monitorRect(desktop.pointerPosition());
+    // The tip stays on the monitor, so a pointer off it counts as at its edge.
+    const POINT pointer = keptOnMonitor(desktop.pointerPosition(), monitor);
     const CFont font(pointFont(kFontTenthsOfPoint, u"Tahoma"));
     constexpr UINT format = DT_WORDBREAK | DT_EDITCONTROL;
     const int rounding = m_balloon ? kBalloonRounding : 0;
