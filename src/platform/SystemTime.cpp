@@ -21,10 +21,7 @@ String field(const SYSTEMTIME& time, char16_t letter, size_t count) {
     case u'H': return twoDigits(time.wHour, padded);
     case u'm': return twoDigits(time.wMinute, padded);
     case u's': return twoDigits(time.wSecond, padded);
-    case u't': {
-        const String designator = time.wHour < 12 ? u"AM" : u"PM";
-        return padded ? designator : designator.substr(0, 1);
-    }
+    case u't': return String(time.wHour < 12 ? u"AM" : u"PM", padded ? 2 : 1);
     default: return String(count, letter);
     }
 }
