@@ -162,12 +162,14 @@ void QVEResizeTool::resizeOnGrid(QVPoint point, LONG grid) {
         dx = saturatedSum(dx, cells.x);
         dy = saturatedSum(dy, cells.y);
         m_moved = true;
-        if ((sides.x > 0 && ex + dx < r.left + grid) || (sides.x < 0 && ex + dx > r.right - grid))
+        // Far out, the sides and the cells reach the end of the coordinates.
+        const auto sum = [](LONG a, LONG b) { return std::int64_t{a} + b; };
+        if ((sides.x > 0 && sum(ex, dx) < sum(r.left, grid)) || (sides.x < 0 && sum(ex, dx) > sum(r.right, -grid)))
             dx = 0;
-        if ((sides.y > 0 && ey + dy < r.bottom + grid) || (sides.y < 0 && ey + dy > r.top - grid))
+        if ((sides.y > 0 && sum(ey, dy) < sum(r.bottom, grid)) || (sides.y < 0 && sum(ey, dy) > sum(r.top, -grid)))
             dy = 0;
     }
-    m_currentPoint = graph.unmapPoint({ex + dx, ey + dy});
+    m_currentPoint = graph.unmapPoint({saturatedSum(ex, dx), saturatedSum(ey, dy)});
     m_lastPoint = point;
     step();
 }
