@@ -244,8 +244,9 @@ TEST(AllToolsAtRandom, NeverBreakTheModelAndAFinalEscapeLeavesNothingBehind) {
     // An edge dragged while zoomed so far out that the drop lies at the end of the coordinates (58), a placed node
     // that the host cancels (87), a marquee drawn there (5230), and a name edited in place so far out that its box
     // lies there too (5250), and a node resized on the grid there (8037). An edge drawn from a nested graph widens the
-    // frame around it (6231), and one reconnected into a nested graph (6238).
-    seeds.insert(seeds.end(), {58, 87, 5230, 5250, 6231, 6238, 8037});
+    // frame around it (6231), one reconnected into a nested graph (6238), and a node placed into one changes its
+    // frame at the press (7261).
+    seeds.insert(seeds.end(), {58, 87, 5230, 5250, 6231, 6238, 7261, 8037});
     const RandomRuns runs = randomRuns(std::move(seeds), 1000);
     for (const unsigned seed : runs.seeds) {
         AllToolsAtRandom user(seed);

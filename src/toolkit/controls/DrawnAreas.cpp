@@ -57,8 +57,13 @@ QVSurroundings::QVSurroundings(const QVObjectLists& objects) {
 }
 
 void QVSurroundings::add(const QVGraphObject& object) {
+    if (const QVDGraph* const graph = object.coordinateGraph())
+        add(*graph);
+}
+
+void QVSurroundings::add(const QVDGraph& inner) {
     // A folder is drawn after what it holds, and so changes with it.
-    for (const QVDGraph* graph = object.coordinateGraph(); graph;) {
+    for (const QVDGraph* graph = &inner; graph;) {
         QVDNode* const node = graph->nestedWithinNode() ? graph->nestedWithinNode() : graph->folderNode();
         if (!node || !m_noted.insert(node).second)
             return;

@@ -29,6 +29,8 @@ public:
     /// Notes the nodes that show a graph, or the graph of a member. Call it before the edit.
     void add(const QVGraphObject& object);
     void add(const QVDList& objects);
+    /// Notes the nodes that show the graph, and those around them.
+    void add(const QVDGraph& graph);
 
     /// Where they were drawn when they were noted, and where they are now. Empty outside nested graphs.
     QVRect startArea() const { return m_startArea; }
