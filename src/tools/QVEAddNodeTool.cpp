@@ -35,6 +35,8 @@ void QVEAddNodeTool::onLButtonDown(const QVEMouseEvent& event) {
     // One node at a time: a second press before the release places nothing.
     if (!graph || !manager || m_pNode)
         return;
+    // The nodes that show a nested graph fit themselves around the new node, and are redrawn where they were too.
+    const QVSurroundings around(*graph);
     const Ref<QVENode> node = graph->newNode(point, kNodeSize);
     if (!node)
         return;
@@ -44,6 +46,8 @@ void QVEAddNodeTool::onLButtonDown(const QVEMouseEvent& event) {
     manager->select(node.get(), true);
     if (m_createDefaultConnectors)
         node->arrangeConnectors();
+    if (!around.startArea().isEmpty())
+        manager->invalidateRect(around.area());
     if (!isCurrent() || !node->isOwned())
         return;
     startAutoScroll();
