@@ -35,20 +35,20 @@ void QVEAddNodeTool::onLButtonDown(const QVEMouseEvent& event) {
     // One node at a time: a second press before the release places nothing.
     if (!graph || !manager || m_pNode)
         return;
-    // The nodes that show the graph grow with the new node.
+    // The nodes that show a nested graph fit themselves around the new node, and are redrawn where they were too.
     QVSurroundings around;
     around.add(*graph);
     const Ref<QVENode> node = graph->newNode(point, kNodeSize);
     if (!node)
         return;
-    if (!around.area().isEmpty())
-        manager->invalidateRect(around.area());
     m_pNode = node;
     node->name(m_defaultNodeName);
     node->toolTipText(m_defaultToolTipText);
     manager->select(node.get(), true);
     if (m_createDefaultConnectors)
         node->arrangeConnectors();
+    if (!around.startArea().isEmpty())
+        manager->invalidateRect(around.area());
     if (!isCurrent() || !node->isOwned())
         return;
     startAutoScroll();

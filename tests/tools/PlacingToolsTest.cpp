@@ -125,6 +125,18 @@ TEST_F(AddNodeTool, PlacesIntoTheInnermostGraph) {
     EXPECT_EQ(leftovers(), 0);
 }
 
+TEST_F(AddNodeTool, TheNodeThatShowsAnEmptyGraphIsRedrawnWhereItWasAsItFitsTheNewNode) {
+    // Empty, the nested graph leaves its node a size of its own; its first member makes the node fit around it.
+    child->removeNode(inner);
+    display->invalidateAll();
+    host.picture();
+    const QVRect before = holder->box();
+    host.click(QVPoint{before.left + 12, before.top - 12});
+    ASSERT_EQ(child->nodes().count(), 1);
+    EXPECT_NE(holder->box(), before);
+    EXPECT_EQ(host.stalePixels(), RECT{});
+}
+
 TEST_F(AddNodeTool, AnInactiveManagerGetsItsDefaultToolBack) {
     tools.active(false);
     host.click(kFree);
