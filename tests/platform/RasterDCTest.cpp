@@ -72,6 +72,26 @@ TEST(RasterDC, DragRectangleRemovesItself) {
     EXPECT_EQ(canvas.inkBounds(), RECT{});
 }
 
+/// A picture drawn in strips, as after scrolls, is the picture drawn whole, also where huge letters cross the strips.
+TEST(RasterDC, HugeTextComesOutTheSameInStripsAsWhole) {
+    LOGFONTW description = pointFont(100, u"Arial");
+    description.lfHeight = -700;
+    const auto draw = [&](Canvas& canvas, const RECT& strip) {
+        const ScopedClip clip(canvas.dc, strip);
+        const ScopedFont huge(canvas.dc, CFont(description), blackColor);
+        canvas.dc.textOut({-310, -170}, u"edge");
+    };
+    Canvas whole(400, 300);
+    draw(whole, whole.bitmap.rect());
+    ASSERT_GT(whole.count(blackColor), 0);
+    for (const std::vector<LONG>& cuts : {std::vector<LONG>{0, 1, 143, 300}, {0, 97, 98, 201, 300}, {0, 299, 300}}) {
+        Canvas strips(400, 300);
+        for (std::size_t i = 0; i + 1 < cuts.size(); ++i)
+            draw(strips, {0, cuts[i], 400, cuts[i + 1]});
+        EXPECT_EQ(difference(whole.bitmap, strips.bitmap), RECT{}) << "cut at " << cuts[1];
+    }
+}
+
 TEST(CBitmap, ScrollMovesPixelsAndReportsWhatItUncovers) {
     const std::pair<POINT, RECT> cases[] = {
         {{3, 0}, {0, 0, 3, 10}},   {{-3, 0}, {7, 0, 10, 10}}, {{0, 2}, {0, 0, 10, 2}},

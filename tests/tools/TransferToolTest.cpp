@@ -163,5 +163,25 @@ TEST_F(TransferTool, AHostThatCancelsAsTheTransferBeginsGetsEverythingBackInPlac
     EXPECT_TRUE(selectToolIsCurrent());
 }
 
+/// The node that the host takes away is no longer carried: neither the drag nor the drop leaves it on the screen.
+TEST_F(TransferTool, ANodeThatTheHostTakesAwayAsTheTransferBeginsLeavesNoTrace) {
+    manager->select(&left, true);
+    manager->select(&right, true);
+    const Ref<QVENode> taken = &right;
+    recorder.vetoIf = [this](const SeenNotification& seen) {
+        if (seen.code == QVENotifyCode::BeginTransfer) {
+            graph.removeNode(&right);
+            display.invalidateAll();
+        }
+        return false;
+    };
+    host.pressAt(left.center());
+    host.moveTo(left.center() + QVPoint{0, 5});
+    host.release();
+    EXPECT_EQ(taken->ownerGraph(), nullptr);
+    EXPECT_EQ(left.ownerGraph(), &graph);
+    EXPECT_EQ(host.stalePixels(), RECT{});
+}
+
 } // namespace
 } // namespace qv

@@ -14,6 +14,27 @@ void setVisible(const Members& members, bool on) {
     }
 }
 
+/// Whether a member still lies in `graph`, directly or in a graph nested in it.
+bool isInside(const QVGraphObject& member, const QVDGraph& graph) {
+    for (const QVDGraph* owner = member.ownerGraph(); owner;
+         owner = owner->ownerObject() ? owner->ownerObject()->ownerGraph() : nullptr) {
+        if (owner == &graph)
+            return true;
+    }
+    return false;
+}
+
+/// The members that are still in `graph`: a host may take carried objects away while they are carried.
+template <class List>
+List keptIn(const List& members, const QVDGraph& graph) {
+    List kept;
+    for (auto* member : members) {
+        if (isInside(*member, graph))
+            kept.add(member);
+    }
+    return kept;
+}
+
 } // namespace
 
 void QVECarriedObjects::collect(const QVMoveControl& control, bool withEdgeLabels) {
@@ -49,8 +70,10 @@ void QVECarriedObjects::draw(QVDGraph* graph, QVEDrawInfo& drawInfo, QVRect& are
         return;
     const bool drewInvisible = drawInfo.drawInvisible();
     drawInfo.drawInvisible(true);
-    area = editorGraph->drawObjects(drawInfo, {&m_lists.nodes, &m_lists.edges, &m_lists.graphLabels,
-                                               &m_lists.nodeLabels, &m_lists.edgeLabels, nullptr});
+    QVObjectLists kept{keptIn(m_lists.nodes, *graph), keptIn(m_lists.edges, *graph), keptIn(m_lists.edgeLabels, *graph),
+                       keptIn(m_lists.nodeLabels, *graph), keptIn(m_lists.graphLabels, *graph)};
+    area = editorGraph->drawObjects(
+        drawInfo, {&kept.nodes, &kept.edges, &kept.graphLabels, &kept.nodeLabels, &kept.edgeLabels, nullptr});
     drawInfo.drawInvisible(drewInvisible);
 }
 

@@ -15,8 +15,8 @@ public:
 
     /// Sets the own visibility flag of each node, edge and label, whatever it was before.
     void visible(bool on) const;
-    /// Has the graph, unless it is null, draw the objects, hidden or not, but none of the connectors on their own;
-    /// `area` becomes what they cover.
+    /// Has the graph, unless it is null, draw the objects that are still in it, hidden or not, but none of the
+    /// connectors on their own; `area` becomes what they cover.
     void draw(QVDGraph* graph, QVEDrawInfo& drawInfo, QVRect& area);
     /// The same through the current graph of the control's manager.
     void draw(const QVMoveControl& control, QVEDrawInfo& drawInfo, QVRect& area);

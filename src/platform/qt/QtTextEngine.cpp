@@ -18,11 +18,35 @@ QRectF inkBox(const QFontMetrics& metrics, const QString& text) {
         .adjusted(-overhang, -overhang, overhang, overhang);
 }
 
-/// Cutting a glyph can change the shade of its edge, so only huge text is cut to what is wanted.
-RECT areaToRasterize(const RECT& ink, const RECT& wanted) {
-    constexpr std::int64_t mostUncutPixels = 1 << 18;
-    const bool isHuge = std::int64_t{ink.width()} * ink.height() > mostUncutPixels;
-    return isHuge || !ink.intersects(wanted) ? ink.intersected(wanted) : ink;
+/// Cutting a glyph can change the shade of its edge, so only huge text is cut to what is wanted, and that in squares
+/// of this side laid from the text's origin: a pixel then comes out the same whatever part of the text is wanted, as
+/// when a strip drawn after a scroll meets the pixels that the scroll moved.
+constexpr LONG kTileSide = 512;
+
+bool isHuge(const RECT& ink) {
+    return std::int64_t{ink.width()} * ink.height() > std::int64_t{kTileSide} * kTileSide;
+}
+
+/// The start of the square that holds a coordinate.
+LONG tileStart(LONG coordinate) {
+    const std::int64_t wide = coordinate;
+    return static_cast<LONG>(wide - ((wide % kTileSide) + kTileSide) % kTileSide);
+}
+
+/// The text's pixels in `area`, with the text's origin at the top-left of its cell.
+QImage drawnText(const QFont& font, const QFontMetrics& metrics, const QString& line, const QTransform& turn,
+                 const RECT& area) {
+    QImage image(area.width(), area.height(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setTransform(turn * QTransform::fromTranslate(-area.left, -area.top));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(0, metrics.ascent()), line);
+    painter.end();
+    return image;
 }
 
 /// The smallest rectangle around the pixels that are not fully transparent.
@@ -76,19 +100,31 @@ TextMask QtTextEngine::rasterize(const LOGFONTW& font, StringView text, const RE
     const QFontMetrics metrics(qtFont);
     const QString line = toQt(text);
     const QTransform turn = QTransform().rotate(-font.lfEscapement / escapementUnitsPerDegree);
-    const RECT area = areaToRasterize(fromQt(turn.mapRect(inkBox(metrics, line)).toAlignedRect()), wanted);
-    QImage image(area.width(), area.height(), QImage::Format_ARGB32_Premultiplied);
+    const RECT ink = fromQt(turn.mapRect(inkBox(metrics, line)).toAlignedRect());
+    if (!ink.intersects(wanted))
+        return {};
+    if (!isHuge(ink)) {
+        const QImage image = drawnText(qtFont, metrics, line, turn, ink);
+        return image.isNull() ? TextMask{} : maskOf(image, ink.topLeft());
+    }
+
+    const RECT cut = ink.intersected(wanted);
+    QImage image(cut.width(), cut.height(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
-
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setTransform(turn * QTransform::fromTranslate(-area.left, -area.top));
-    painter.setFont(qtFont);
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint(0, metrics.ascent()), line);
-    painter.end();
-    return maskOf(image, area.topLeft());
+    QPainter stitcher(&image);
+    stitcher.setCompositionMode(QPainter::CompositionMode_Source);
+    for (LONG top = tileStart(cut.top); top < cut.bottom; top = saturatedSum(top, kTileSide)) {
+        for (LONG left = tileStart(cut.left); left < cut.right; left = saturatedSum(left, kTileSide)) {
+            const RECT tile =
+                RECT{left, top, saturatedSum(left, kTileSide), saturatedSum(top, kTileSide)}.intersected(ink);
+            stitcher.drawImage(QPoint(tile.left - cut.left, tile.top - cut.top),
+                               drawnText(qtFont, metrics, line, turn, tile));
+        }
+    }
+    stitcher.end();
+    return maskOf(image, cut.topLeft());
 }
 
 } // namespace qv
