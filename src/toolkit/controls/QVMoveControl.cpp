@@ -5,6 +5,9 @@
 #include "toolkit/graph/QVDGraph.h"
 #include "toolkit/graph/QVEditBatch.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace qv {
 namespace {
 
@@ -71,6 +74,7 @@ bool QVMoveControl::onStart(QVPoint point) {
          std::initializer_list<const QVDList*>{&m_leadingNodes, &m_leadingLabels, &m_objects.edges})
         m_surroundings.add(*list);
     m_startBounds = carriedBounds();
+    m_reach = reachOf();
     m_startBox = m_pPiece ? boxOfPiece(*m_pPiece) : m_objects.box();
     m_startPoint = m_currentPoint = point;
     m_started = true;
@@ -92,7 +96,7 @@ void QVMoveControl::findWhatMoves() {
 bool QVMoveControl::onDrag(QVPoint point) {
     if (!m_started)
         return false;
-    m_currentPoint = point;
+    m_currentPoint = reachable(point);
     for (QVDNode* node : m_leadingNodes)
         node->preview(node->box(QVSpace::Local).translated(offset()));
     for (QVLabel* label : m_leadingLabels)
@@ -106,7 +110,7 @@ bool QVMoveControl::onEnd(QVPoint point) {
     if (!std::exchange(m_started, false))
         return false;
     endPreviews();
-    m_currentPoint = point;
+    m_currentPoint = reachable(point);
     if (offset() == QVPoint{})
         return true;
     if (!m_pPiece)
@@ -145,6 +149,31 @@ void QVMoveControl::endPreviews() {
         label->endPreview();
     if (m_pPiece)
         m_objects.edges.first()->endPreview();
+}
+
+QVRect QVMoveControl::reachOf() const {
+    QVRect reach;
+    for (const QVDNode* node : m_leadingNodes)
+        reach.unite(node->box());
+    for (const QVLabel* label : m_leadingLabels)
+        reach.unite(label->textRect());
+    for (const QVDEdge* edge : m_objects.edges)
+        reach.unite(edge->pathBounds());
+    return reach;
+}
+
+/// Far out, the objects stop where the first of them reaches the end of the coordinates, so that each keeps its shape.
+QVPoint QVMoveControl::reachable(QVPoint point) const {
+    if (m_reach.isEmpty())
+        return point;
+    const auto along = [](LONG start, LONG wanted, std::int64_t low, std::int64_t high) {
+        const std::int64_t least = std::numeric_limits<LONG>::min();
+        const std::int64_t most = std::numeric_limits<LONG>::max();
+        const std::int64_t offset = std::clamp<std::int64_t>(std::int64_t{wanted} - start, least - low, most - high);
+        return static_cast<LONG>(std::clamp<std::int64_t>(start + offset, least, most));
+    };
+    return {along(m_startPoint.x, point.x, m_reach.left, m_reach.right),
+            along(m_startPoint.y, point.y, m_reach.bottom, m_reach.top)};
 }
 
 QVRect QVMoveControl::carriedBounds() const {

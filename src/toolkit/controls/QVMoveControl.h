@@ -66,6 +66,9 @@ public:
 private:
     void findWhatMoves();
     QVRect carriedBounds() const;
+    /// What the objects that move as a whole cover: their plain geometry and the routes that go along.
+    QVRect reachOf() const;
+    QVPoint reachable(QVPoint point) const;
     void endPreviews();
     void moveObjects();
 
@@ -84,6 +87,7 @@ private:
     QVPoint m_startPoint;
     QVPoint m_currentPoint;
     QVRect m_startBounds;
+    QVRect m_reach;
     QVRect m_startBox;
 };
 

@@ -1,6 +1,9 @@
 #include "model/objects/ModelFixture.h"
 #include "toolkit/controls/Lists.h"
 #include "toolkit/controls/QVMoveControl.h"
+#include "toolkit/graph/QVConsistencyCheck.h"
+
+#include <limits>
 
 namespace qv {
 namespace {
@@ -50,6 +53,23 @@ TEST_F(MoveControlTest, ACancelLeavesEverythingWhereItWas) {
     EXPECT_EQ(left->center(), center);
     EXPECT_EQ(nodeLabel->textRect(), labelBox);
     EXPECT_FALSE(control.onDrag({1, 1}));
+}
+
+/// Far out, the node that shows a nested graph, with what it holds, stops where its box reaches the end of the
+/// coordinates, and keeps its shape.
+TEST_F(MoveControlTest, ObjectsStopAtTheEndOfTheCoordinates) {
+    constexpr LONG most = std::numeric_limits<LONG>::max();
+    QVDNodeDList carried{holder};
+    QVMoveControl far{manager.get(), &carried};
+    const QVRect box = holder->box();
+    const QVRect inside = inner->box();
+    ASSERT_TRUE(far.onStart({0, 0}));
+    ASSERT_TRUE(far.onEnd({most, -most}));
+    EXPECT_EQ(holder->box().right, most);
+    EXPECT_EQ(holder->box().width(), box.width());
+    EXPECT_EQ(holder->box().height(), box.height());
+    EXPECT_EQ(inner->box().translated(box.center() - holder->box().center()), inside);
+    EXPECT_EQ(findInconsistency(*manager), "");
 }
 
 TEST_F(MoveControlTest, SplitsTheEdgesIntoCarriedAndStretched) {
