@@ -195,9 +195,12 @@ void QVEAddEdgeTool::finishEdge(QVPoint point, QVENode* target) {
     QVRect deselected = kUnmeasuredArea;
     if (m_selectOnFinish)
         manager->deselectAll(deselected);
-    // A host that heard of the deselection may have ended the gesture.
-    if (m_state == State::Idle)
+    // A host that heard of the deselection may have ended the gesture; what it deselected is repainted.
+    if (m_state == State::Idle) {
+        if (!deselected.isEmpty())
+            manager->invalidateRect(deselected);
         return;
+    }
     redrawJoinedTarget(*manager, *targetNode);
     if (!connectTo(point, *targetNode)) {
         // The control has taken the edge away again.

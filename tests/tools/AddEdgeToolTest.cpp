@@ -188,6 +188,21 @@ TEST_F(AddEdgeTool, CancellingScrollsBackBeforeTheEdgeGoes) {
     EXPECT_EQ(host.stalePixels(), RECT{});
 }
 
+TEST_F(AddEdgeTool, AHostThatEndsTheGestureAsTheSelectionGoesHasWhatWasSelectedRepainted) {
+    manager->select(holder, true);
+    display->invalidateAll();
+    host.picture();
+    log.vetoIf = [this](const SeenNotification& seen) {
+        if (seen.code == Code::BeforeSelect && seen.value1 == 0)
+            tools.cancel();
+        return false;
+    };
+    host.drag(right->center(), far->center());
+    EXPECT_EQ(edgeCount(), 1);
+    EXPECT_FALSE(holder->isSelected());
+    EXPECT_EQ(host.stalePixels(), RECT{});
+}
+
 TEST_F(AddEdgeTool, AnInactiveManagerGetsItsDefaultToolBack) {
     tools.active(false);
     host.drag(right->center(), far->center());
