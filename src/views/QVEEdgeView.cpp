@@ -9,6 +9,9 @@
 #include "tools/QVEReconnectEdgeTool.h"
 #include "views/ViewSupport.h"
 
+#include <cmath>
+#include <limits>
+
 namespace qv {
 
 namespace {
@@ -119,9 +122,26 @@ QVRect QVEEdgeView::bounds(QVSpace space) const {
     if (space == QVSpace::World) {
         // Pen and arrowhead grow with the zoom, and in a close view outgrow a margin that is counted in pixels.
         const LONG drawnReach = halfRoundedUp(saturatedSum(m_arrowHeadSize.width, m_width));
-        margin = std::max(worldLength(*m_pOwner, margin), drawnReach);
+        margin = std::max({worldLength(*m_pOwner, margin), drawnReach, arrowHeadOverhang()});
     }
     return m_pOwner->pathBounds(space).inflated(margin);
+}
+
+/// How far an arrowhead that is longer than the last stretch of the route reaches back past its start, with the
+/// arrowhead's half width and the pen.
+LONG QVEEdgeView::arrowHeadOverhang() const {
+    const QVRoutePoints points = m_pOwner->points();
+    const QVPoint tip = points.back();
+    std::size_t before = points.size() - 1;
+    while (before > 0 && points[before - 1] == tip)
+        --before;
+    const QVPoint from = before > 0 ? points[before - 1] : tip;
+    const double stretch = std::hypot(1.0 * tip.x - from.x, 1.0 * tip.y - from.y);
+    const double overhang = m_arrowHeadSize.height - stretch;
+    if (overhang <= 0)
+        return 0;
+    const double reach = std::ceil(overhang + (static_cast<double>(m_arrowHeadSize.width) + m_width) / 2);
+    return reach >= std::numeric_limits<LONG>::max() ? std::numeric_limits<LONG>::max() : static_cast<LONG>(reach);
 }
 
 bool QVEEdgeView::hitTestEnds(const QVPoint& point, bool& atSource, LONG tolerance) const {

@@ -81,6 +81,7 @@ public:
     /// The pieces of the route near the drawing surface. A piece that enters from outside starts a whole number of dash
     /// periods from the route's start, so that a dashed pen keeps its pattern.
     std::vector<Polyline> clippedDevicePolylines(const QVEDrawInfo& drawInfo) const;
+    LONG arrowHeadOverhang() const;
 
     // Hooks that the edge calls, for derived views.
 

@@ -128,6 +128,16 @@ TEST_F(EdgeView, BoundsCoverTheArrowheadAtEveryZoom) {
     EXPECT_EQ(view.bounds(QVSpace::Local), (QVRect{-61, 11, 11, -11}));
 }
 
+TEST_F(EdgeView, BoundsCoverAnArrowheadLongerThanTheRoute) {
+    QVEEdgeView& view = *addEdge({{-3, 2}, {0, 0}})->edgeView();
+    view.arrowHeadSize({12, 8});
+    view.width(2);
+    zoomTo(6);
+    paint();
+    const RECT covered = transform.transformSize(view.bounds());
+    EXPECT_EQ(covered.united(canvas.inkBounds()), covered);
+}
+
 TEST_F(EdgeView, CursorTellsWhatAPressWouldDo) {
     QVEEdge* edge = addEdge({{0, 0}, {100, 0}, {100, 100}});
     QVEEdgeView& view = *edge->edgeView();
