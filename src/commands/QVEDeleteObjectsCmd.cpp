@@ -77,9 +77,7 @@ QVEEventPtr QVEDeleteObjectsCmd::doIt() {
         m_redrawAll = true;
     // The nodes that show the objects' graphs shrink with them, and their edges follow.
     QVSurroundings around;
-    for (const QVDList* list :
-         std::initializer_list<const QVDList*>{&m_lists.graphLabels, &m_lists.nodeLabels, &m_lists.edgeLabels,
-                                               &m_lists.connectors, &m_lists.edges, &m_lists.nodes})
+    for (const QVDList* list : QVESelectionLists(m_lists).all())
         around.add(*list);
     deleteObjects();
     if (!m_lists.graphLabels.isEmpty() || m_redrawAll)

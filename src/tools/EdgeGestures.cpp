@@ -93,7 +93,7 @@ bool LayerSwitches::restore(QVEDrawingLayerInfo* layers) {
 QVRect areaAroundEdge(const QVDEdge& edge) {
     QVRect area = QVSurroundings(edge).startArea();
     for (const QVDGraph* graph = edge.ownerGraph(); graph;) {
-        const QVDNode* const holder = graph->nestedWithinNode() ? graph->nestedWithinNode() : graph->folderNode();
+        const QVDNode* const holder = holderOf(*graph);
         if (!holder)
             break;
         area.unite(graph->bounds());

@@ -9,8 +9,8 @@
 #include "tools/QVEReconnectEdgeTool.h"
 #include "views/ViewSupport.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace qv {
 
@@ -119,18 +119,18 @@ QVRect QVEEdgeView::bounds(QVSpace space) const {
     if (!m_pOwner)
         return {};
     LONG margin = saturate((std::int64_t{std::max(m_arrowHeadSize.width, kHandleWidth)} + m_width + kBoundsSlack) / 2);
+    const QVRoutePoints points = m_pOwner->points(space);
     if (space == QVSpace::World) {
         // Pen and arrowhead grow with the zoom, and in a close view outgrow a margin that is counted in pixels.
         const LONG drawnReach = halfRoundedUp(saturatedSum(m_arrowHeadSize.width, m_width));
-        margin = std::max({worldLength(*m_pOwner, margin), drawnReach, arrowHeadOverhang()});
+        margin = std::max({worldLength(*m_pOwner, margin), drawnReach, arrowHeadOverhang(points)});
     }
-    return m_pOwner->pathBounds(space).inflated(margin);
+    return points.extent().inflated(margin);
 }
 
 /// How far an arrowhead that is longer than the last stretch of the route reaches back past its start, with the
 /// arrowhead's half width and the pen.
-LONG QVEEdgeView::arrowHeadOverhang() const {
-    const QVRoutePoints points = m_pOwner->points();
+LONG QVEEdgeView::arrowHeadOverhang(const QVRoutePoints& points) const {
     const QVPoint tip = points.back();
     std::size_t before = points.size() - 1;
     while (before > 0 && points[before - 1] == tip)
@@ -141,7 +141,7 @@ LONG QVEEdgeView::arrowHeadOverhang() const {
     if (overhang <= 0)
         return 0;
     const double reach = std::ceil(overhang + (static_cast<double>(m_arrowHeadSize.width) + m_width) / 2);
-    return reach >= std::numeric_limits<LONG>::max() ? std::numeric_limits<LONG>::max() : static_cast<LONG>(reach);
+    return saturate(static_cast<std::int64_t>(std::min(reach, 1e18)));
 }
 
 bool QVEEdgeView::hitTestEnds(const QVPoint& point, bool& atSource, LONG tolerance) const {

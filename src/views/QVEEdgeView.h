@@ -13,6 +13,7 @@ class QVEEdge;
 class QVEFactory;
 class QVPEdge;
 class QVPNode;
+class QVRoutePoints;
 enum class QVEdgeEnd;
 
 /// Draws an edge as its route with an arrowhead at the target end and, while it is selected, handles on its bends.
@@ -81,7 +82,7 @@ public:
     /// The pieces of the route near the drawing surface. A piece that enters from outside starts a whole number of dash
     /// periods from the route's start, so that a dashed pen keeps its pattern.
     std::vector<Polyline> clippedDevicePolylines(const QVEDrawInfo& drawInfo) const;
-    LONG arrowHeadOverhang() const;
+    LONG arrowHeadOverhang(const QVRoutePoints& points) const;
 
     // Hooks that the edge calls, for derived views.
 

@@ -37,7 +37,7 @@ List keptIn(const List& members, const QVDGraph& graph) {
 
 } // namespace
 
-void QVECarriedObjects::collect(const QVMoveControl& control, bool withEdgeLabels) {
+void QVECarriedObjects::collect(const QVMoveControl& control) {
     const QVObjectLists& given = control.objects();
     QVObjectLists lists;
     lists.nodes.append(given.nodes);
@@ -46,10 +46,8 @@ void QVECarriedObjects::collect(const QVMoveControl& control, bool withEdgeLabel
     lists.edges.append(control.stretchedEdges());
     lists.edgeLabels.append(given.edgeLabels);
     lists.nodeLabels.append(given.nodeLabels);
-    if (withEdgeLabels) {
-        for (const QVDEdge* edge : lists.edges)
-            lists.edgeLabels.append(edge->labels());
-    }
+    for (const QVDEdge* edge : lists.edges)
+        lists.edgeLabels.append(edge->labels());
     for (const QVDNode* node : given.nodes)
         lists.nodeLabels.append(node->labels());
     m_lists = std::move(lists);

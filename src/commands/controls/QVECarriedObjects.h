@@ -9,8 +9,8 @@ namespace qv {
 class QVECarriedObjects {
 public:
     /// Takes the objects of a move that has started and all the edges that it affects, with the labels of the nodes
-    /// and, unless `withEdgeLabels` is false, those of the edges. A label that is also given stands twice.
-    void collect(const QVMoveControl& control, bool withEdgeLabels = true);
+    /// and of the edges. A label that is also given stands twice.
+    void collect(const QVMoveControl& control);
     const QVObjectLists& lists() const { return m_lists; }
 
     /// Sets the own visibility flag of each node, edge and label, whatever it was before.

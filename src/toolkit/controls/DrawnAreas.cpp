@@ -61,10 +61,14 @@ void QVSurroundings::add(const QVGraphObject& object) {
         add(*graph);
 }
 
+QVDNode* holderOf(const QVDGraph& graph) {
+    return graph.nestedWithinNode() ? graph.nestedWithinNode() : graph.folderNode();
+}
+
 void QVSurroundings::add(const QVDGraph& inner) {
     // A folder is drawn after what it holds, and so changes with it.
     for (const QVDGraph* graph = &inner; graph;) {
-        QVDNode* const node = graph->nestedWithinNode() ? graph->nestedWithinNode() : graph->folderNode();
+        QVDNode* const node = holderOf(*graph);
         if (!node || !m_noted.insert(node).second)
             return;
         m_nodes.add(node);

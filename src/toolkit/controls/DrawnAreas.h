@@ -18,6 +18,9 @@ void forEachEdgeBetween(const QVDNode& first, const QVDNode& second, const std::
 /// Routes an edge of a graph anew, and answers what that changes: it may push its parallels aside.
 QVRect reroute(QVDEdge& edge);
 
+/// The node that shows a graph as its nested graph or holds it as its folder; null for a graph of none.
+QVDNode* holderOf(const QVDGraph& graph);
+
 /// The expanded nodes around an edit, and the folders that hold the edited objects. They grow and shrink with their
 /// graphs, so they are redrawn along with it.
 class QVSurroundings {

@@ -170,7 +170,7 @@ QVPoint QVMoveControl::reachable(QVPoint point) const {
         const std::int64_t least = std::numeric_limits<LONG>::min();
         const std::int64_t most = std::numeric_limits<LONG>::max();
         const std::int64_t offset = std::clamp<std::int64_t>(std::int64_t{wanted} - start, least - low, most - high);
-        return static_cast<LONG>(std::clamp<std::int64_t>(start + offset, least, most));
+        return saturate(start + offset);
     };
     return {along(m_startPoint.x, point.x, m_reach.left, m_reach.right),
             along(m_startPoint.y, point.y, m_reach.bottom, m_reach.top)};
