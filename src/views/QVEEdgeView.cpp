@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace qv {
 
@@ -141,7 +142,7 @@ LONG QVEEdgeView::arrowHeadOverhang(const QVRoutePoints& points) const {
     if (overhang <= 0)
         return 0;
     const double reach = std::ceil(overhang + (static_cast<double>(m_arrowHeadSize.width) + m_width) / 2);
-    return saturate(static_cast<std::int64_t>(std::min(reach, 1e18)));
+    return static_cast<LONG>(std::min(reach, static_cast<double>(std::numeric_limits<LONG>::max())));
 }
 
 bool QVEEdgeView::hitTestEnds(const QVPoint& point, bool& atSource, LONG tolerance) const {
