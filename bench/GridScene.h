@@ -5,8 +5,8 @@
 
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
-#include "platform/qt/QVEGraphWidget.h"
-#include "platform/qt/QtPlatform.h"
+#include "qt/QVEGraphWidget.h"
+#include "qt/QtPlatform.h"
 
 #include "Timing.h"
 

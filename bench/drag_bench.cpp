@@ -4,7 +4,7 @@
 
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
-#include "platform/qt/QVEGraphWidget.h"
+#include "qt/QVEGraphWidget.h"
 #include "tools/QVESelectTool.h"
 #include "tools/QVEToolManager.h"
 

@@ -5,7 +5,7 @@
 #include "display/QVEGraphDisplay.h"
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
-#include "platform/qt/QVEGraphWidget.h"
+#include "qt/QVEGraphWidget.h"
 #include "tools/QVEAddEdgeTool.h"
 #include "tools/QVEAddNodeTool.h"
 #include "tools/QVEDragEdgeTool.h"

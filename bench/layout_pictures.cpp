@@ -7,8 +7,8 @@
 #include "display/QVEGraphDisplay.h"
 #include "platform/OffscreenWindow.h"
 #include "platform/RasterDC.h"
-#include "platform/qt/QtConversions.h"
-#include "platform/qt/QtPlatform.h"
+#include "qt/QtConversions.h"
+#include "qt/QtPlatform.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -4,7 +4,7 @@
 #include "commands/QVEMoveCmd.h"
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
-#include "platform/qt/QVEGraphWidget.h"
+#include "qt/QVEGraphWidget.h"
 
 #include "GridScene.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
-#include "platform/qt/QVEGraphWidget.h"
+#include "qt/QVEGraphWidget.h"
 
 #include <QApplication>
 

@@ -5,7 +5,7 @@
 #include "display/QVEGraphDisplay.h"
 #include "model/objects/QVEGraph.h"
 #include "platform/Files.h"
-#include "platform/qt/QtConversions.h"
+#include "qt/QtConversions.h"
 #include "qvedit/Actions.h"
 #include "qvedit/MainWindow.h"
 

@@ -4,7 +4,7 @@
 #include "display/QVEVisualCue.h"
 #include "model/files/QVEModelFile.h"
 #include "model/objects/EditorObjects.h"
-#include "platform/qt/QtConversions.h"
+#include "qt/QtConversions.h"
 #include "qvedit/Actions.h"
 #include "qvedit/MainWindow.h"
 #include "qvedit/PropertyPanel.h"

@@ -3,7 +3,7 @@
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "model/objects/QVESelectionLists.h"
-#include "platform/qt/QVEGraphWidget.h"
+#include "qt/QVEGraphWidget.h"
 #include "toolkit/controls/QVCutCopyPasteControl.h"
 
 #include <QMainWindow>

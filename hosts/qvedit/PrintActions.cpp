@@ -3,8 +3,8 @@
 
 #include "display/print/QVEPrintHelper.h"
 #include "platform/String.h"
-#include "platform/qt/QtConversions.h"
-#include "platform/qt/QtPrinter.h"
+#include "qt/QtConversions.h"
+#include "qt/QtPrinter.h"
 #include "qvedit/Actions.h"
 #include "qvedit/MainWindow.h"
 

@@ -7,7 +7,7 @@
 #include "model/events/QVEGraphManagerView.h"
 #include "model/objects/EditorObjects.h"
 #include "model/resources/QVEFontHolder.h"
-#include "platform/qt/QtConversions.h"
+#include "qt/QtConversions.h"
 #include "qvedit/MainWindow.h"
 
 #include <QCheckBox>

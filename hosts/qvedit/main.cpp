@@ -1,5 +1,5 @@
 #include "model/InitEditorDLL.h"
-#include "platform/qt/QtPlatform.h"
+#include "qt/QtPlatform.h"
 #include "qvedit/Actions.h"
 #include "qvedit/MainWindow.h"
 #include "qvedit/Sample.h"

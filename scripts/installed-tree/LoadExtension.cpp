@@ -5,7 +5,7 @@
 #include "model/QVEGraphManager.h"
 #include "model/extensions/QVEExtensionFactoryManager.h"
 #include "model/objects/EditorObjects.h"
-#include "platform/qt/QtPlatform.h"
+#include "qt/QtPlatform.h"
 #include "tools/QVETool.h"
 #include "views/QVENodeView.h"
 

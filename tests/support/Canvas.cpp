@@ -1,6 +1,6 @@
 #include "support/Canvas.h"
 
-#include "platform/qt/QtConversions.h"
+#include "qt/QtConversions.h"
 
 #include <gtest/gtest.h>
 

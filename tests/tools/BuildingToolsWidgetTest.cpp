@@ -1,7 +1,7 @@
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "model/objects/EditorObjects.h"
-#include "platform/qt/QVEGraphWidget.h"
+#include "qt/QVEGraphWidget.h"
 #include "tools/BuildingToolsFixture.h"
 #include "tools/QVEAddEdgeTool.h"
 #include "tools/QVEAddNodeTool.h"

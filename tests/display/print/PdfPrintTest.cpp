@@ -1,5 +1,5 @@
 #include "display/print/PrintFixture.h"
-#include "platform/qt/QtPrinter.h"
+#include "qt/QtPrinter.h"
 #include "support/Programs.h"
 #include "support/TemporaryFolder.h"
 

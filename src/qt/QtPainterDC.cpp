@@ -1,6 +1,6 @@
-#include "platform/qt/QtPainterDC.h"
+#include "qt/QtPainterDC.h"
 
-#include "platform/qt/QtConversions.h"
+#include "qt/QtConversions.h"
 
 #include <QPainter>
 

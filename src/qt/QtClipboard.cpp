@@ -1,6 +1,6 @@
-#include "platform/qt/QtClipboard.h"
+#include "qt/QtClipboard.h"
 
-#include "platform/qt/QtConversions.h"
+#include "qt/QtConversions.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

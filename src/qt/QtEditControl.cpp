@@ -1,8 +1,8 @@
-#include "platform/qt/QtEditControl.h"
+#include "qt/QtEditControl.h"
 
 #include "platform/Input.h"
-#include "platform/qt/QtConversions.h"
-#include "platform/qt/QtInput.h"
+#include "qt/QtConversions.h"
+#include "qt/QtInput.h"
 
 #include <QKeyEvent>
 #include <QTextBlock>

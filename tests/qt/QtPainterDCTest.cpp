@@ -1,5 +1,5 @@
-#include "platform/qt/QtPainterDC.h"
-#include "platform/qt/QtConversions.h"
+#include "qt/QtPainterDC.h"
+#include "qt/QtConversions.h"
 #include "support/Canvas.h"
 #include "support/Printers.h"
 

@@ -1,6 +1,6 @@
-#include "platform/qt/QtTextEngine.h"
+#include "qt/QtTextEngine.h"
 
-#include "platform/qt/QtConversions.h"
+#include "qt/QtConversions.h"
 
 #include <QFontMetrics>
 #include <QPainter>

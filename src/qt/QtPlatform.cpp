@@ -1,9 +1,9 @@
-#include "platform/qt/QtPlatform.h"
+#include "qt/QtPlatform.h"
 
-#include "platform/qt/QtClipboard.h"
-#include "platform/qt/QtDesktop.h"
-#include "platform/qt/QtImageDecoder.h"
-#include "platform/qt/QtTextEngine.h"
+#include "qt/QtClipboard.h"
+#include "qt/QtDesktop.h"
+#include "qt/QtImageDecoder.h"
+#include "qt/QtTextEngine.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/QtConversions.h"
+#include "qt/QtConversions.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

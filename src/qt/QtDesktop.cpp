@@ -1,7 +1,7 @@
-#include "platform/qt/QtDesktop.h"
+#include "qt/QtDesktop.h"
 
-#include "platform/qt/QtConversions.h"
-#include "platform/qt/QtPrinter.h"
+#include "qt/QtConversions.h"
+#include "qt/QtPrinter.h"
 #include "res/Cursors.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/qt/QtInput.h"
+#include "qt/QtInput.h"
 
 #include "platform/Input.h"
 

@@ -1,7 +1,7 @@
-#include "platform/qt/QtPrinter.h"
+#include "qt/QtPrinter.h"
 
 #include "platform/Files.h"
-#include "platform/qt/QtConversions.h"
+#include "qt/QtConversions.h"
 
 #include <QLocale>
 #include <QPageSize>

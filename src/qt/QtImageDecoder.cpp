@@ -1,6 +1,6 @@
-#include "platform/qt/QtImageDecoder.h"
+#include "qt/QtImageDecoder.h"
 
-#include "platform/qt/QtConversions.h"
+#include "qt/QtConversions.h"
 
 namespace qv {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Printer.h"
-#include "platform/qt/QtPainterDC.h"
+#include "qt/QtPainterDC.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "platform/qt/QtWindow.h"
+#include "qt/QtWindow.h"
 
-#include "platform/qt/QtConversions.h"
-#include "platform/qt/QtEditControl.h"
+#include "qt/QtConversions.h"
+#include "qt/QtEditControl.h"
 #include "toolkit/util/ScopedValue.h"
 
 #include <QAbstractScrollArea>

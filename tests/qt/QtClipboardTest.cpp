@@ -1,4 +1,4 @@
-#include "platform/qt/QtClipboard.h"
+#include "qt/QtClipboard.h"
 #include "platform/metafile/MetafileDC.h"
 #include "platform/pictures/Clipboard.h"
 #include "support/Canvas.h"
