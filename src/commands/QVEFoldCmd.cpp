@@ -75,11 +75,12 @@ void QVEFoldCmd::assignViews(QVENode& folder) const {
     QVEFactory* const factory = folder.factory();
     if (m_pNodeView) {
         m_pNodeView->clone(factory, &folder);
-        // The folder keeps just this view, however many the set of the original holds. The set refuses to drop the
-        // view that shows, which ends the loop.
+        // The folder keeps the primary view, the one that shows and those after it, however many the set of the
+        // original holds; the views between go, the last first, so that each goes in constant time.
         QVENodeView* const view = folder.nodeView();
-        while (view && view->numberOfViews() > 1 && view->removeView(1)) {
-        }
+        const LONG end = !view ? 0 : view->viewIndex() > 0 ? view->viewIndex() : view->numberOfViews();
+        for (LONG index = end - 1; index >= 1; --index)
+            view->removeView(index);
     }
     if (m_pEdgeView)
         for (QVDEdge* each : folder.edges())

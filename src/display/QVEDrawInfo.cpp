@@ -17,14 +17,14 @@ bool QVEDrawInfo::drawText(QVRect& rect, StringView text, const QVEFontHolder* f
     const RECT box = m_pTransform->transformSize(rect);
 
     CFont fitting = nameFontAt(font, zoomLevel());
-    SIZE size = fitting.measureText(text, box.width(), format);
-    while ((size.cx > box.width() || size.cy > box.height()) && fitting.logFont().lfHeight < -1) {
+    // A text far too long for the box is read only as far as the box, at each size that is tried.
+    while (!fitting.fitsIn(text, box.size(), format) && fitting.logFont().lfHeight < -1) {
         LOGFONTW smaller = fitting.logFont();
         // A pixel at a time; a huge font goes in steps of one per cent, which look the same.
         smaller.lfHeight += std::max(1, -(smaller.lfHeight / 100));
         fitting = CFont(smaller);
-        size = fitting.measureText(text, box.width(), format);
     }
+    const SIZE size = fitting.measureText(text, box.width(), format);
 
     const RECT band = centeredBand(box, size.cy);
     const ScopedFont selected(*m_pDC, fitting, color);

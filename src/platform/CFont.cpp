@@ -34,4 +34,8 @@ SIZE CFont::measureText(StringView text, int width, UINT format) const {
     return TextLayout(face(), text, width, format).measure();
 }
 
+bool CFont::fitsIn(StringView text, SIZE room, UINT format) const {
+    return TextLayout(face(), text, room.cx, format).fits(room);
+}
+
 } // namespace qv

@@ -39,6 +39,8 @@ public:
     SIZE textExtent(StringView line) const;
     /// The size of the block that `text` makes in a rectangle of the given width; `format` holds `TextFormat` bits.
     SIZE measureText(StringView text, int width, UINT format) const;
+    /// Whether that block fits `room`, found without measuring more of the text than fits.
+    bool fitsIn(StringView text, SIZE room, UINT format) const;
 
     FontFace& face() const;
 

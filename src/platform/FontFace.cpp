@@ -40,16 +40,45 @@ const FontMetrics& FontFace::metrics() {
 
 int FontFace::advance(StringView text) {
     dropIfStale();
-    if (needsShaping(text))
-        return measured(text).advance;
     std::int64_t sum = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        sum += measured(text.substr(i, 1)).advance;
+    forEachRun(text, [&](StringView, const Run& run, int) {
+        sum += run.advance;
+        return true;
+    });
     return saturate(sum);
 }
 
 bool FontFace::needsShaping(StringView text) {
     return !std::all_of(text.begin(), text.end(), standsAlone);
+}
+
+std::size_t FontFace::shapedRunLength(StringView text) {
+    if (text.size() <= longestShapedRun)
+        return text.size();
+    // Breaking after a space changes no letter's shape; the search looks back half a piece at most.
+    const StringView piece = text.substr(0, longestShapedRun);
+    if (const std::size_t space = piece.rfind(u' '); space != StringView::npos && space >= longestShapedRun / 2)
+        return space + 1;
+    std::size_t length = longestShapedRun;
+    while (length > 1 && continuesCharacter(text[length]))
+        --length;
+    return length;
+}
+
+int FontFace::farthestReach(const RECT& wanted) {
+    const auto farther = [](LONG a, LONG b) { return std::max(std::abs(std::int64_t{a}), std::abs(std::int64_t{b})); };
+    return saturate(farther(wanted.left, wanted.right) + farther(wanted.top, wanted.bottom) + largestKeptHeight);
+}
+
+std::size_t FontFace::lengthWithin(StringView text, int reach) {
+    std::size_t length = 0;
+    forEachRun(text, [&](StringView run, const Run&, int x) {
+        if (x >= reach)
+            return false;
+        length += run.size();
+        return true;
+    });
+    return length;
 }
 
 bool FontFace::keepsMasks() {
@@ -67,22 +96,27 @@ void FontFace::dropIfStale() {
 
 FontFace::Run& FontFace::measured(StringView text) {
     const bool isLatinLetter = text.size() == 1 && text[0] < m_latinLetters.size();
-    if (!isLatinLetter && m_otherRuns.size() >= mostKeptRuns)
-        m_otherRuns.clear();
-    Run& run = isLatinLetter ? m_latinLetters[text[0]] : m_otherRuns[String(text)];
+    Run& run = isLatinLetter ? m_latinLetters[text[0]] : otherRun(text);
     if (run.advance == Run::unmeasured)
         run.advance = std::max(0, TextEngine::current().advance(m_description, text));
     return run;
 }
 
-const FontFace::Run& FontFace::rasterized(StringView text) {
+FontFace::Run& FontFace::otherRun(StringView text) {
+    if (const auto known = m_otherRuns.find(text); known != m_otherRuns.end())
+        return known->second;
+    if (m_otherRuns.size() >= mostKeptRuns)
+        m_otherRuns.clear();
+    return m_otherRuns[String(text)];
+}
+
+const TextMask& FontFace::rasterized(StringView text, Run& run) {
     constexpr int reach = 0x7FFF;
-    Run& run = measured(text);
     if (!run.mask) {
         const RECT everything{-reach, -reach, reach, reach};
         run.mask = std::make_unique<TextMask>(TextEngine::current().rasterize(m_description, text, everything));
     }
-    return run;
+    return *run.mask;
 }
 
 } // namespace qv

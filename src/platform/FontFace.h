@@ -29,21 +29,27 @@ public:
     template <class Paint>
     void rasterize(StringView line, const RECT& wanted, Paint paint) {
         if (!keepsMasks()) {
-            paint(TextEngine::current().rasterize(m_description, line, wanted), 0);
-        } else if (needsShaping(line)) {
-            paint(*rasterized(line).mask, 0);
-        } else {
-            int x = 0;
-            for (std::size_t i = 0; i < line.size() && x - largestKeptHeight < wanted.right; ++i) {
-                const Run& letter = rasterized(line.substr(i, 1));
-                paint(*letter.mask, x);
-                x += letter.advance;
-            }
+            const StringView reaching = line.substr(0, lengthWithin(line, farthestReach(wanted)));
+            paint(TextEngine::current().rasterize(m_description, reaching, wanted), 0);
+            return;
         }
+        forEachRun(line, [&](StringView text, Run& run, int x) {
+            if (x - largestKeptHeight >= wanted.right)
+                return false;
+            if (x + run.advance + largestKeptHeight > wanted.left)
+                paint(rasterized(text, run), x);
+            return true;
+        });
     }
 
 private:
     /// A letter, or a line that has to be shaped as a whole.
+    /// Lets the runs be looked up by a view of the text, without a copy.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(StringView text) const noexcept { return std::hash<StringView>()(text); }
+    };
+
     struct Run {
         static constexpr int unmeasured = -1;
         int advance = unmeasured;
@@ -52,17 +58,41 @@ private:
 
     static constexpr int largestKeptHeight = 128;
 
+    /// The longest text that is shaped as a whole; longer text is shaped in pieces of at most this length, broken
+    /// after a space where one is near, so that a long line costs what its pieces cost.
+    static constexpr std::size_t longestShapedRun = 256;
+
     static bool needsShaping(StringView text);
+    static std::size_t shapedRunLength(StringView text);
+    static int farthestReach(const RECT& wanted);
+    /// Calls `visit(text, run, x)` for each letter, or each piece that is shaped as a whole, while it answers true;
+    /// x is the run's distance from the text's start.
+    template <class Visit>
+    void forEachRun(StringView text, Visit visit) {
+        const bool byLetter = !needsShaping(text);
+        std::int64_t x = 0;
+        while (!text.empty()) {
+            const StringView runText = text.substr(0, byLetter ? 1 : shapedRunLength(text));
+            Run& run = measured(runText);
+            if (!visit(runText, run, saturate(x)))
+                return;
+            x += run.advance;
+            text.remove_prefix(runText.size());
+        }
+    }
+    /// How much of the start of `text` is drawn less than `reach` from the text's start.
+    std::size_t lengthWithin(StringView text, int reach);
     bool keepsMasks();
     void dropIfStale();
     Run& measured(StringView text);
-    const Run& rasterized(StringView text);
+    Run& otherRun(StringView text);
+    const TextMask& rasterized(StringView text, Run& run);
 
     LOGFONTW m_description;
     unsigned m_generation = 0;
     std::optional<FontMetrics> m_metrics;
     std::array<Run, 256> m_latinLetters;
-    std::unordered_map<String, Run> m_otherRuns;
+    std::unordered_map<String, Run, TextHash, std::equal_to<>> m_otherRuns;
 };
 
 } // namespace qv

@@ -26,6 +26,11 @@ String toString(std::int64_t number);
 /// The value of a text that is a decimal number and nothing else.
 std::optional<std::int64_t> parseInteger(StringView text);
 
+/// Whether the code unit belongs to the character before it: the second half of a pair, or a combining mark.
+constexpr bool continuesCharacter(char16_t unit) {
+    return (unit >= 0xDC00 && unit <= 0xDFFF) || (unit >= 0x0300 && unit < 0x0370);
+}
+
 /// Folds the letters of ASCII and Latin-1, whatever the locale.
 constexpr char16_t toLower(char16_t c) {
     const bool isUpper = (c >= u'A' && c <= u'Z') || (c >= u'À' && c <= u'Þ' && c != u'×');

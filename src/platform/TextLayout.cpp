@@ -4,6 +4,7 @@
 #include "platform/FontFace.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qv {
 
@@ -15,11 +16,6 @@ bool isLineEnd(char16_t unit) {
     return unit == u'\r' || unit == u'\n';
 }
 
-/// Whether the code unit belongs to the character before it: the second half of a pair, or a combining mark.
-bool continuesCharacter(char16_t unit) {
-    return (unit >= 0xDC00 && unit <= 0xDFFF) || (unit >= 0x0300 && unit < 0x0370);
-}
-
 std::size_t firstCharacterLength(StringView text) {
     return static_cast<std::size_t>(std::find_if_not(text.begin() + 1, text.end(), continuesCharacter) - text.begin());
 }
@@ -27,7 +23,7 @@ std::size_t firstCharacterLength(StringView text) {
 } // namespace
 
 TextLayout::Line TextLayout::nextLine() {
-    const StringView paragraph(m_rest.begin(), std::find_if(m_rest.begin(), m_rest.end(), isLineEnd));
+    const StringView paragraph = currentParagraph();
     const bool wraps = (m_format & DT_WORDBREAK) && !paragraph.empty();
     const StringView text = wraps ? paragraph.substr(0, wrappedLength(paragraph)) : paragraph;
     m_rest.remove_prefix(text.size());
@@ -43,6 +39,16 @@ SIZE TextLayout::measure() {
     if (m_format & DT_END_ELLIPSIS)
         width = std::min(width, std::max(m_width, 0));
     return {width, saturate(height)};
+}
+
+bool TextLayout::fits(SIZE room) {
+    const int widest = (m_format & DT_END_ELLIPSIS) ? std::max(m_width, 0) : std::numeric_limits<int>::max();
+    std::int64_t height = 0;
+    for (; !atEnd() && height <= room.cy; height += m_face.metrics().lineHeight()) {
+        if (std::min(nextLine().width, widest) > room.cx)
+            return false;
+    }
+    return atEnd() && height <= room.cy;
 }
 
 String TextLayout::withEllipsis(StringView line) const {
@@ -83,6 +89,13 @@ std::size_t TextLayout::wrappedLength(StringView paragraph) const {
     if (m_format & DT_EDITCONTROL)
         return fitting > 0 ? fitting : firstCharacterLength(paragraph);
     return std::min(paragraph.find(u' ', paragraph.find_first_not_of(u' ')), paragraph.size());
+}
+
+/// The rest of the paragraph that the next line starts in.
+StringView TextLayout::currentParagraph() {
+    if (m_pParagraphEnd < m_rest.data())
+        m_pParagraphEnd = std::find_if(m_rest.begin(), m_rest.end(), isLineEnd);
+    return {m_rest.data(), m_pParagraphEnd};
 }
 
 /// Skips the spaces at which a line was wrapped, and one line end.

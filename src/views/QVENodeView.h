@@ -188,6 +188,8 @@ private:
         /// One member, the keeper, holds all the others. That is the primary view, unless the set has no node and its
         /// user holds another member.
         std::vector<Ref<QVENodeView>> held;
+        /// In the primary view: the member that holds the others.
+        QVENodeView* pKeeper = nullptr;
     };
 
     QVENodeView& primary() const { return m_pPrimary ? *m_pPrimary : const_cast<QVENodeView&>(*this); }
@@ -195,6 +197,8 @@ private:
     std::span<QVENodeViewArrayItem> items() const;
     QVENodeView& keeper() const;
     static void linkSet(QVENodeViewSet items, QVENodeView& keeper);
+    void appendToSet(const QVENodeViewArrayItem& item);
+    void dropFromSet(LONG index);
     void dissolveSet();
     void leaveSet();
     void copySet(const QVENodeView& source);
@@ -214,6 +218,8 @@ private:
     Ref<QVEVisualCueList> m_pCues;
     QVENodeView* m_pPrimary = nullptr;
     std::unique_ptr<SetLinks> m_pSet;
+    /// Where the view stands in its set.
+    LONG m_setIndex = 0;
     WeakRef<QVEFactory> m_pFactory;
 };
 

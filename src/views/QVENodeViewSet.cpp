@@ -30,11 +30,8 @@ std::span<QVENodeViewArrayItem> QVENodeView::items() const {
 }
 
 QVENodeView& QVENodeView::keeper() const {
-    for (const QVENodeViewArrayItem& item : items()) {
-        if (item.view->m_pSet && !item.view->m_pSet->held.empty())
-            return *item.view;
-    }
-    return primary();
+    const std::unique_ptr<SetLinks>& set = primary().m_pSet;
+    return set && set->pKeeper ? *set->pKeeper : primary();
 }
 
 /// Makes the views of the entries one set. The keeper must be held from outside it.
@@ -45,14 +42,43 @@ void QVENodeView::linkSet(QVENodeViewSet items, QVENodeView& keeper) {
             held.emplace_back(item.view);
     }
     QVENodeView* const primary = items.front().view;
+    LONG index = 0;
     for (const QVENodeViewArrayItem& item : items) {
         const bool needsLinks = item.view == primary || item.view == &keeper;
         item.view->m_pSet = needsLinks ? std::make_unique<SetLinks>() : nullptr;
         item.view->m_pPrimary = item.view == primary ? nullptr : primary;
         item.view->m_pOwner = keeper.m_pOwner;
+        item.view->m_setIndex = index++;
     }
     primary->m_pSet->items = std::move(items);
+    primary->m_pSet->pKeeper = &keeper;
     keeper.m_pSet->held = std::move(held);
+}
+
+/// Adds a free view at the end of the set, which exists, as its keeper's: in constant time, however large the set.
+void QVENodeView::appendToSet(const QVENodeViewArrayItem& item) {
+    QVENodeView& first = primary();
+    QVENodeView& holder = keeper();
+    QVENodeView& added = *item.view;
+    added.m_pPrimary = &first;
+    added.m_pOwner = holder.m_pOwner;
+    added.m_setIndex = static_cast<LONG>(first.m_pSet->items.size());
+    first.m_pSet->items.push_back(item);
+    holder.m_pSet->held.emplace_back(&added);
+}
+
+/// Takes a member that is neither the primary view nor the keeper out of the set; the views after it move up. The
+/// keeper holds its members in the order of the set, so the last one is dropped in constant time.
+void QVENodeView::dropFromSet(LONG index) {
+    QVENodeViewSet& members = primary().m_pSet->items;
+    std::vector<Ref<QVENodeView>>& held = keeper().m_pSet->held;
+    const Ref<QVENodeView> dropped = members[static_cast<std::size_t>(index)].view;
+    const auto isDropped = [&](const Ref<QVENodeView>& member) { return member.get() == dropped.get(); };
+    held.erase(std::find_if(held.rbegin(), held.rend(), isDropped).base() - 1);
+    members.erase(members.begin() + index);
+    for (auto member = members.begin() + index; member != members.end(); ++member)
+        --member->view->m_setIndex;
+    dropped->leaveSet();
 }
 
 /// Only a keeper can die while it is in a set. The other members go with it, or stand alone from now on.
@@ -67,6 +93,7 @@ void QVENodeView::leaveSet() {
     m_pOwner = nullptr;
     m_pPrimary = nullptr;
     m_pSet.reset();
+    m_setIndex = 0;
 }
 
 void QVENodeView::ownerNode(QVENode* node) {
@@ -87,9 +114,7 @@ LONG QVENodeView::addView(QVENodeView* view, LONG id) {
     if (!isFree || (id != 0 && indexOfID(id) >= 0))
         return -1;
     createSet();
-    QVENodeViewSet grown = copyOf(items());
-    grown.push_back({.flags = id != 0 ? QVENodeViewArrayItem::kHasID : 0, .view = view, .id = id});
-    linkSet(std::move(grown), keeper());
+    appendToSet({.flags = id != 0 ? QVENodeViewArrayItem::kHasID : 0, .view = view, .id = id});
     return numberOfViews();
 }
 
@@ -97,10 +122,10 @@ bool QVENodeView::removeView(LONG index) {
     const Ref<QVENodeView> removed = view(index);
     if (!m_pOwner || !removed || removed->isPrimary() || removed->isCurrent())
         return false;
-    QVENodeViewSet rest = copyOf(items());
-    rest.erase(rest.begin() + index);
-    linkSet(std::move(rest), primary());
-    removed->leaveSet();
+    // A set with a node is held by its primary view.
+    if (!keeper().isPrimary())
+        linkSet(copyOf(items()), primary());
+    dropFromSet(index);
     return true;
 }
 
@@ -164,7 +189,7 @@ LONG QVENodeView::numberOfViews() const {
 }
 
 LONG QVENodeView::viewIndex() const {
-    return std::max(indexWhere(items(), [this](const QVENodeViewArrayItem& item) { return item.view == this; }), 0);
+    return items().empty() ? 0 : m_setIndex;
 }
 
 void QVENodeView::movePrimaryView(LONG index) {

@@ -19,10 +19,21 @@ protected:
         return m_lines;
     }
 
+    /// The most code units that the engine was given at once, and how many it rasterised in all.
+    std::size_t longestAsked = 0;
+    std::size_t rasterized = 0;
+
 private:
     FontMetrics metrics(const LOGFONTW&) override { return {8, 2}; }
-    int advance(const LOGFONTW&, StringView text) override { return 10 * static_cast<int>(text.size()); }
-    TextMask rasterize(const LOGFONTW&, StringView, const RECT&) override { return {}; }
+    int advance(const LOGFONTW&, StringView text) override {
+        longestAsked = std::max(longestAsked, text.size());
+        return 10 * static_cast<int>(text.size());
+    }
+    TextMask rasterize(const LOGFONTW&, StringView text, const RECT&) override {
+        longestAsked = std::max(longestAsked, text.size());
+        rasterized += text.size();
+        return {};
+    }
 
     void textOut(POINT origin, StringView line) override {
         m_lines += std::string(static_cast<std::size_t>(std::max(origin.x, 0) / 10), '_') + toUtf8(line) + '|';
@@ -70,6 +81,56 @@ TEST_F(TextLayoutTest, MeasuresTheWrappedBlock) {
     EXPECT_EQ(font().measureText(u"one three", 70, DT_WORDBREAK), (SIZE{50, 20}));
     EXPECT_EQ(font().measureText(u"one three", 70, DT_LEFT), (SIZE{90, 10}));
     EXPECT_EQ(font().measureText(u"", 70, DT_LEFT), SIZE{});
+}
+
+TEST_F(TextLayoutTest, ALongTextBreaksAsItsPartsDo) {
+    constexpr UINT edit = DT_WORDBREAK | DT_EDITCONTROL;
+    constexpr int kRepeats = 5000;
+    constexpr int kShownLines = 100;
+    const struct {
+        StringView part;
+        int width;
+        UINT format;
+        const char* lines;
+        int lineCount;
+    } cases[] = {
+        {u"aa bb\n", 20, edit, "aa|bb|", 2},
+        {u"ab ", 20, edit, "ab|", 1},
+        {u"one two  \r\n", 70, DT_WORDBREAK, "one two|", 1},
+        {u"\n", 50, edit, "|", 1},
+        {u"\r\n\n", 50, DT_LEFT, "||", 2},
+    };
+    for (const auto& [part, width, format, lines, lineCount] : cases) {
+        String text;
+        std::string expected;
+        for (int i = 0; i < kRepeats; ++i) {
+            text += part;
+            expected += lines;
+        }
+        // As many lines as the drawing shows.
+        std::string shown;
+        for (std::size_t at = 0, count = 0; count < kShownLines; ++at)
+            count += expected[at] == '|' ? 1 : 0, shown += expected[at];
+        EXPECT_EQ(layOut(text, {width, 2000}, format | DT_NOCLIP), shown) << toUtf8(part);
+        EXPECT_EQ(font().measureText(text, width, format).cy, 10 * lineCount * kRepeats) << toUtf8(part);
+    }
+}
+
+TEST_F(TextLayoutTest, ALongLineIsShapedInPiecesAndRasterisedOnlyWhereItShows) {
+    for (const StringView part : {StringView(u"\u4E2D\u6587"), StringView(u"a\U0001F600 "), StringView(u"e\u0301")}) {
+        String line;
+        while (line.size() < 100'000)
+            line += part;
+        longestAsked = 0;
+        EXPECT_EQ(font().measureText(line, 100, DT_LEFT).cx, 10 * static_cast<int>(line.size()));
+        EXPECT_LE(longestAsked, 256U);
+
+        Canvas canvas(100, 20);
+        rasterized = 0;
+        canvas.dc.drawText(line, canvas.bitmap.rect(), DT_LEFT);
+        EXPECT_GT(rasterized, 0U);
+        EXPECT_LE(rasterized, 2 * 256U);
+    }
 }
 
 TEST(CFont, SizesFollowTheDescription) {

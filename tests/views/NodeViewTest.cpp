@@ -199,6 +199,36 @@ TEST_F(NodeViewSet, RefusesWhatWouldBreakIt) {
     EXPECT_EQ(second->referenceCount(), 1U);
 }
 
+TEST_F(NodeViewSet, EveryMemberKnowsItsPlaceAsViewsComeAndGo) {
+    std::vector<WeakRef<QVENodeView>> added;
+    for (int i = 0; i < 5; ++i) {
+        const auto view = makeRef<QVENodeView>(factory);
+        ASSERT_EQ(primary->addView(view), 4 + i);
+        added.emplace_back(view.get());
+    }
+    ASSERT_TRUE(primary->removeView(7));
+    ASSERT_TRUE(primary->removeView(4));
+    ASSERT_TRUE(primary->removeView(1));
+    EXPECT_FALSE(added[4]);
+    EXPECT_FALSE(added[1]);
+    ASSERT_EQ(primary->numberOfViews(), 5);
+    for (LONG index = 0; index < 5; ++index) {
+        EXPECT_EQ(primary->view(index)->viewIndex(), index);
+        EXPECT_EQ(primary->view(index)->ownerNode(), node);
+    }
+    EXPECT_EQ(primary->view(1), third);
+    EXPECT_EQ(primary->view(4), added[3]);
+
+    // An ownerless copy is held by the view that was copied, and so is what joins it.
+    Ref<QVENodeView> copy = third->clone(factory, nullptr);
+    const auto joining = makeRef<QVENodeView>(factory);
+    ASSERT_EQ(copy->addView(joining), 6);
+    EXPECT_EQ(joining->viewIndex(), 5);
+    EXPECT_EQ(joining->view(1), copy);
+    copy.reset();
+    EXPECT_EQ(joining->numberOfViews(), 1);
+}
+
 TEST_F(NodeViewSet, RemembersTheSizeOfEachView) {
     const RedrawCounter redraws(*manager);
     ASSERT_TRUE(primary->activateViewByID(2));
