@@ -8,7 +8,7 @@
 #include "model/QVEGraphManager.h"
 #include "platform/OffscreenWindow.h"
 #include "platform/RasterDC.h"
-#include "platform/qt/QtPlatform.h"
+#include "qt/QtPlatform.h"
 #include "views/NameText.h"
 
 #include "Timing.h"
