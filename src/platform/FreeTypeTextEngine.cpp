@@ -44,6 +44,21 @@ constexpr char32_t kTabledLetters = 0x0250;
 constexpr std::int64_t kLargestMaskArea = std::int64_t{1} << 26;
 
 constexpr char32_t kReplacementLetter = 0xFFFD;
+constexpr char32_t kTab = u'\t';
+/// The distance between tab stops, from the start of the line.
+constexpr std::int64_t kTabStopDistance = 80;
+
+/// Line breaks, and the letters that Unicode marks as ignorable by default, take no room and leave no mark.
+bool isInvisible(char32_t letter) {
+    constexpr std::array<std::pair<char32_t, char32_t>, 20> ranges{{
+        {0x000A, 0x000A}, {0x000C, 0x000D},   {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},
+        {0x115F, 0x1160}, {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E},
+        {0x2060, 0x206F}, {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
+        {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}, {0x2028, 0x2029},
+    }};
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [letter](const auto& range) { return letter >= range.first && letter <= range.second; });
+}
 
 LONG roundedPixels(FT_Pos subpixels) {
     return saturate((subpixels + kSubpixels / 2) >> 6);
@@ -423,12 +438,19 @@ public:
         return index != 0 ? Glyph{pOther, index} : Glyph{m_pLastFace, 0};
     }
 
+    /// Where the pen stands after `letter`, in the face that `faceFor` gave last.
+    std::int64_t penAfter(std::int64_t pen, char32_t letter) {
+        if (letter == kTab)
+            return (pen / kTabStopDistance + 1) * kTabStopDistance;
+        return pen + advanceOf(letter);
+    }
+
     /// The advance of `letter` in the face that `faceFor` gave last.
     int advanceOf(char32_t letter) {
         int& advance = m_pLastFace->cachedAdvance(letter);
         if (advance == SizedFace::kUnmeasured) {
             const Glyph glyph = glyphFor(letter);
-            advance = glyph.pFace->glyphAdvance(glyph.index);
+            advance = isInvisible(letter) ? 0 : glyph.pFace->glyphAdvance(glyph.index);
         }
         return advance;
     }
@@ -480,9 +502,9 @@ int FreeTypeTextEngine::advance(const LOGFONTW& font, StringView text) {
     SizedFace* pFace = m_pFonts->faceFor(font);
     if (!pFace)
         return estimating().advance(font, text);
-    std::int64_t sum = 0;
-    forEachLetter(text, [&](char32_t letter) { sum += m_pFonts->advanceOf(letter); });
-    return saturate(sum);
+    std::int64_t pen = 0;
+    forEachLetter(text, [&](char32_t letter) { pen = m_pFonts->penAfter(pen, letter); });
+    return saturate(pen);
 }
 
 TextMask FreeTypeTextEngine::rasterize(const LOGFONTW& font, StringView text, const RECT& wanted) {
@@ -520,18 +542,18 @@ TextMask FreeTypeTextEngine::rasterize(const LOGFONTW& font, StringView text, co
                              std::lround((area.top - y) * kSubpixelsPerPixel));
     };
 
-    double pen = 0;
+    std::int64_t pen = 0;
     forEachLetter(text, [&](char32_t letter) {
-        const int letterAdvance = m_pFonts->advanceOf(letter);
-        const auto [x, y] = turn.map(pen, lineMetrics.ascent);
-        if (isNear(x, y, reach + letterAdvance)) {
+        const std::int64_t next = m_pFonts->penAfter(pen, letter);
+        const auto [x, y] = turn.map(static_cast<double>(pen), lineMetrics.ascent);
+        if (letter != kTab && isNear(x, y, reach + static_cast<double>(next - pen)) && !isInvisible(letter)) {
             const Glyph glyph = m_pFonts->glyphFor(letter);
             if (FT_Outline* pOutline = glyph.pFace->loadedOutline(glyph.index, true)) {
                 place(*pOutline, x, y);
                 coverage.fill(m_pFonts->library(), *pOutline);
             }
         }
-        pen += letterAdvance;
+        pen = next;
     });
 
     // Underline and strike-out run across the whole advance, only as far as the area reaches.

@@ -81,7 +81,9 @@ TEST(FreeTypeTextEngine, MeasuresAndDrawsAsTheQtEngine) {
                      std::to_string(font.lfEscapement));
         EXPECT_NEAR(engine.metrics(font).ascent, qt.metrics(font).ascent, 1);
         EXPECT_NEAR(engine.metrics(font).descent, qt.metrics(font).descent, 1);
-        for (StringView text : {u"Hello, Wörld (gjy) 12", u"W", u"i", u"Ωμέγα Жж €", u"☃ x", u""})
+        for (StringView text :
+             {u"Hello, Wörld (gjy) 12", u"W", u"i", u"Ωμέγα Жж €", u"☃ x", u"", u"\t", u"Tab\tstops\tat",
+              u"soft\u00ADhyphen", u"joined\u200Dand\uFEFFmarked", u"line\r\n", u"\U0001F600"})
             EXPECT_NEAR(engine.advance(font, text), qt.advance(font, text), 1) << toUtf8(text);
 
         const StringView text = u"Node 12 (gjy) Wörld";
