@@ -12,7 +12,9 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 namespace qv {
@@ -32,6 +34,8 @@ constexpr int kBoldWeight = 600;
 constexpr LONG kEscapementUnitsPerTurn = 3600;
 constexpr LONG kEscapementUnitsPerQuarter = 900;
 constexpr double kEscapementUnitsPerDegree = 10;
+constexpr LONG kQuartersPerTurn = 4;
+constexpr double kDegreesPerHalfTurn = 180;
 
 /// The largest pixel size whose glyphs are drawn hinted.
 constexpr FT_UShort kLargestHintedSize = 64;
@@ -87,7 +91,9 @@ struct FontSource {
     bool embolden = false;
     bool oblique = false;
 
-    auto operator<=>(const FontSource&) const = default;
+    friend bool operator<(const FontSource& a, const FontSource& b) {
+        return std::tie(a.file, a.index, a.embolden, a.oblique) < std::tie(b.file, b.index, b.embolden, b.oblique);
+    }
 };
 
 /// What a description asks of the system's fonts.
@@ -96,7 +102,9 @@ struct FontRequest {
     int weight = FW_NORMAL;
     bool italic = false;
 
-    auto operator<=>(const FontRequest&) const = default;
+    friend bool operator<(const FontRequest& a, const FontRequest& b) {
+        return std::tie(a.family, a.weight, a.italic) < std::tie(b.family, b.weight, b.italic);
+    }
 
     static FontRequest of(const LOGFONTW& font) {
         const StringView family = font.faceName().empty() ? kDefaultFamily : font.faceName();
@@ -200,6 +208,12 @@ public:
         return FT_MulFix(-m_face->underline_position, m_face->size->metrics.y_scale) - underlineThickness() / 2;
     }
 
+    /// A third of the ascent above the baseline.
+    FT_Pos strikeOutHeight() const {
+        constexpr FT_Pos partOfAscent = 3;
+        return ascender() / partOfAscent;
+    }
+
     FT_UInt glyphIndex(char32_t letter) const { return FT_Get_Char_Index(m_face, letter); }
 
     /// The glyph's outline in the slot of the face, with what the source makes up; null where it has none. Advances
@@ -251,13 +265,14 @@ public:
     explicit Turn(LONG escapement) {
         const LONG units = escapement % kEscapementUnitsPerTurn;
         if (units % kEscapementUnitsPerQuarter == 0) {
-            constexpr std::array<std::array<double, 2>, 4> quarters{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
+            // Exact, so that text turned by quarters stays on whole pixels.
+            constexpr std::array<std::array<double, 2>, kQuartersPerTurn> quarters{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
             const auto quarter =
-                static_cast<std::size_t>((units / kEscapementUnitsPerQuarter + 4) % 4); // NOLINT(*-magic-numbers)
+                static_cast<std::size_t>((units / kEscapementUnitsPerQuarter + kQuartersPerTurn) % kQuartersPerTurn);
             m_cos = quarters[quarter][0];
             m_sin = quarters[quarter][1];
         } else {
-            const double radians = units / kEscapementUnitsPerDegree * std::numbers::pi / 180; // NOLINT
+            const double radians = units / kEscapementUnitsPerDegree * std::numbers::pi / kDegreesPerHalfTurn;
             m_cos = std::cos(radians);
             m_sin = std::sin(radians);
         }
@@ -341,11 +356,13 @@ private:
         }
     }
 
-    /// Coverage `added` over `below`, with the painter's rounding.
+    /// Coverage `added` over `below`: what is below shows through what is not covered, divided by 255 with rounding.
     static std::uint8_t over(std::uint8_t below, std::uint8_t added) {
         constexpr int full = 0xFF;
+        constexpr int byteBits = 8;
+        constexpr int half = 0x80;
         const int scaled = below * (full - added);
-        const int kept = (scaled + (scaled >> 8) + 0x80) >> 8; // NOLINT(*-magic-numbers)
+        const int kept = (scaled + (scaled >> byteBits) + half) >> byteBits;
         return static_cast<std::uint8_t>(added + kept);
     }
 
@@ -590,7 +607,7 @@ TextMask FreeTypeTextEngine::rasterize(const LOGFONTW& font, StringView text, co
                  (snapped <= static_cast<double>(pFace->descender()) / kSubpixelsPerPixel ? snapped : below));
     }
     if (font.lfStrikeOut != 0)
-        drawLine(baseline - static_cast<double>(pFace->ascender() / 3) / kSubpixelsPerPixel);
+        drawLine(baseline - static_cast<double>(pFace->strikeOutHeight()) / kSubpixelsPerPixel);
 
     if (font.lfQuality == NONANTIALIASED_QUALITY)
         coverage.makeMonochrome();

@@ -27,8 +27,9 @@ struct MaskDistance {
 std::uint8_t coverageAt(const TextMask& mask, LONG x, LONG y) {
     if (x < mask.bounds.left || x >= mask.bounds.right || y < mask.bounds.top || y >= mask.bounds.bottom)
         return 0;
-    return mask
-        .coverage[static_cast<std::size_t>((y - mask.bounds.top) * mask.bounds.width() + (x - mask.bounds.left))];
+    const auto row = static_cast<std::size_t>(y - mask.bounds.top);
+    const auto column = static_cast<std::size_t>(x - mask.bounds.left);
+    return mask.coverage[row * static_cast<std::size_t>(mask.bounds.width()) + column];
 }
 
 MaskDistance distance(const TextMask& ours, const TextMask& qts) {
@@ -155,7 +156,8 @@ TEST(FreeTypeTextEngine, StaysBoundedOnHostileDescriptions) {
 
 TEST(FreeTypeTextEngine, MeasuresAndCutsLongText) {
     FreeTypeTextEngine engine;
-    const String text(10'000'000, u'W');
+    String text;
+    text.resize(10'000'000, u'W');
     const LOGFONTW font = fontOf(u"Arial", -13);
     EXPECT_EQ(engine.advance(font, text), 10'000'000LL * engine.advance(font, u"W"));
     EXPECT_EQ(engine.advance(fontOf(u"Arial", -0x3FFF), text), INT_MAX);
