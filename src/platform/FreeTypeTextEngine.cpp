@@ -55,31 +55,37 @@ constexpr std::int64_t kTabStopDistance = 80;
 /// Line breaks, and the letters that Unicode marks as ignorable by default, take no room and leave no mark.
 bool isInvisible(char32_t letter) {
     constexpr std::array<std::pair<char32_t, char32_t>, 20> ranges{{
-        {0x000A, 0x000A}, {0x000C, 0x000D},   {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},
-        {0x115F, 0x1160}, {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E},
-        {0x2060, 0x206F}, {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
-        {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}, {0x2028, 0x2029},
+        {0x000A, 0x000A}, {0x000C, 0x000D}, {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},
+        {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2028, 0x2029},
+        {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+        {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
     }};
     return std::any_of(ranges.begin(), ranges.end(),
                        [letter](const auto& range) { return letter >= range.first && letter <= range.second; });
 }
 
+/// The nearest whole pixel, halves rounded up.
 LONG roundedPixels(FT_Pos subpixels) {
-    return saturate((subpixels + kSubpixels / 2) >> 6);
+    return truncateToLong(std::floor(static_cast<double>(subpixels) / kSubpixelsPerPixel + 0.5));
 }
 
 /// The letters of UTF-16 text, each given to `visit`; half of a surrogate pair that stands alone is U+FFFD.
 template <class Visit>
 void forEachLetter(StringView text, Visit visit) {
+    constexpr char32_t firstLead = 0xD800;
+    constexpr char32_t firstTrail = 0xDC00;
+    constexpr char32_t endOfTrails = 0xE000;
+    constexpr char32_t firstPaired = 0x10000;
+    constexpr int trailBits = 10;
+    const auto isTrail = [&](char32_t unit) { return unit >= firstTrail && unit < endOfTrails; };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t unit = text[i];
-        const bool isLead = unit >= 0xD800 && unit < 0xDC00;
-        const bool isTrail = unit >= 0xDC00 && unit < 0xE000;
-        if (isLead && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
-            visit(0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+        const bool isLead = unit >= firstLead && unit < firstTrail;
+        if (isLead && i + 1 < text.size() && isTrail(text[i + 1])) {
+            visit(firstPaired + ((unit - firstLead) << trailBits) + (text[i + 1] - firstTrail));
             ++i;
         } else {
-            visit(isLead || isTrail ? kReplacementLetter : unit);
+            visit(isLead || isTrail(unit) ? kReplacementLetter : unit);
         }
     }
 }
@@ -321,11 +327,38 @@ public:
         FT_Outline_Render(library, &outline, &params);
     }
 
-    /// Every pixel that is more than half covered becomes fully covered, and every other uncovered.
-    void makeMonochrome() {
-        constexpr std::uint8_t half = 0x80;
-        for (std::uint8_t& pixel : m_pixels)
-            pixel = pixel >= half ? 0xFF : 0;
+    /// Fills `outline` without antialiasing: a pixel is covered fully or not at all.
+    void fillWhole(FT_Library library, FT_Outline& outline) {
+        FT_BBox box{};
+        FT_Outline_Get_CBox(&outline, &box);
+        const RECT own{static_cast<LONG>(std::max<FT_Pos>(box.xMin / kSubpixels - 1, 0)),
+                       static_cast<LONG>(std::max<FT_Pos>(-box.yMax / kSubpixels - 1, 0)),
+                       static_cast<LONG>(std::min<FT_Pos>(box.xMax / kSubpixels + 1, m_area.width())),
+                       static_cast<LONG>(std::min<FT_Pos>(-box.yMin / kSubpixels + 1, m_area.height()))};
+        if (own.isEmpty())
+            return;
+        constexpr int bitsPerByte = 8;
+        const int pitch = (own.width() + bitsPerByte - 1) / bitsPerByte;
+        std::vector<unsigned char> bits(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(own.height()));
+        FT_Bitmap bitmap{};
+        bitmap.rows = static_cast<unsigned>(own.height());
+        bitmap.width = static_cast<unsigned>(own.width());
+        bitmap.pitch = pitch;
+        bitmap.buffer = bits.data();
+        bitmap.num_grays = 2;
+        bitmap.pixel_mode = FT_PIXEL_MODE_MONO;
+        // The bitmap's bottom row lies on y = 0.
+        FT_Outline_Translate(&outline, -own.left * kSubpixels, own.bottom * kSubpixels);
+        FT_Outline_Get_Bitmap(library, &outline, &bitmap);
+        constexpr unsigned highBit = 0x80;
+        for (LONG y = 0; y < own.height(); ++y) {
+            std::uint8_t* const pRow = m_pixels.data() + static_cast<std::ptrdiff_t>(own.top + y) * m_area.width();
+            const unsigned char* const pBits = bits.data() + static_cast<std::ptrdiff_t>(y) * pitch;
+            for (LONG x = 0; x < own.width(); ++x) {
+                if (pBits[x / bitsPerByte] & (highBit >> (x % bitsPerByte)))
+                    pRow[own.left + x] = 0xFF;
+            }
+        }
     }
 
     TextMask mask() const {
@@ -559,6 +592,13 @@ TextMask FreeTypeTextEngine::rasterize(const LOGFONTW& font, StringView text, co
                              std::lround((area.top - y) * kSubpixelsPerPixel));
     };
 
+    const auto fill = [&](FT_Outline& outline) {
+        if (font.lfQuality == NONANTIALIASED_QUALITY)
+            coverage.fillWhole(m_pFonts->library(), outline);
+        else
+            coverage.fill(m_pFonts->library(), outline);
+    };
+
     std::int64_t pen = 0;
     forEachLetter(text, [&](char32_t letter) {
         const std::int64_t next = m_pFonts->penAfter(pen, letter);
@@ -567,7 +607,7 @@ TextMask FreeTypeTextEngine::rasterize(const LOGFONTW& font, StringView text, co
             const Glyph glyph = m_pFonts->glyphFor(letter);
             if (FT_Outline* pOutline = glyph.pFace->loadedOutline(glyph.index, true)) {
                 place(*pOutline, x, y);
-                coverage.fill(m_pFonts->library(), *pOutline);
+                fill(*pOutline);
             }
         }
         pen = next;
@@ -596,7 +636,7 @@ TextMask FreeTypeTextEngine::rasterize(const LOGFONTW& font, StringView text, co
                          std::lround((area.top - y) * kSubpixelsPerPixel)};
         }
         FT_Outline outline{1, 4, points.data(), tags.data(), ends.data(), FT_OUTLINE_NONE};
-        coverage.fill(m_pFonts->library(), outline);
+        fill(outline);
     };
     const double baseline = lineMetrics.ascent;
     if (font.lfUnderline != 0) {
@@ -609,8 +649,6 @@ TextMask FreeTypeTextEngine::rasterize(const LOGFONTW& font, StringView text, co
     if (font.lfStrikeOut != 0)
         drawLine(baseline - static_cast<double>(pFace->strikeOutHeight()) / kSubpixelsPerPixel);
 
-    if (font.lfQuality == NONANTIALIASED_QUALITY)
-        coverage.makeMonochrome();
     return coverage.mask();
 }
 

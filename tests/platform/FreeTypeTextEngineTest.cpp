@@ -69,6 +69,10 @@ std::vector<LOGFONTW> sampleFonts() {
             font.lfStrikeOut = 0;
         }
     }
+    for (LOGFONTW font : {fontOf(u"Arial", -13), fontOf(u"Times New Roman", -21, FW_BOLD)}) {
+        font.lfQuality = NONANTIALIASED_QUALITY;
+        fonts.push_back(font);
+    }
     return fonts;
 }
 
