@@ -297,7 +297,10 @@ public:
     RECT mapped(double left, double top, double right, double bottom) const {
         double lowX = INFINITY, lowY = INFINITY, highX = -INFINITY, highY = -INFINITY;
         for (const auto& [x, y] : {map(left, top), map(right, top), map(left, bottom), map(right, bottom)}) {
-            lowX = std::min(lowX, x), lowY = std::min(lowY, y), highX = std::max(highX, x), highY = std::max(highY, y);
+            lowX = std::min(lowX, x);
+            lowY = std::min(lowY, y);
+            highX = std::max(highX, x);
+            highY = std::max(highY, y);
         }
         return {truncateToLong(std::floor(lowX)), truncateToLong(std::floor(lowY)), truncateToLong(std::ceil(highX)),
                 truncateToLong(std::ceil(highY))};
@@ -426,6 +429,89 @@ std::pair<double, double> coveredRows(double centre, double thickness) {
 }
 
 } // namespace
+
+double toPixels(FT_Pos subpixels) {
+    return static_cast<double>(subpixels) / kSubpixelsPerPixel;
+}
+
+/// Outlines placed on a line that the escapement turns, filled into the coverage of an area of the device.
+class Drawing {
+public:
+    Drawing(FT_Library library, const Turn& turn, const RECT& area, bool isMonochrome)
+        : m_library(library), m_turn(turn), m_coverage(area), m_isMonochrome(isMonochrome) {}
+
+    /// Whether a point of the device lies within `extra` pixels of the area.
+    bool isNear(double x, double y, double extra) const {
+        const RECT& area = m_coverage.area();
+        return x + extra >= area.left && x - extra <= area.right && y + extra >= area.top && y - extra <= area.bottom;
+    }
+
+    /// Fills a glyph's outline with its origin at a point of the device.
+    void glyph(FT_Outline& outline, double x, double y) {
+        const RECT& area = m_coverage.area();
+        if (m_turn.isNone()) {
+            FT_Outline_Translate(&outline, static_cast<FT_Pos>(x - area.left) * kSubpixels,
+                                 static_cast<FT_Pos>(area.top - y) * kSubpixels);
+        } else {
+            const FT_Matrix matrix{std::lround(m_turn.cos() * kMatrixOne), std::lround(-m_turn.sin() * kMatrixOne),
+                                   std::lround(m_turn.sin() * kMatrixOne), std::lround(m_turn.cos() * kMatrixOne)};
+            FT_Outline_Transform(&outline, &matrix);
+            FT_Outline_Translate(&outline, std::lround((x - area.left) * kSubpixelsPerPixel),
+                                 std::lround((area.top - y) * kSubpixelsPerPixel));
+        }
+        fill(outline);
+    }
+
+    /// Fills a line along the first `length` pixels of the baseline, with its centre `centre` pixels below the line's
+    /// top, as far as it reaches the area.
+    void line(double length, double centre, double thickness) {
+        const auto [left, right] = reachAlongLine(length);
+        const auto [top, bottom] = coveredRows(centre, thickness);
+        if (left >= right || top >= bottom)
+            return;
+        const RECT& area = m_coverage.area();
+        const std::array<std::array<double, 2>, 4> corners{
+            {{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+        std::array<FT_Vector, corners.size()> points{};
+        std::array<char, corners.size()> tags{FT_CURVE_TAG_ON, FT_CURVE_TAG_ON, FT_CURVE_TAG_ON, FT_CURVE_TAG_ON};
+        std::array<short, 1> ends{corners.size() - 1};
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const auto [x, y] = m_turn.map(corners[i][0], corners[i][1]);
+            points[i] = {std::lround((x - area.left) * kSubpixelsPerPixel),
+                         std::lround((area.top - y) * kSubpixelsPerPixel)};
+        }
+        FT_Outline outline{1, corners.size(), points.data(), tags.data(), ends.data(), FT_OUTLINE_NONE};
+        fill(outline);
+    }
+
+    TextMask mask() const { return m_coverage.mask(); }
+
+private:
+    void fill(FT_Outline& outline) {
+        if (m_isMonochrome)
+            m_coverage.fillWhole(m_library, outline);
+        else
+            m_coverage.fill(m_library, outline);
+    }
+
+    /// The part of the first `length` pixels along the baseline that can meet the area, with a pixel to spare.
+    std::pair<double, double> reachAlongLine(double length) const {
+        const RECT& area = m_coverage.area();
+        double low = INFINITY;
+        double high = -INFINITY;
+        for (const auto& [x, y] : {m_turn.unmap(area.left, area.top), m_turn.unmap(area.right, area.top),
+                                   m_turn.unmap(area.left, area.bottom), m_turn.unmap(area.right, area.bottom)}) {
+            low = std::min(low, x);
+            high = std::max(high, x);
+        }
+        return {std::max(0.0, low - 1), std::min(length, high + 1)};
+    }
+
+    FT_Library m_library;
+    Turn m_turn;
+    Coverage m_coverage;
+    bool m_isMonochrome;
+};
 
 /// The library, fontconfig's choices and the faces opened. They are forgotten all at once when there are too many,
 /// and only between two calls of the engine, so that what a call holds stays valid while it runs.
@@ -568,88 +654,36 @@ TextMask FreeTypeTextEngine::rasterize(const LOGFONTW& font, StringView text, co
 
     // Room for glyphs that overhang their cell, as the Qt engine leaves.
     const double overhang = lineHeight / 2 + 1;
-    const RECT ink = turn.mapped(-overhang, -overhang, width + overhang, lineHeight + overhang);
-    const RECT area = ink.intersected(wanted);
+    const RECT area = turn.mapped(-overhang, -overhang, width + overhang, lineHeight + overhang).intersected(wanted);
     if (area.isEmpty() || std::int64_t{area.width()} * area.height() > kLargestMaskArea)
         return {};
-    Coverage coverage(area);
+    Drawing drawing(m_pFonts->library(), turn, area, font.lfQuality == NONANTIALIASED_QUALITY);
 
     // Only the glyphs near the area are loaded, so that a long text costs what is wanted of it.
     const double reach = 2 * lineHeight;
-    const auto isNear = [&](double x, double y, double extra) {
-        return x + extra >= area.left && x - extra <= area.right && y + extra >= area.top && y - extra <= area.bottom;
-    };
-    const auto place = [&](FT_Outline& outline, double x, double y) {
-        if (turn.isNone()) {
-            FT_Outline_Translate(&outline, static_cast<FT_Pos>(x - area.left) * kSubpixels,
-                                 static_cast<FT_Pos>(area.top - y) * kSubpixels);
-            return;
-        }
-        const FT_Matrix matrix{std::lround(turn.cos() * kMatrixOne), std::lround(-turn.sin() * kMatrixOne),
-                               std::lround(turn.sin() * kMatrixOne), std::lround(turn.cos() * kMatrixOne)};
-        FT_Outline_Transform(&outline, &matrix);
-        FT_Outline_Translate(&outline, std::lround((x - area.left) * kSubpixelsPerPixel),
-                             std::lround((area.top - y) * kSubpixelsPerPixel));
-    };
-
-    const auto fill = [&](FT_Outline& outline) {
-        if (font.lfQuality == NONANTIALIASED_QUALITY)
-            coverage.fillWhole(m_pFonts->library(), outline);
-        else
-            coverage.fill(m_pFonts->library(), outline);
-    };
-
     std::int64_t pen = 0;
     forEachLetter(text, [&](char32_t letter) {
         const std::int64_t next = m_pFonts->penAfter(pen, letter);
         const auto [x, y] = turn.map(static_cast<double>(pen), lineMetrics.ascent);
-        if (letter != kTab && isNear(x, y, reach + static_cast<double>(next - pen)) && !isInvisible(letter)) {
+        if (letter != kTab && drawing.isNear(x, y, reach + static_cast<double>(next - pen)) && !isInvisible(letter)) {
             const Glyph glyph = m_pFonts->glyphFor(letter);
-            if (FT_Outline* pOutline = glyph.pFace->loadedOutline(glyph.index, true)) {
-                place(*pOutline, x, y);
-                fill(*pOutline);
-            }
+            if (FT_Outline* pOutline = glyph.pFace->loadedOutline(glyph.index, true))
+                drawing.glyph(*pOutline, x, y);
         }
         pen = next;
     });
 
-    // Underline and strike-out run across the whole advance, only as far as the area reaches.
-    const auto [fromX, fromY] = turn.unmap(area.left, area.top);
-    const auto [toX, toY] = turn.unmap(area.right, area.bottom);
-    const auto [otherX, otherY] = turn.unmap(area.right, area.top);
-    const auto [lastX, lastY] = turn.unmap(area.left, area.bottom);
-    const double lineLeft = std::max(0.0, std::min({fromX, toX, otherX, lastX}) - 1);
-    const double lineRight = std::min(width, std::max({fromX, toX, otherX, lastX}) + 1);
-    const double thickness = std::max(static_cast<double>(pFace->underlineThickness()) / kSubpixelsPerPixel, 1.0);
-    const auto drawLine = [&](double centre) {
-        const auto [top, bottom] = coveredRows(centre, thickness);
-        if (lineLeft >= lineRight || top >= bottom)
-            return;
-        const std::array<std::array<double, 2>, 4> corners{
-            {{lineLeft, top}, {lineRight, top}, {lineRight, bottom}, {lineLeft, bottom}}};
-        std::array<FT_Vector, 4> points{};
-        std::array<char, 4> tags{FT_CURVE_TAG_ON, FT_CURVE_TAG_ON, FT_CURVE_TAG_ON, FT_CURVE_TAG_ON};
-        std::array<short, 1> ends{3};
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            const auto [x, y] = turn.map(corners[i][0], corners[i][1]);
-            points[i] = {std::lround((x - area.left) * kSubpixelsPerPixel),
-                         std::lround((area.top - y) * kSubpixelsPerPixel)};
-        }
-        FT_Outline outline{1, 4, points.data(), tags.data(), ends.data(), FT_OUTLINE_NONE};
-        fill(outline);
-    };
     const double baseline = lineMetrics.ascent;
+    const double thickness = std::max(toPixels(pFace->underlineThickness()), 1.0);
     if (font.lfUnderline != 0) {
         // Below the baseline by whole pixels, unless that leaves the descent.
-        const double below = static_cast<double>(pFace->underlinePosition()) / kSubpixelsPerPixel;
+        const double below = toPixels(pFace->underlinePosition());
         const double snapped = std::ceil(below) + 0.5;
-        drawLine(baseline +
-                 (snapped <= static_cast<double>(pFace->descender()) / kSubpixelsPerPixel ? snapped : below));
+        drawing.line(width, baseline + (snapped <= toPixels(pFace->descender()) ? snapped : below), thickness);
     }
     if (font.lfStrikeOut != 0)
-        drawLine(baseline - static_cast<double>(pFace->strikeOutHeight()) / kSubpixelsPerPixel);
-
-    return coverage.mask();
+        drawing.line(width, baseline - toPixels(pFace->strikeOutHeight()), thickness);
+    return drawing.mask();
 }
 
 } // namespace qv
