@@ -9,6 +9,7 @@ namespace {
 
 constexpr int tenthsOfPointPerInch = 720;
 constexpr LONG defaultHeight = -10;
+constexpr LONG defaultPixelSize = 12;
 
 } // namespace
 
@@ -20,6 +21,13 @@ StringView LOGFONTW::faceName() const {
 void LOGFONTW::faceName(StringView name) {
     const String kept(name.substr(0, LF_FACESIZE - 1));
     std::fill(std::copy(kept.begin(), kept.end(), lfFaceName), std::end(lfFaceName), u'\0');
+}
+
+LONG characterPixelSize(LONG lfHeight, const std::function<double(LONG pixelSize)>& lineHeightAt) {
+    if (lfHeight <= 0)
+        return lfHeight == 0 ? defaultPixelSize : -std::max(lfHeight, -largestPixelSize);
+    const double lineHeight = std::max(lineHeightAt(lineHeightSampleSize), 1.0);
+    return std::clamp(roundToLong(lineHeightSampleSize / lineHeight * lfHeight), LONG{1}, largestPixelSize);
 }
 
 LOGFONTW pointFont(int tenthsOfPoint, StringView faceName, int pixelsPerInch) {

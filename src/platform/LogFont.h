@@ -4,6 +4,7 @@
 #include "platform/Types.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace qv {
 
@@ -42,6 +43,15 @@ struct LOGFONTW {
 
     bool operator==(const LOGFONTW&) const = default;
 };
+
+/// The largest pixel size that text is measured and drawn at.
+constexpr LONG largestPixelSize = 0x3FFF;
+/// The pixel size at which an engine measures a line to turn a positive `lfHeight` into a pixel size.
+constexpr LONG lineHeightSampleSize = 100;
+
+/// The pixel size of the characters that `lfHeight` asks for, from 1 to `largestPixelSize`. A positive height is that
+/// of a whole line, so it is scaled by the height of a line at `lineHeightSampleSize` that `lineHeightAt` gives.
+LONG characterPixelSize(LONG lfHeight, const std::function<double(LONG pixelSize)>& lineHeightAt);
 
 /// Describes a font by its size in tenths of a point.
 LOGFONTW pointFont(int tenthsOfPoint, StringView faceName, int pixelsPerInch = screenPixelsPerInch);

@@ -1,5 +1,7 @@
 #include "platform/TextEngine.h"
 
+#include "platform/FreeTypeTextEngine.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -7,7 +9,7 @@ namespace qv {
 
 namespace {
 
-/// Stands in where no fonts are at hand, with the average proportions of a sans-serif face.
+/// Measures without fonts, with the average proportions of a sans-serif face.
 class EstimatingTextEngine final : public TextEngine {
 public:
     FontMetrics metrics(const LOGFONTW& font) override { return {emSize(font), (emSize(font) + 3) / 4}; }
@@ -32,8 +34,15 @@ unsigned installCount = 0;
 } // namespace
 
 TextEngine& TextEngine::current() {
-    static EstimatingTextEngine fallback;
-    return pInstalledEngine ? *pInstalledEngine : fallback;
+    if (pInstalledEngine)
+        return *pInstalledEngine;
+    static FreeTypeTextEngine systemFonts;
+    return systemFonts;
+}
+
+TextEngine& TextEngine::estimating() {
+    static EstimatingTextEngine estimator;
+    return estimator;
 }
 
 void TextEngine::install(TextEngine* pEngine) {

@@ -33,10 +33,15 @@ public:
     /// The part of the text that lies in `wanted`, turned by the font's escapement about its top-left corner.
     virtual TextMask rasterize(const LOGFONTW& font, StringView text, const RECT& wanted) = 0;
 
-    /// The installed engine. Without one, sizes are estimated and text leaves no mark on bitmaps.
+    /// The installed engine; until a host installs one, or after it installs null, the system's fonts through
+    /// FreeType.
     static TextEngine& current();
-    /// Makes `pEngine` (not owned; may be null) the current engine and forgets every cached measurement.
+    /// Makes `pEngine` (not owned; null for the system's fonts) the current engine and forgets every cached
+    /// measurement.
     static void install(TextEngine* pEngine);
+    /// An engine that needs no fonts: it estimates sizes with the proportions of a sans-serif face and leaves no mark,
+    /// for a host that wants no glyphs.
+    static TextEngine& estimating();
     /// Changes with every `install`, so that caches can tell when they are stale.
     static unsigned generation();
 };

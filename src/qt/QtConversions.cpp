@@ -7,17 +7,13 @@ namespace qv {
 
 namespace {
 
-constexpr LONG defaultPixelSize = 12;
-constexpr LONG largestPixelSize = 0x3FFF;
 constexpr LONG heaviestWeight = 1000;
 
 int pixelSize(QFont font, LONG height) {
-    if (height <= 0)
-        return height == 0 ? defaultPixelSize : -std::max(height, -largestPixelSize);
-    constexpr int sampleSize = 100;
-    font.setPixelSize(sampleSize);
-    const double lineHeight = std::max(QFontMetricsF(font).height(), 1.0);
-    return std::clamp(roundToLong(sampleSize / lineHeight * height), 1, largestPixelSize);
+    return characterPixelSize(height, [&font](LONG size) {
+        font.setPixelSize(size);
+        return QFontMetricsF(font).height();
+    });
 }
 
 } // namespace

@@ -239,7 +239,7 @@ std::uint64_t fingerprint(const CBitmap& bitmap) {
 /// Lets text be measured by estimate and leave no mark, as without any fonts, until the end of the scope.
 class WithoutGlyphs {
 public:
-    WithoutGlyphs() { TextEngine::install(nullptr); }
+    WithoutGlyphs() { TextEngine::install(&TextEngine::estimating()); }
     WithoutGlyphs(const WithoutGlyphs&) = delete;
     WithoutGlyphs& operator=(const WithoutGlyphs&) = delete;
     ~WithoutGlyphs() { TextEngine::install(&m_previous); }
