@@ -26,9 +26,14 @@ std::filesystem::path folderOf(StringView path) {
     return std::filesystem::absolute(toPath(path), error).parent_path();
 }
 
-bool hasContents(StringView path) {
+/// Why the file cannot be loaded at all: it is missing, empty, too large or no file.
+std::optional<String> reasonToRefuse(StringView path) {
     QVTextFile file;
-    return file.open(path) && file.readLine(0).has_value();
+    if (file.open(path) && file.readLine(0))
+        return std::nullopt;
+    return file.result() == QVFileResult::CannotOpen && checkReadable(toPath(path)) == std::errc::file_too_large
+               ? file.error().reason
+               : String(u"The file is missing or empty.");
 }
 
 Ref<QVEResourceKey> newKeyFor(const QVOMLSection& section, QVEFactory& factory) {
@@ -77,8 +82,8 @@ QVFileResult QVEGraphManager::writeThroughLocalFile(StringView path) {
 QVFileResult QVEGraphManager::load(StringView path, bool showPictureErrors) {
     if (!factory())
         return failWith(QVFileResult::CannotOpen, kNoFactory);
-    if (!hasContents(path))
-        return failWith(QVFileResult::CannotOpen, u"The file is missing or empty.");
+    if (const std::optional<String> refusal = reasonToRefuse(path))
+        return failWith(QVFileResult::CannotOpen, *refusal);
     const Ref<QVEGraphManager> self = this;
     const WaitCursor waitCursor;
     factory()->showPictureErrors(showPictureErrors);
