@@ -6,6 +6,8 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include <limits>
+
 namespace qv {
 namespace {
 
@@ -41,6 +43,21 @@ TEST_F(PdfPrint, WritesEverySheetAsAPageThatOthersRead) {
     }
     EXPECT_NE(pages[0].find("[ 1, 1 ] - B"), std::string::npos) << pages[0];
     EXPECT_NE(pages[3].find("[ 2, 2 ] - T"), std::string::npos) << pages[3];
+}
+
+TEST_F(PdfPrint, TurnsTheCaptionByAnyEscapement) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "turned.pdf";
+    LOGFONTW font = helper.captionFont();
+    font.lfEscapement = std::numeric_limits<LONG>::min();
+    helper.captionFont(font);
+
+    CPrintInfo info;
+    info.m_bDirect = true;
+    info.printer = std::make_unique<PdfPrinter>(file, QPageSize(QPageSize::A4));
+    HelperView view(helper, &display, false);
+    ASSERT_EQ(view.printDocument(info), PrintResult::Printed);
+    EXPECT_EQ(pdfPageCount(file), 1);
 }
 
 TEST_F(PdfPrint, PrintsOnAQtPrinterWithinItsReach) {
