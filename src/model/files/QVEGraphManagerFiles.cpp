@@ -17,8 +17,8 @@ namespace {
 constexpr StringView kNoFactory = u"The graph manager has no factory.";
 
 String documentNameOf(StringView path) {
-    const StringView name = path.substr(path.find_last_of(u"/\\") + 1);
-    return String(name.substr(0, name.find(u'.')));
+    const String name = fromPath(toPath(path).filename());
+    return name.substr(0, name.find(u'.'));
 }
 
 std::filesystem::path folderOf(StringView path) {
