@@ -11,7 +11,16 @@
 namespace qv {
 namespace {
 
-using PdfPrint = PrintFixture;
+struct PdfPrint : PrintFixture {
+    /// Prints what the display shows into a PDF file of A4 sheets, without a dialog when `direct`.
+    PrintResult printToPdf(const std::filesystem::path& file, bool direct = true) {
+        CPrintInfo info;
+        info.m_bDirect = direct;
+        info.printer = std::make_unique<PdfPrinter>(file, QPageSize(QPageSize::A4));
+        HelperView view(helper, &display, false);
+        return view.printDocument(info);
+    }
+};
 
 std::vector<std::string> pagesOf(const std::string& text) {
     std::vector<std::string> pages;
@@ -26,12 +35,7 @@ TEST_F(PdfPrint, WritesEverySheetAsAPageThatOthersRead) {
     helper.numberOfPageColumns(2);
     helper.numberOfPageRows(2);
     helper.caption(u"Sheet %PAGE% of %PAGECOUNT%");
-
-    CPrintInfo info;
-    info.m_bDirect = true;
-    info.printer = std::make_unique<PdfPrinter>(file, QPageSize(QPageSize::A4));
-    HelperView view(helper, &display, false);
-    ASSERT_EQ(view.printDocument(info), PrintResult::Printed);
+    ASSERT_EQ(printToPdf(file), PrintResult::Printed);
 
     EXPECT_EQ(pdfPageCount(file), 4);
     const std::optional<std::string> text = pdfText(file);
@@ -51,12 +55,7 @@ TEST_F(PdfPrint, TurnsTheCaptionByAnyEscapement) {
     LOGFONTW font = helper.captionFont();
     font.lfEscapement = std::numeric_limits<LONG>::min();
     helper.captionFont(font);
-
-    CPrintInfo info;
-    info.m_bDirect = true;
-    info.printer = std::make_unique<PdfPrinter>(file, QPageSize(QPageSize::A4));
-    HelperView view(helper, &display, false);
-    ASSERT_EQ(view.printDocument(info), PrintResult::Printed);
+    ASSERT_EQ(printToPdf(file), PrintResult::Printed);
     EXPECT_EQ(pdfPageCount(file), 1);
 }
 
@@ -86,11 +85,7 @@ TEST_F(PdfPrint, LeavesAnEarlierFileWholeWhenNothingIsPrinted) {
     const TemporaryFolder folder;
     const String earlier = folder.write("kept.pdf", "earlier");
     helper.numberOfPageColumns(70000);
-
-    CPrintInfo info;
-    info.printer = std::make_unique<PdfPrinter>(toPath(earlier), QPageSize(QPageSize::A4));
-    HelperView view(helper, &display, false);
-    EXPECT_EQ(view.printDocument(info), PrintResult::NothingPrinted);
+    EXPECT_EQ(printToPdf(toPath(earlier), false), PrintResult::NothingPrinted);
     EXPECT_EQ(folder.read("kept.pdf"), "earlier");
 }
 
