@@ -11,6 +11,8 @@
 #include "platform/Desktop.h"
 #include "platform/Files.h"
 
+#include <limits>
+
 namespace qv {
 namespace {
 
@@ -74,7 +76,8 @@ QVFileResult QVEGraphManager::writeThroughLocalFile(StringView path) {
     const TemporaryFile local("qrv");
     if (const QVFileResult result = writeFile(fromPath(local.path()), &m_lastFileError); result != QVFileResult::Ok)
         return result;
-    const std::optional<std::string> bytes = readWholeFile(local.path());
+    // The library wrote it just now, and reads it back whatever its size.
+    const std::optional<std::string> bytes = readWholeFile(local.path(), std::numeric_limits<std::uintmax_t>::max());
     const std::error_code error = bytes ? writeWholeFile(toPath(path), *bytes) : make_error_code(std::errc::io_error);
     return error ? failWith(QVFileResult::CopyFailed, fromUtf8(error.message() + ".")) : QVFileResult::Ok;
 }
