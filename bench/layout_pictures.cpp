@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 int main(int argc, char** argv) {
     using namespace qv;
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
         endWithUsage(kUsage, true);
     if (argc < 3 || argc > 4 || !styleNamed(argv[1], style))
         endWithUsage(kUsage, false);
-    const std::optional<int> asked = argc == 4 ? countIn(argv[3], 1, kWidest * kWidest) : 800;
+    const std::optional<int> asked = argc == 4 ? countIn(argv[3], 1, std::numeric_limits<int>::max()) : 800;
     if (!asked)
         endWithUsage(kUsage, false, argv[3]);
     const int width = std::clamp(*asked, kNarrowest, kWidest);
