@@ -8,6 +8,7 @@
 #include "qt/QVEGraphWidget.h"
 #include "qt/QtPlatform.h"
 
+#include "Arguments.h"
 #include "Timing.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace qv {
@@ -23,14 +26,14 @@ namespace qv {
 /// The distance between neighbouring nodes, in world units.
 inline constexpr LONG kGridPitch = 100;
 
-/// The side of the grid that the one argument, a number of nodes, asks for; with a usage line and 0 when it asks for
-/// less than `smallest`.
+/// The side of the grid that the one argument, a number of nodes, asks for; a usage line ends the program when it
+/// asks for less than `smallest` a side, and for --help.
 inline int gridSide(int argc, char** argv, int smallest) {
-    const int side = argc == 2 ? static_cast<int>(std::lround(std::sqrt(std::max(std::atof(argv[1]), 0.0)))) : 0;
-    if (side >= smallest)
-        return side;
-    std::fprintf(stderr, "usage: %s NODES\n", argc > 0 ? argv[0] : "bench");
-    return 0;
+    const std::string usage = std::filesystem::path(argc > 0 ? argv[0] : "bench").filename().string() + " NODES";
+    const int side = static_cast<int>(std::lround(std::sqrt(countArgument(argc, argv, usage.c_str(), 1))));
+    if (side < smallest)
+        endWithUsage(usage.c_str(), false, argv[1]);
+    return side;
 }
 
 /// Fills the graph with the grid, its nodes named "n0", "n1"... when `named`, and answers the node in the middle.
@@ -77,8 +80,6 @@ int runOnGrid(int argc, char** argv, int smallest, bool named, const Cases& case
     const QApplication application(argc, argv);
     installQtPlatform();
     const int side = gridSide(argc, argv, smallest);
-    if (side == 0)
-        return EXIT_FAILURE;
     GridScene scene(side, named);
     cases(scene, side);
     return EXIT_SUCCESS;

@@ -2,6 +2,7 @@
 // label and joined to its right and lower neighbour, and copies, pastes, duplicates and cuts them all. It prints one
 // "case milliseconds" line for each case.
 
+#include "Arguments.h"
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "model/objects/EditorObjects.h"
@@ -45,11 +46,7 @@ QVObjectLists buildGrid(QVEGraph& graph, int side) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int side = argc == 2 ? static_cast<int>(std::lround(std::sqrt(std::max(std::atof(argv[1]), 0.0)))) : 0;
-    if (side < 1) {
-        std::fputs("usage: clipboard_bench NODES\n", stderr);
-        return EXIT_FAILURE;
-    }
+    const int side = static_cast<int>(std::lround(std::sqrt(countArgument(argc, argv, "clipboard_bench NODES", 1))));
 
     const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
     QVEGraph& graph = *manager->currentGraph();

@@ -2,6 +2,7 @@
 // the next, and prints one "case milliseconds" line for each command; then it joins N / 5 new nodes to one hub, one
 // edge command each. Their cost is to follow the size of the selection, and of the hub.
 
+#include "Arguments.h"
 #include "Timing.h"
 #include "commands/QVEAddEdgeCmd.h"
 #include "commands/QVECopyCmd.h"
@@ -49,11 +50,7 @@ void joinToHub(QVEGraphManager& manager, QVEGraph& graph, int count) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int count = argc == 2 ? std::atoi(argv[1]) : 0;
-    if (count < 1) {
-        std::fputs("usage: edit_bench NODES\n", stderr);
-        return EXIT_FAILURE;
-    }
+    const int count = countArgument(argc, argv, "edit_bench NODES", 1);
     const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
     QVEGraph& graph = *manager->currentGraph();
     timed("build", 1, [&](int) { buildSelectedRow(graph, count); });

@@ -2,6 +2,7 @@
 // the next node and to the one below it (wrapping round), so that there are 2N edges. It prints one
 // "case milliseconds" line for each case, for N and for half of N, so that the growth can be read off.
 
+#include "Arguments.h"
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "platform/Files.h"
@@ -62,11 +63,7 @@ bool measure(int count, const std::filesystem::path& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int count = argc == 2 ? std::atoi(argv[1]) : 0;
-    if (count < 2) {
-        std::fputs("usage: file_bench NODES\n", stderr);
-        return EXIT_FAILURE;
-    }
+    const int count = countArgument(argc, argv, "file_bench NODES", 2);
     const TemporaryFile file("qvbench");
     const bool ok = measure(count / 2, file.path()) && measure(count, file.path());
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -9,6 +9,7 @@
 #include "toolkit/graph/QVDNode.h"
 #include "toolkit/graph/QVFactory.h"
 
+#include "Arguments.h"
 #include "Timing.h"
 
 #include <cstdio>
@@ -100,11 +101,7 @@ void nested(int count, int graphSize, const char* build, const char* collapse, c
 } // namespace
 
 int main(int argc, char** argv) {
-    const int count = argc == 2 ? std::atoi(argv[1]) : 100000;
-    if (count < 2) {
-        std::fputs("usage: graph_bench NODES\n", stderr);
-        return EXIT_FAILURE;
-    }
+    const int count = countArgument(argc, argv, "graph_bench [NODES]", 2, 100000);
     for (const int size : {count / 2, count})
         flat(size);
     for (const int size : {count / 2, count})

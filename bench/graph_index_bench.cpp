@@ -9,6 +9,7 @@
 #include "toolkit/graph/QVFactory.h"
 #include "toolkit/graph/QVLabel.h"
 
+#include "Arguments.h"
 #include "Timing.h"
 
 #include <cmath>
@@ -24,7 +25,7 @@ constexpr LONG kPitch = 100;
 } // namespace
 
 int main(int argc, char** argv) {
-    const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
+    const int count = countArgument(argc, argv, "graph_index_bench [NODES]", 1, 10000);
     const int side = std::max(2, static_cast<int>(std::sqrt(count)));
     const Ref<QVFactory> factory = makeRef<QVFactory>();
     const Ref<QVDGraphManager> manager = factory->newGraphManager();

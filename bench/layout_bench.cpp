@@ -3,16 +3,18 @@
 // prints "node X Y" (the centre) for each node and then "edge X Y X Y ..." (the route, source end first) for each edge,
 // both in input order. The y axis points downward, as in the input's usual drawings.
 
+#include "Arguments.h"
 #include "EdgeList.h"
 #include "commands/QVELayoutCmd.h"
 
 int main(int argc, char** argv) {
     using namespace qv;
+    constexpr const char* kUsage = "layout_bench hierarchical|circular|symmetric|tree|orthogonal < graph.edges";
     QVELayoutStyle style{};
-    if (argc != 2 || !styleNamed(argv[1], style)) {
-        std::fprintf(stderr, "usage: layout_bench hierarchical|circular|symmetric|tree|orthogonal < graph.edges\n");
-        return 2;
-    }
+    if (argc == 2 && asksForHelp(argv[1]))
+        endWithUsage(kUsage, true);
+    if (argc != 2 || !styleNamed(argv[1], style))
+        endWithUsage(kUsage, false);
     EdgeList list;
     if (!list.read(std::cin))
         return 1;

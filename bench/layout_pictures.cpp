@@ -2,6 +2,7 @@
 // layout_bench does, names each node by its number, lays it out with the layout command, and has a display of that
 // width (800 pixels unless given) draw the whole graph, fitted into its window, into a PNG file.
 
+#include "Arguments.h"
 #include "EdgeList.h"
 #include "commands/QVELayoutCmd.h"
 #include "display/QVEGraphDisplay.h"
@@ -15,21 +16,28 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 int main(int argc, char** argv) {
     using namespace qv;
+    constexpr const char* kUsage =
+        "layout_pictures hierarchical|circular|symmetric|tree|orthogonal OUT.png [WIDTH] < graph.edges";
+    constexpr int kNarrowest = 100;
+    constexpr int kWidest = 4000;
     QVELayoutStyle style{};
-    if (argc < 3 || argc > 4 || !styleNamed(argv[1], style)) {
-        std::fprintf(stderr, "usage: layout_pictures hierarchical|circular|symmetric|tree|orthogonal OUT.png [WIDTH]"
-                             " < graph.edges\n");
-        return 2;
-    }
+    if (argc == 2 && asksForHelp(argv[1]))
+        endWithUsage(kUsage, true);
+    if (argc < 3 || argc > 4 || !styleNamed(argv[1], style))
+        endWithUsage(kUsage, false);
+    const std::optional<int> asked = argc == 4 ? countIn(argv[3], 1, std::numeric_limits<int>::max()) : 800;
+    if (!asked)
+        endWithUsage(kUsage, false, argv[3]);
+    const int width = std::clamp(*asked, kNarrowest, kWidest);
     // It draws into a bitmap, and needs no screen.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     installQtPlatform();
-    const int width = argc == 4 ? std::clamp(std::atoi(argv[3]), 100, 4000) : 800;
     EdgeList list;
     if (!list.read(std::cin))
         return 1;

@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
                          "OUT"});
     arguments.addPositionalArgument("file", "A graph file or model file to open instead of the sample.");
     arguments.process(application);
+    if (arguments.positionalArguments().size() > 1) {
+        std::cerr << "qvedit: one file at most\n" << qPrintable(arguments.helpText());
+        return EXIT_FAILURE;
+    }
 
     qv::MainWindow window;
     window.showDocument(*qv::newSampleDocument(window.factory()));

@@ -5,11 +5,29 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kUsage = "usage: qvreference [FILE]\n"
+                               "Prints the reference of the automation interfaces, or writes it into FILE.\n";
+constexpr int kUsageError = 2;
+
+} // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2) {
-        std::cerr << "usage: qvreference [FILE]\n";
-        return 2;
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (argc == 2 && (first == "--help" || first == "-h")) {
+        std::cout << kUsage;
+        return EXIT_SUCCESS;
+    }
+    // A file name that begins with a dash is given as ./-name.
+    if (argc > 2 || first.starts_with('-')) {
+        std::cerr << "qvreference: " << (argc > 2 ? "too many arguments" : "unknown option " + std::string(first))
+                  << '\n'
+                  << kUsage;
+        return kUsageError;
     }
     if (argc == 1) {
         qv::writeReference(std::cout);

@@ -87,14 +87,20 @@ String pathAt(lua_State* lua, int index) {
     return fromUtf8({bytes, length});
 }
 
+/// An integer argument, which must fit the type; nil gives the fallback.
+template <class Integer>
+Integer integerAt(lua_State* lua, int index, Integer fallback) {
+    const lua_Integer value = luaL_optinteger(lua, index, fallback);
+    luaL_argcheck(lua, std::in_range<Integer>(value), index, "out of range");
+    return static_cast<Integer>(value);
+}
+
 int sizeAt(lua_State* lua, int index) {
-    return static_cast<int>(luaL_optinteger(lua, index, 0));
+    return integerAt(lua, index, 0);
 }
 
 short shortAt(lua_State* lua, int index, short fallback) {
-    const lua_Integer value = luaL_optinteger(lua, index, fallback);
-    luaL_argcheck(lua, std::in_range<short>(value), index, "out of range");
-    return static_cast<short>(value);
+    return integerAt(lua, index, fallback);
 }
 
 int pushResult(lua_State* lua, QVEExportResult result) {

@@ -80,10 +80,9 @@ bool writeFile(StringView fileName, std::string_view bytes) {
     return file.commit();
 }
 
-/// The image's name as the HTML refers to it: what follows the last slash or backslash.
-StringView imageName(StringView fileName) {
-    const std::size_t separator = fileName.find_last_of(u"/\\");
-    return separator == StringView::npos ? fileName : fileName.substr(separator + 1);
+/// The image's name as the HTML refers to it: the file's name without its folder.
+String imageName(StringView fileName) {
+    return fromPath(toPath(fileName).filename());
 }
 
 } // namespace

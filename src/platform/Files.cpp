@@ -45,16 +45,47 @@ std::error_code refusalOf(const fs::path& path, const struct stat& status) {
 
 } // namespace
 
-std::optional<std::string> readWholeFile(const fs::path& path) {
+std::error_code checkReadable(const fs::path& path, std::uintmax_t mostBytes) {
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
+    const fs::file_status status = fs::status(path, error);
     if (error)
+        return error;
+    if (!fs::is_regular_file(status))
+        return std::make_error_code(fs::is_directory(status) ? std::errc::is_a_directory : std::errc::not_supported);
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size > mostBytes)
+        error = std::make_error_code(std::errc::file_too_large);
+    return error;
+}
+
+std::optional<std::string> readWholeFile(const fs::path& path, std::error_code& why, std::uintmax_t mostBytes) {
+    why = checkReadable(path, mostBytes);
+    if (why)
         return std::nullopt;
     std::ifstream stream(path, std::ios::binary);
-    std::string bytes(size, '\0');
-    if (!stream.read(bytes.data(), static_cast<std::streamsize>(size)))
+    // The file may have grown since it was measured; what lies past the bound is never read.
+    std::string bytes(static_cast<std::size_t>(std::min(fs::file_size(path, why), mostBytes)), '\0');
+    if (why || !stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        why = why ? why : std::make_error_code(std::errc::io_error);
         return std::nullopt;
+    }
     return bytes;
+}
+
+std::optional<std::string> readWholeFile(const fs::path& path, std::uintmax_t mostBytes) {
+    std::error_code ignored;
+    return readWholeFile(path, ignored, mostBytes);
+}
+
+std::string describeReadFailure(std::error_code why, std::uintmax_t mostBytes) {
+    constexpr int kBitsOfMegabyte = 20;
+    if (why == std::errc::file_too_large)
+        return "The file is larger than " + std::to_string(mostBytes >> kBitsOfMegabyte) + " MB.";
+    if (why == std::errc::not_supported)
+        return "It is no regular file.";
+    if (why == std::errc::is_a_directory)
+        return "It is a folder.";
+    return why.message() + '.';
 }
 
 FileReplacement::FileReplacement(const fs::path& target) {

@@ -2,6 +2,7 @@
 
 // Reading a file whole, and replacing one without ever leaving it half written.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,8 +11,20 @@
 
 namespace qv {
 
-/// The bytes of a regular file. Nothing for anything else, such as a device that never ends.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+/// The largest file that is read whole: a document, a model file or a picture. A larger one is refused before any of
+/// it is read, so that a file from elsewhere cannot take the machine's memory.
+inline constexpr std::uintmax_t kMostFileBytes = std::uintmax_t{256} << 20;
+
+/// Whether a file can be read whole: the reason why not (no such file, no regular file, `file_too_large`) when it
+/// cannot, and nothing when it can. A device that never ends, a pipe and a folder are no regular files.
+std::error_code checkReadable(const std::filesystem::path& path, std::uintmax_t mostBytes = kMostFileBytes);
+
+/// The bytes of a regular file of at most `mostBytes`; nothing for any other file, and the reason in `why`.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::error_code& why,
+                                         std::uintmax_t mostBytes = kMostFileBytes);
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::uintmax_t mostBytes = kMostFileBytes);
+/// Why a file could not be read, as a sentence for the user: "The file is larger than 256 MB.", for example.
+std::string describeReadFailure(std::error_code why, std::uintmax_t mostBytes = kMostFileBytes);
 
 /// Whether the folder of a file is mounted from another machine.
 bool isOnNetworkFileSystem(const std::filesystem::path& file);

@@ -2,6 +2,9 @@
 
 #include "qt/QtConversions.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 namespace qv {
 namespace {
 
@@ -23,11 +26,27 @@ void maskTransparentPixels(const QImage& image, CIcon& icon) {
     }
 }
 
+/// The image, unless it has more pixels than a picture may have; one whose header tells its size is not even unpacked.
+QImage boundedImage(std::string_view bytes) {
+    constexpr int kBytesPerPixel = 4;
+    constexpr int kBitsOfMegabyte = 20;
+    const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(static_cast<int>(kMostPicturePixels * kBytesPerPixel >> kBitsOfMegabyte));
+    if (const QSize size = reader.size();
+        size.isValid() && std::int64_t{size.width()} * size.height() > kMostPicturePixels)
+        return {};
+    return reader.read();
+}
+
 } // namespace
 
 CIcon QtImageDecoder::decode(std::string_view bytes) const {
-    const QImage image = QImage::fromData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (image.isNull())
+    const QImage image = boundedImage(bytes);
+    if (image.isNull() || std::int64_t{image.width()} * image.height() > kMostPicturePixels)
         return {};
     CIcon icon{fromQt(image), std::nullopt};
     if (image.hasAlphaChannel())

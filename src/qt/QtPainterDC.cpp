@@ -89,7 +89,7 @@ void QtPainterDC::textOut(POINT origin, StringView line) {
     painter.setFont(toQt(font().logFont()));
     painter.setPen(toQColor(textColor()));
     painter.translate(toQt(origin));
-    painter.rotate(-font().logFont().lfEscapement / tenthsPerDegree);
+    painter.rotate(-(font().logFont().lfEscapement / tenthsPerDegree));
     painter.drawText(0, font().ascent(), toQt(line));
     painter.restore();
 }

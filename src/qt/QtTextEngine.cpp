@@ -99,7 +99,7 @@ TextMask QtTextEngine::rasterize(const LOGFONTW& font, StringView text, const RE
     const QFont qtFont = toQt(font);
     const QFontMetrics metrics(qtFont);
     const QString line = toQt(text);
-    const QTransform turn = QTransform().rotate(-font.lfEscapement / escapementUnitsPerDegree);
+    const QTransform turn = QTransform().rotate(-(font.lfEscapement / escapementUnitsPerDegree));
     const RECT ink = fromQt(turn.mapRect(inkBox(metrics, line)).toAlignedRect());
     if (!ink.intersects(wanted))
         return {};

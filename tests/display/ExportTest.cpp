@@ -198,6 +198,12 @@ TEST_F(Export, ImageMapWithoutLinksIsTheImageAlone) {
     ASSERT_EQ(display.saveImageMap(folder.file("a&b.jpg"), text, 0, 0, false, nullptr, 80, u"", u"", u"", false),
               QVEExportResult::Written);
     EXPECT_EQ(html(text), "<p><img src=\"a&amp;b.jpg\">\r\n");
+    // Only a slash separates folders: a backslash is part of the name.
+    text.clear();
+    ASSERT_EQ(
+        display.saveImageMap(folder.file("back\\slash.jpg"), text, 0, 0, false, nullptr, 80, u"", u"", u"", false),
+        QVEExportResult::Written);
+    EXPECT_EQ(html(text), "<img src=\"back\\slash.jpg\">\r\n");
 }
 
 TEST_F(Export, ImageMapLinksObjectsOnTopFirstAndEscapesTheirTexts) {

@@ -38,6 +38,8 @@ TEST(CommandLine, SaysWhyItCannotExportAndFails) {
         {{"--export", missing + "/sample.pdf"}, "cannot write " + missing + "/sample.pdf"},
         {{missing + "/diagram.qvg", "--export", (folder.path() / "sample.bmp").string()},
          "diagram.qvg cannot be opened"},
+        {{"one.qvg", "two.qvg"}, "one file at most"},
+        {{"--bogus"}, "Unknown option 'bogus'"},
     };
     for (const auto& [arguments, message] : cases) {
         const ProgramRun run = qvedit(arguments);
@@ -45,6 +47,24 @@ TEST(CommandLine, SaysWhyItCannotExportAndFails) {
         EXPECT_THAT(run.output, HasSubstr(message));
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "sample.bmp"));
+}
+
+TEST(CommandLine, EveryProgramAnswersHelpWithItsUsageAndRefusesAnUnknownOption) {
+    const TemporaryFolder folder;
+    for (const char* program : {QV_QVEDIT, QV_QVSCRIPT, QV_QVREFERENCE}) {
+        // Run in the empty folder, so that a program that takes an option for a file name is seen to make one.
+        const auto inFolder = [&](const char* argument) {
+            return runProgram("env", {"-C", folder.path().string(), "QT_QPA_PLATFORM=offscreen", program, argument},
+                              true);
+        };
+        const ProgramRun help = inFolder("--help");
+        EXPECT_EQ(help.status, 0) << program;
+        EXPECT_THAT(help.output, testing::ContainsRegex("[Uu]sage: ")) << program;
+        const ProgramRun bogus = inFolder("--bogus");
+        EXPECT_NE(bogus.status, 0) << program;
+        EXPECT_THAT(bogus.output, testing::ContainsRegex("[Uu]nknown option.*bogus")) << program;
+        EXPECT_EQ(folder.fileCount(), 0) << program;
+    }
 }
 
 } // namespace

@@ -81,6 +81,12 @@ TEST(ScriptHost, GivesTheDisplaysToolsExportPreferencesAndRangeModelAndAClipboar
         assert(host.saveAsJPEG(folder .. "/d.jpg") == 0)
         assert(host.saveAsEnhMetafile(folder .. "/d.emf", 0, 0, false, "two nodes") == 0)
         assert(host.saveAsBitmap(folder .. "/none.bmp", 0, 0, true) == 3)
+        for _, export in ipairs{host.saveAsBitmap, host.saveAsJPEG, host.saveAsEnhMetafile, host.saveImageMap} do
+            for _, size in ipairs{4294967301, -4294967291, math.mininteger} do
+                local ok, failure = pcall(export, folder .. "/wide.bmp", size, size)
+                assert(not ok and tostring(failure):find("out of range"), tostring(failure))
+            end
+        end
         node.url = "example.com"
         local result, html = host.saveImageMap(folder .. "/d.jpg")
         assert(result == 0 and html:find('href="http://example.com"', 1, true), html)

@@ -1,7 +1,9 @@
 #include "support/FullDisk.h"
 #include "support/TemporaryFolder.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace qv {
 namespace {
@@ -51,6 +53,32 @@ TEST(Files, RefuseWhatIsNoRegularFile) {
         EXPECT_FALSE(readWholeFile(path)) << path;
     }
     EXPECT_FALSE(readWholeFile("/dev/zero"));
+}
+
+TEST(Files, ReadWholeOnlyWhatFitsTheirBoundAndNeverWaitOnAPipe) {
+    const TemporaryFolder folder;
+    const fs::path huge = folder.path() / "huge";
+    const fs::path pipe = folder.path() / "pipe";
+    { std::ofstream{huge}; }
+    fs::resize_file(huge, kMostFileBytes + 1); // sparse: it takes no room on the disk
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    struct Case {
+        fs::path path;
+        std::errc reason;
+    };
+    for (const auto& [path, reason] : {Case{huge, std::errc::file_too_large}, Case{pipe, std::errc::not_supported},
+                                       Case{folder.path(), std::errc::is_a_directory},
+                                       Case{folder.path() / "missing", std::errc::no_such_file_or_directory}}) {
+        std::error_code why;
+        EXPECT_FALSE(readWholeFile(path, why)) << path;
+        EXPECT_EQ(why, reason) << path;
+    }
+    const String small = folder.write("small", "12345");
+    std::error_code why;
+    EXPECT_EQ(readWholeFile(toPath(small), why, 5), "12345");
+    EXPECT_FALSE(why);
+    EXPECT_FALSE(readWholeFile(toPath(small), why, 4));
+    EXPECT_EQ(why, std::errc::file_too_large);
 }
 
 } // namespace

@@ -249,7 +249,7 @@ void QVEPrintHelper::calculateCaptionRect() {
 void QVEPrintHelper::calculateLayout() {
     m_pageArea = m_drawRect;
     if (printBorder())
-        m_pageArea = m_pageArea.inflated(-printerPixels(borderWidth()));
+        m_pageArea = m_pageArea.inflated(saturatedDifference(0, printerPixels(borderWidth())));
 
     // The window of a display: one sheet, with the window's proportions.
     if (logicalPrintRect() && !printSelected()) {

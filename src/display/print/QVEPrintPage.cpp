@@ -95,6 +95,11 @@ String dateText(const SYSTEMTIME& time) {
     return toString(time.wMonth) + u"/" + toString(time.wDay) + u"/" + toString(time.wYear);
 }
 
+/// How far inside a rectangle the centre of a line of that width lies, so that the line stays within it.
+std::int64_t halfLineInset(LONG width) {
+    return (std::int64_t{width} - 1) / 2 + 1;
+}
+
 } // namespace
 
 void QVEPrintHelper::onPrint(CDC* dc, CPrintInfo* info) {
@@ -162,8 +167,8 @@ void QVEPrintHelper::drawLine(POINT from, POINT to) {
 /// Only the outer sides of the grid get a border, so that it runs round the whole poster.
 void QVEPrintHelper::drawBorder() {
     const LONG width = printerPixels(borderWidth());
-    const LONG inset = (width - 1) / 2 + 1;
-    const RECT line = m_drawRect.inflated(-inset);
+    const LONG inset = saturate(halfLineInset(width));
+    const RECT line = m_drawRect.inflated(saturatedDifference(0, inset));
     const ScopedTools tools(*m_pDC, geometricPen(width, borderColor()), CBrush{borderColor()});
     if (m_currentColumn == 1)
         drawLine({line.left, line.top}, {line.left, line.bottom});
@@ -179,8 +184,8 @@ void QVEPrintHelper::drawBorder() {
 void QVEPrintHelper::drawCropMarks() {
     const LONG borderLine = printerPixels(borderWidth());
     const LONG width = printerPixels(cropMarkWidth());
-    const LONG inset = borderLine - ((width - 1) / 2 + 1);
-    const RECT line = m_drawRect.inflated(-inset);
+    const LONG inset = saturate(borderLine - halfLineInset(width));
+    const RECT line = m_drawRect.inflated(saturatedDifference(0, inset));
     const ScopedTools tools(*m_pDC, geometricPen(width, cropMarkColor()), CBrush{cropMarkColor()});
     if (m_currentColumn != 1)
         drawCropMark({line.left, line.top}, {line.left, line.bottom});
@@ -230,16 +235,17 @@ void QVEPrintHelper::drawPageNumber(QVEPageSide side) {
     const String text = u"[ " + toString(m_currentRow) + u", " + toString(m_currentColumn) + u" ] - " +
                         String(loadString(pageMarkLetter(side)));
     const SIZE extent = font.textExtent(text);
-    const LONG reach =
-        printerPixels(borderWidth()) - printerPixels(borderPageNumberSpacing()) - printerPixels(cropMarkWidth());
-    const LONG middleX = m_drawRect.center().x - extent.cx / 2;
-    const LONG middleY = m_drawRect.center().y - extent.cx / 2;
+    // In 64 bits, since each length may be as long as a coordinate.
+    const std::int64_t reach = std::int64_t{printerPixels(borderWidth())} - printerPixels(borderPageNumberSpacing()) -
+                               printerPixels(cropMarkWidth());
+    const LONG middleX = saturate(std::int64_t{m_drawRect.center().x} - extent.cx / 2);
+    const LONG middleY = saturate(std::int64_t{m_drawRect.center().y} - extent.cx / 2);
     POINT anchor;
     switch (side) {
-    case QVEPageSide::Left: anchor = {m_drawRect.left + reach, middleY}; break;
-    case QVEPageSide::Right: anchor = {m_drawRect.right - reach + extent.cy, middleY}; break;
-    case QVEPageSide::Top: anchor = {middleX, m_drawRect.top - extent.cy + reach}; break;
-    case QVEPageSide::Bottom: anchor = {middleX, m_drawRect.bottom - reach}; break;
+    case QVEPageSide::Left: anchor = {saturate(m_drawRect.left + reach), middleY}; break;
+    case QVEPageSide::Right: anchor = {saturate(m_drawRect.right - reach + extent.cy), middleY}; break;
+    case QVEPageSide::Top: anchor = {middleX, saturate(m_drawRect.top + (reach - extent.cy))}; break;
+    case QVEPageSide::Bottom: anchor = {middleX, saturate(m_drawRect.bottom - reach)}; break;
     }
     m_pDC->drawText(text, RECT::at(anchor, extent), DT_CENTER | DT_NOCLIP);
 }

@@ -11,14 +11,16 @@
 #include "platform/Desktop.h"
 #include "platform/Files.h"
 
+#include <limits>
+
 namespace qv {
 namespace {
 
 constexpr StringView kNoFactory = u"The graph manager has no factory.";
 
 String documentNameOf(StringView path) {
-    const StringView name = path.substr(path.find_last_of(u"/\\") + 1);
-    return String(name.substr(0, name.find(u'.')));
+    const String name = fromPath(toPath(path).filename());
+    return name.substr(0, name.find(u'.'));
 }
 
 std::filesystem::path folderOf(StringView path) {
@@ -26,9 +28,14 @@ std::filesystem::path folderOf(StringView path) {
     return std::filesystem::absolute(toPath(path), error).parent_path();
 }
 
-bool hasContents(StringView path) {
+/// Why the file cannot be loaded at all: it is missing, empty, too large or no file.
+std::optional<String> reasonToRefuse(StringView path) {
     QVTextFile file;
-    return file.open(path) && file.readLine(0).has_value();
+    if (file.open(path) && file.readLine(0))
+        return std::nullopt;
+    return file.result() == QVFileResult::CannotOpen && checkReadable(toPath(path)) == std::errc::file_too_large
+               ? file.error().reason
+               : String(u"The file is missing or empty.");
 }
 
 Ref<QVEResourceKey> newKeyFor(const QVOMLSection& section, QVEFactory& factory) {
@@ -69,7 +76,8 @@ QVFileResult QVEGraphManager::writeThroughLocalFile(StringView path) {
     const TemporaryFile local("qrv");
     if (const QVFileResult result = writeFile(fromPath(local.path()), &m_lastFileError); result != QVFileResult::Ok)
         return result;
-    const std::optional<std::string> bytes = readWholeFile(local.path());
+    // The library wrote it just now, and reads it back whatever its size.
+    const std::optional<std::string> bytes = readWholeFile(local.path(), std::numeric_limits<std::uintmax_t>::max());
     const std::error_code error = bytes ? writeWholeFile(toPath(path), *bytes) : make_error_code(std::errc::io_error);
     return error ? failWith(QVFileResult::CopyFailed, fromUtf8(error.message() + ".")) : QVFileResult::Ok;
 }
@@ -77,8 +85,8 @@ QVFileResult QVEGraphManager::writeThroughLocalFile(StringView path) {
 QVFileResult QVEGraphManager::load(StringView path, bool showPictureErrors) {
     if (!factory())
         return failWith(QVFileResult::CannotOpen, kNoFactory);
-    if (!hasContents(path))
-        return failWith(QVFileResult::CannotOpen, u"The file is missing or empty.");
+    if (const std::optional<String> refusal = reasonToRefuse(path))
+        return failWith(QVFileResult::CannotOpen, *refusal);
     const Ref<QVEGraphManager> self = this;
     const WaitCursor waitCursor;
     factory()->showPictureErrors(showPictureErrors);

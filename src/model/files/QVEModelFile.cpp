@@ -47,7 +47,8 @@ bool takeNumbers(StringView& line, const std::array<LogFontField<T>, count>& fie
         const std::optional<std::int64_t> number = parseInteger(trimmed(takeUntil(line, u';')));
         if (!number)
             return false;
-        font.*field.member = static_cast<T>(*number);
+        // A whole number past 32 bits saturates, as coordinates do.
+        font.*field.member = static_cast<T>(saturate(*number));
     }
     return true;
 }

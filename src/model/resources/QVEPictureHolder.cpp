@@ -12,11 +12,11 @@ namespace qv {
 namespace {
 
 constexpr SIZE kSizeWithoutPicture{40, 40};
-constexpr StringView kCannotOpen = u"Unable to open the picture file %1.";
+constexpr StringView kCannotOpen = u"Unable to open the picture file %1. %2";
 constexpr StringView kCannotLoad = u"The file %1 holds no picture that can be loaded.";
 
-void warn(StringView message, StringView subject) {
-    Desktop::current().showWarning(replaceAll(message, u"%1", subject));
+void warn(StringView message, StringView subject, StringView reason = {}) {
+    Desktop::current().showWarning(replaceAll(replaceAll(message, u"%1", subject), u"%2", reason));
 }
 
 } // namespace
@@ -42,7 +42,7 @@ void QVEPictureHolder::loadFromResource(LONG resourceID) {
         if (bytes.empty())
             bytes = ModuleInstance::findResource(type, static_cast<WORD>(resourceID));
     }
-    m_pPicture = loadPicture(bytes);
+    m_pPicture = loadPicture(std::string(bytes));
     if (!m_pPicture)
         warn(loadString(StringId::PictureResourceMissing), toString(resourceID));
 }
@@ -50,10 +50,11 @@ void QVEPictureHolder::loadFromResource(LONG resourceID) {
 void QVEPictureHolder::loadFromFile(StringView path, bool reportErrors) {
     if (path.empty())
         return;
-    const std::optional<std::string> bytes = readWholeFile(toPath(path));
-    m_pPicture = bytes ? loadPicture(*bytes) : nullptr;
+    std::error_code why;
+    std::optional<std::string> bytes = readWholeFile(toPath(path), why);
+    m_pPicture = bytes ? loadPicture(std::move(*bytes)) : nullptr;
     if (!m_pPicture && reportErrors)
-        warn(bytes ? kCannotLoad : kCannotOpen, path);
+        warn(bytes ? kCannotLoad : kCannotOpen, path, fromUtf8(describeReadFailure(why)));
 }
 
 SIZE QVEPictureHolder::size() const {

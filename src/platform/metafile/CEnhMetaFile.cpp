@@ -58,11 +58,15 @@ std::optional<Frame> checkFrame(std::string_view bytes) {
 
 } // namespace
 
-HENHMETAFILE CEnhMetaFile::fromBytes(std::string bytes) {
+HENHMETAFILE CEnhMetaFile::takeBytes(std::string& bytes) {
     const std::optional<Frame> frame = checkFrame(bytes);
     if (!frame)
         return nullptr;
-    bytes.resize(ByteReader(bytes).get<DWORD>(kBytesAt));
+    // What follows the final record is no part of the picture, and is not kept either.
+    if (const DWORD length = ByteReader(bytes).get<DWORD>(kBytesAt); length < bytes.size()) {
+        bytes.resize(length);
+        bytes.shrink_to_fit();
+    }
     return HENHMETAFILE(new CEnhMetaFile(std::move(bytes), frame->bounds, frame->records));
 }
 

@@ -20,7 +20,9 @@ using HENHMETAFILE = std::shared_ptr<const CEnhMetaFile>;
 class CEnhMetaFile {
 public:
     /// Null for bytes that are no whole metafile: a wrong header, a record that leaves the bytes, no final record.
-    static HENHMETAFILE fromBytes(std::string bytes);
+    static HENHMETAFILE fromBytes(std::string bytes) { return takeBytes(bytes); }
+    /// The same without a copy: it takes the bytes over when they hold a metafile, and leaves them alone otherwise.
+    static HENHMETAFILE takeBytes(std::string& bytes);
 
     const std::string& bytes() const { return m_bytes; }
     /// The rectangle in device pixels that the records draw in; its right and bottom edges lie outside.

@@ -113,8 +113,8 @@ ComPtr<IPictureDisp> createPicture(const HICON& icon) {
     return icon ? createRasterPicture(HBITMAP(icon, &icon->bitmap), icon->maskColor) : nullptr;
 }
 
-ComPtr<IPictureDisp> loadPicture(std::string_view bytes) {
-    if (HENHMETAFILE metafile = CEnhMetaFile::fromBytes(std::string(bytes)))
+ComPtr<IPictureDisp> loadPicture(std::string bytes) {
+    if (HENHMETAFILE metafile = CEnhMetaFile::takeBytes(bytes))
         return createPicture(std::move(metafile));
     if (HMETAFILE metafile = CWinMetaFile::fromBytes(bytes))
         return createPicture(std::move(metafile));

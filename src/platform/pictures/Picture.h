@@ -6,8 +6,10 @@
 #include "platform/com/ComPtr.h"
 #include "platform/metafile/CWinMetaFile.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -43,9 +45,12 @@ ComPtr<IPictureDisp> createPicture(HBITMAP bitmap);
 ComPtr<IPictureDisp> createPicture(const HICON& icon);
 ComPtr<IPictureDisp> createPicture(HENHMETAFILE metafile);
 ComPtr<IPictureDisp> createPicture(HMETAFILE metafile);
-/// The picture in the bytes of a file: an enhanced or a Windows metafile, or an image; null when they hold none that
-/// can be read.
-ComPtr<IPictureDisp> loadPicture(std::string_view bytes);
+/// The most pixels that an image may have, so that a small file cannot unpack into more memory than the machine has.
+inline constexpr std::int64_t kMostPicturePixels = std::int64_t{1} << 25;
+
+/// The picture in the bytes of a file, which it takes over: an enhanced or a Windows metafile, or an image; null when
+/// they hold none that can be read.
+ComPtr<IPictureDisp> loadPicture(std::string bytes);
 /// The Windows metafile that a picture of this library draws; null for every other picture.
 HMETAFILE winMetaFileOf(const IPictureDisp& picture);
 
@@ -57,7 +62,8 @@ public:
     ImageDecoder& operator=(const ImageDecoder&) = delete;
     virtual ~ImageDecoder();
 
-    /// An empty bitmap for what is no image.
+    /// An empty bitmap for what is no image, and for an image of more than `kMostPicturePixels`, which is never
+    /// unpacked.
     virtual CIcon decode(std::string_view bytes) const = 0;
 
 private:

@@ -12,6 +12,10 @@
 namespace qv {
 namespace {
 
+/// The largest id that a file keeps: the count of ids goes on from there, and a larger one, which would leave the
+/// objects made afterwards too little room, is given anew.
+constexpr LONG kLargestIdOfAFile = LONG{1} << 30;
+
 /// Calls `visit` with a node, an edge or a label, and then with its labels and connectors.
 template <class Visitor>
 void forObjectAndParts(QVGraphObject& object, Visitor visit) {
@@ -62,7 +66,7 @@ void QVGraphStructure::giveIds(QVGraphObject& object) {
 
 void QVGraphStructure::giveMissingIds(QVDGraphManager& manager, LONG lastReadId) {
     if (lastReadId > 0)
-        manager.m_lastId = lastReadId;
+        manager.m_lastId = std::min(lastReadId, kLargestIdOfAFile);
     const LONG limit = manager.m_lastId;
     std::unordered_set<LONG> taken;
     const auto check = [&](QVGraphObject& object) {

@@ -29,7 +29,8 @@ public:
     /// Numbers an object with its labels and connectors, when it has a manager.
     static void giveIds(QVGraphObject& object);
     /// After a file has been read, from whose ids the manager's count of them goes on: an object that the file gave no
-    /// id, or one that another object has too, gets a new one.
+    /// id, one that another object has too, or one so large that too few would be left for new objects, gets a new
+    /// one.
     static void giveMissingIds(QVDGraphManager& manager, LONG lastReadId);
     /// Tells the object's graph that it leaves, with its labels and connectors.
     static void announceLeaving(QVGraphObject& object);

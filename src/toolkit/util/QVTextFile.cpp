@@ -1,5 +1,7 @@
 #include "toolkit/util/QVTextFile.h"
 
+#include "platform/Files.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -12,8 +14,9 @@ QVTextFile::~QVTextFile() = default;
 bool QVTextFile::open(StringView path) {
     restart();
     close();
-    std::error_code missing;
-    if (std::filesystem::is_regular_file(toPath(path), missing))
+    if (const std::error_code why = checkReadable(toPath(path)); why == std::errc::file_too_large)
+        fail(QVFileResult::CannotOpen, fromUtf8(describeReadFailure(why)));
+    else if (!why)
         m_pStream = std::make_unique<std::ifstream>(toPath(path), std::ios::binary);
     if (!m_pStream || !*m_pStream)
         fail(QVFileResult::CannotOpen, u"The file cannot be opened.");
@@ -30,8 +33,26 @@ void QVTextFile::close() {
 }
 
 std::optional<String> QVTextFile::readLine(std::size_t maxLength) {
+    // A character of UTF-16 takes at most three bytes, and one more character's worth keeps a cut one out of the
+    // result; the rest of a long line is passed over unread.
+    constexpr std::size_t kMostBytesPerCharacter = 3;
+    const std::size_t bytesToKeep = maxLength < String::npos / kMostBytesPerCharacter - 1
+                                        ? (maxLength + 1) * kMostBytesPerCharacter
+                                        : std::string::npos;
+    if (!m_pStream)
+        return std::nullopt;
     std::string bytes;
-    if (!m_pStream || !std::getline(*m_pStream, bytes))
+    std::streambuf& source = *m_pStream->rdbuf();
+    std::size_t length = 0;
+    for (int c = source.sbumpc(); c != std::char_traits<char>::eof(); c = source.sbumpc(), ++length) {
+        if (c == '\n') {
+            ++length;
+            break;
+        }
+        if (bytes.size() < bytesToKeep)
+            bytes.push_back(static_cast<char>(c));
+    }
+    if (length == 0)
         return std::nullopt;
     lineNumber(lineNumber() + 1);
     if (bytes.ends_with('\r'))

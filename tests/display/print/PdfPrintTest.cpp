@@ -6,10 +6,21 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include <limits>
+
 namespace qv {
 namespace {
 
-using PdfPrint = PrintFixture;
+struct PdfPrint : PrintFixture {
+    /// Prints what the display shows into a PDF file of A4 sheets, without a dialog when `direct`.
+    PrintResult printToPdf(const std::filesystem::path& file, bool direct = true) {
+        CPrintInfo info;
+        info.m_bDirect = direct;
+        info.printer = std::make_unique<PdfPrinter>(file, QPageSize(QPageSize::A4));
+        HelperView view(helper, &display, false);
+        return view.printDocument(info);
+    }
+};
 
 std::vector<std::string> pagesOf(const std::string& text) {
     std::vector<std::string> pages;
@@ -24,12 +35,7 @@ TEST_F(PdfPrint, WritesEverySheetAsAPageThatOthersRead) {
     helper.numberOfPageColumns(2);
     helper.numberOfPageRows(2);
     helper.caption(u"Sheet %PAGE% of %PAGECOUNT%");
-
-    CPrintInfo info;
-    info.m_bDirect = true;
-    info.printer = std::make_unique<PdfPrinter>(file, QPageSize(QPageSize::A4));
-    HelperView view(helper, &display, false);
-    ASSERT_EQ(view.printDocument(info), PrintResult::Printed);
+    ASSERT_EQ(printToPdf(file), PrintResult::Printed);
 
     EXPECT_EQ(pdfPageCount(file), 4);
     const std::optional<std::string> text = pdfText(file);
@@ -41,6 +47,16 @@ TEST_F(PdfPrint, WritesEverySheetAsAPageThatOthersRead) {
     }
     EXPECT_NE(pages[0].find("[ 1, 1 ] - B"), std::string::npos) << pages[0];
     EXPECT_NE(pages[3].find("[ 2, 2 ] - T"), std::string::npos) << pages[3];
+}
+
+TEST_F(PdfPrint, TurnsTheCaptionByAnyEscapement) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "turned.pdf";
+    LOGFONTW font = helper.captionFont();
+    font.lfEscapement = std::numeric_limits<LONG>::min();
+    helper.captionFont(font);
+    ASSERT_EQ(printToPdf(file), PrintResult::Printed);
+    EXPECT_EQ(pdfPageCount(file), 1);
 }
 
 TEST_F(PdfPrint, PrintsOnAQtPrinterWithinItsReach) {
@@ -69,11 +85,7 @@ TEST_F(PdfPrint, LeavesAnEarlierFileWholeWhenNothingIsPrinted) {
     const TemporaryFolder folder;
     const String earlier = folder.write("kept.pdf", "earlier");
     helper.numberOfPageColumns(70000);
-
-    CPrintInfo info;
-    info.printer = std::make_unique<PdfPrinter>(toPath(earlier), QPageSize(QPageSize::A4));
-    HelperView view(helper, &display, false);
-    EXPECT_EQ(view.printDocument(info), PrintResult::NothingPrinted);
+    EXPECT_EQ(printToPdf(toPath(earlier), false), PrintResult::NothingPrinted);
     EXPECT_EQ(folder.read("kept.pdf"), "earlier");
 }
 

@@ -2,6 +2,9 @@
 #include "support/Canvas.h"
 #include "support/TemporaryFolder.h"
 
+#include <cmath>
+#include <limits>
+
 namespace qv {
 namespace {
 
@@ -186,6 +189,23 @@ TEST_F(SheetDrawing, DrawsNoGraphWithoutRoomOrScale) {
     ASSERT_EQ(print(), PrintResult::Printed);
     EXPECT_EQ(graphPixels(), 0);
     EXPECT_TRUE(log.sheets.back().shows(u"Untitled"));
+}
+
+TEST_F(SheetDrawing, PrintsWithWidthsSpacingsAndTurnsAtTheEndsOfTheRange) {
+    withPixels = true;
+    helper.numberOfPageColumns(2);
+    LOGFONTW font = helper.captionFont();
+    font.lfEscapement = font.lfOrientation = std::numeric_limits<LONG>::min();
+    helper.captionFont(font);
+    helper.pageNumberFont(font);
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    for (const double length : {-kInfinity, -1e300, -2147483648.0, 2147483647.0, 1e300, kInfinity, std::nan("")}) {
+        helper.borderWidth(length);
+        helper.cropMarkWidth(-length);
+        helper.borderCaptionSpacing(length);
+        helper.borderPageNumberSpacing(-length);
+        EXPECT_EQ(print(), PrintResult::Printed) << length;
+    }
 }
 
 TEST_F(SheetDrawing, PrintsNothingWithoutAGraph) {

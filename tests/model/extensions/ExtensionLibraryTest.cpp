@@ -20,6 +20,7 @@
 
 #include <QImage>
 #include <dlfcn.h>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -41,6 +42,30 @@ bool isLoaded(const fs::path& file) {
     if (handle)
         ::dlclose(handle);
     return handle != nullptr;
+}
+
+/// A black and white PNG file of that size: small, though its pixels would fill much memory.
+std::string blackAndWhitePng(std::uint32_t width, std::uint32_t height) {
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const auto chunk = [&](std::string_view type, const QByteArray& data) {
+        std::string body = std::string(type) + data.toStdString();
+        std::uint32_t crc = 0xFFFFFFFF;
+        for (const char byte : body) {
+            crc ^= static_cast<unsigned char>(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = crc & 1 ? 0xEDB88320 ^ (crc >> 1) : crc >> 1;
+        }
+        return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(~crc);
+    };
+    const QByteArray header =
+        QByteArray::fromStdString(bigEndian(width) + bigEndian(height) + std::string{1, 0, 0, 0, 0});
+    // Each row: the filter byte, then one bit for each pixel. The zlib stream follows the length that Qt puts in front.
+    const QByteArray rows(static_cast<qsizetype>((1 + (width + 7) / 8) * std::size_t{height}), '\0');
+    return std::string("\x89PNG\r\n\x1a\n") + chunk("IHDR", header) + chunk("IDAT", qCompress(rows).mid(4)) +
+           chunk("IEND", {});
 }
 
 /// The colour inside the first node, above its name, as the graph draws it.
@@ -168,16 +193,36 @@ TEST_F(ExtensionLibrary, PicturesTravelWithTheirGraphFileAndKeepTheirNamesWhenMi
     ASSERT_EQ(moved->load(folder.file("moved/stamped.qvg")), QVFileResult::Ok);
     EXPECT_EQ(colorInFirstNode(*moved->currentGraph()), kStampColor);
 
-    fs::remove(folder.path() / "moved" / "stamp.png");
-    for (const bool showErrors : {false, true}) {
-        const WarningLog warnings;
-        const Ref<QVEGraphManager> reader = newReader(*newFactory());
-        ASSERT_EQ(reader->load(folder.file("moved/stamped.qvg"), showErrors), QVFileResult::Ok);
-        ASSERT_EQ(warnings.messages.size(), showErrors ? 1U : 0U);
-        if (showErrors) {
-            EXPECT_THAT(warnings.messages[0], HasSubstr("stamp.png"));
+    // A picture that is missing or too large leaves its node without it, and the rest loads.
+    const fs::path picture = folder.path() / "moved" / "stamp.png";
+    struct Picture {
+        const char* kind;
+        std::function<void()> make;
+        const char* reason;
+    };
+    constexpr std::uintmax_t kSixtyFourGigabytes = std::uintmax_t{1} << 36;
+    const Picture pictures[] = {
+        {"missing", [&] { fs::remove_all(picture); }, "No such file"},
+        {"huge", [&] { writeWholeFile(picture, ""), fs::resize_file(picture, kSixtyFourGigabytes); },
+         "larger than 256 MB"},
+        {"of too many pixels",
+         [&] { fs::remove_all(picture), writeWholeFile(picture, blackAndWhitePng(12000, 12000)); }, "holds no picture"},
+    };
+    for (const auto& [kind, makePicture, reason] : pictures) {
+        makePicture();
+        for (const bool showErrors : {false, true}) {
+            const WarningLog warnings;
+            const Ref<QVEGraphManager> reader = newReader(*newFactory());
+            ASSERT_EQ(reader->load(folder.file("moved/stamped.qvg"), showErrors), QVFileResult::Ok) << kind;
+            ASSERT_EQ(warnings.messages.size(), showErrors ? 1U : 0U) << kind;
+            if (showErrors) {
+                EXPECT_THAT(warnings.messages[0], HasSubstr("stamp.png")) << kind;
+                EXPECT_THAT(warnings.messages[0], HasSubstr(reason)) << kind;
+            }
+            EXPECT_EQ(reader->currentGraph()->nodes().count(), 1) << kind;
+            EXPECT_NE(colorInFirstNode(*reader->currentGraph()), kStampColor) << kind;
+            EXPECT_THAT(saved(*reader, "moved/resaved.qvg"), HasSubstr("filename: \"stamp.png\"")) << kind;
         }
-        EXPECT_THAT(saved(*reader, "moved/resaved.qvg"), HasSubstr("filename: \"stamp.png\""));
     }
 }
 

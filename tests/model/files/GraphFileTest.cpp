@@ -89,8 +89,10 @@ TEST_F(GraphFile, SavesWhatItLoadedByteForByte) {
 }
 
 TEST_F(GraphFile, NamesTheDocumentAfterTheFileUpToItsFirstDot) {
-    const std::pair<std::string_view, StringView> cases[] = {
-        {"plain", u"plain"}, {"two.dots.qvg", u"two"}, {"sub/inner.qvg", u"inner"}, {"sub\\back.qvg", u"back"}};
+    const std::pair<std::string_view, StringView> cases[] = {{"plain", u"plain"},
+                                                             {"two.dots.qvg", u"two"},
+                                                             {"sub/inner.qvg", u"inner"},
+                                                             {"back\\slash.qvg", u"back\\slash"}};
     std::filesystem::create_directory(folder.path() / "sub");
     for (const auto& [name, expected] : cases) {
         EXPECT_EQ(document->save(folder.file(name)), QVFileResult::Ok) << name;

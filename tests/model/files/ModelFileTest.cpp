@@ -9,6 +9,7 @@
 #include "views/QVENodeView.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace qv {
 namespace {
@@ -115,6 +116,16 @@ TEST_F(ModelFile, ReadsTheEditorsBlocks) {
     ASSERT_TRUE(label.nameFont());
     EXPECT_EQ(label.nameFont()->logFont().faceName(), u"Third face, whose name is much ");
     EXPECT_EQ(label.nameFont()->logFont().lfWeight, 700);
+}
+
+TEST_F(ModelFile, SaturatesAFontsNumbersPastThirtyTwoBits) {
+    std::string model(kModel);
+    model.replace(model.find("-16;0;0;0;700"), 13, "4294967296;0;-9223372036854775808;0;700");
+    ASSERT_EQ(manager->loadModelFile(folder.write("model.qvm", model)), QVFileResult::Ok);
+    const QVELabelView& label = *editorPart(manager->currentGraph()->edges().first()->labels().first())->labelView();
+    ASSERT_TRUE(label.nameFont());
+    EXPECT_EQ(label.nameFont()->logFont().lfHeight, std::numeric_limits<LONG>::max());
+    EXPECT_EQ(label.nameFont()->logFont().lfEscapement, std::numeric_limits<LONG>::min());
 }
 
 TEST_F(ModelFile, ChangesNothingWhenTheFileIsRefused) {

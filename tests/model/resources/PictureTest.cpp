@@ -17,6 +17,7 @@
 #include <QImage>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace qv {
 namespace {
@@ -150,10 +151,20 @@ TEST_F(Pictures, ThatCannotBeLoadedAreReportedAsAskedAndDrawNothing) {
     acquire(*makeRef<QVEPictureKey>(factory.get(), StringView(folder.file("lost.png"))));
     acquire(*makeRef<QVEPictureKey>(factory.get(), StringView(folder.write("bad.png", "no picture"))));
     acquire(*makeRef<QVEPictureKey>(factory.get(), LONG{kPictureResource + 1}));
-    ASSERT_EQ(warnings.messages.size(), 3U);
-    EXPECT_THAT(warnings.messages[0], HasSubstr("lost.png"));
+    ASSERT_EQ(::mkfifo(toPath(folder.file("pipe.png")).c_str(), 0600), 0);
+    std::filesystem::create_directory(toPath(folder.file("folder.png")));
+    for (const String& special : {folder.file("pipe.png"), folder.file("folder.png"), String(u"/dev/zero")}) {
+        const Ref<QVEPictureHolder> holder = acquire(*makeRef<QVEPictureKey>(factory.get(), StringView(special)));
+        EXPECT_FALSE(holder->isLoaded());
+        EXPECT_EQ(holder->size(), (SIZE{40, 40}));
+    }
+    ASSERT_EQ(warnings.messages.size(), 6U);
+    EXPECT_THAT(warnings.messages[0], HasSubstr("lost.png. No such file"));
     EXPECT_THAT(warnings.messages[1], HasSubstr("bad.png"));
     EXPECT_THAT(warnings.messages[2], HasSubstr("78"));
+    EXPECT_THAT(warnings.messages[3], HasSubstr("pipe.png. It is no regular file."));
+    EXPECT_THAT(warnings.messages[4], HasSubstr("folder.png. It is a folder."));
+    EXPECT_THAT(warnings.messages[5], HasSubstr("/dev/zero. It is no regular file."));
 }
 
 /// The picture of `pictureBytes` drawn as records, at half its size.

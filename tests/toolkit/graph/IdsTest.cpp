@@ -53,5 +53,24 @@ TEST_F(Ids, FileWithoutIdsOrWithRepeatedOnesGivesEachObjectItsOwn) {
     EXPECT_GT(graph.newNode()->id(), *ids.rbegin());
 }
 
+TEST_F(Ids, StayUniqueAfterAFileWhoseIdsReachTheEndOfTheRange) {
+    for (const char* largest : {"2147483647", "4294967295", "2147483000", "1073741825"}) {
+        const std::string text = std::string("QVOML 1\ngraphmanager #1 {\nlastId: ") + largest +
+                                 "\ngraph #2 {\nid: 7\nnode #3 {\nid: " + largest + "\n}\nnode #4 {\nid: 9\n}\n}\n}\n";
+        const Ref<QVDGraphManager> loaded = factory->newGraphManager();
+        ASSERT_EQ(QVDGraphFile().readText(text, *loaded, *factory->newGrammar()), QVFileResult::Ok) << largest;
+        QVDGraph& graph = *loaded->currentGraph();
+        EXPECT_EQ(graph.nodes().last()->id(), 9) << "an id with room after it stays";
+        for (int added = 0; added < 3; ++added)
+            graph.newNode();
+        std::set<LONG> ids{graph.id()};
+        for (const QVDNode* node : graph.nodes())
+            ids.insert(node->id());
+        EXPECT_EQ(ids.size(), 6U) << largest;
+        EXPECT_GT(*ids.begin(), 0) << largest;
+        EXPECT_EQ(findInconsistency(*loaded), "") << largest;
+    }
+}
+
 } // namespace
 } // namespace qv

@@ -212,7 +212,7 @@ TEST_F(OMLFile, NamesTheLineAtFault) {
         {"box #1 {\nlid #2 {\n}\n}", 3},
         {"box #1 {\nscale: \"big\"\n}", 3},
         {"box #1 {\nscale: thrice\n}", 3},
-        {"box #1 {\nx: 4294967296\n}", 3},
+
         {"box #1 {\nx: \"open\n}", 3},
         {"box #1 {\nx: \"\\u12\"\n}", 3},
         {"box #1 {\nx: 1 2\n}", 3},
@@ -224,6 +224,23 @@ TEST_F(OMLFile, NamesTheLineAtFault) {
         EXPECT_EQ(file.error().line, line) << lines;
         EXPECT_FALSE(file.error().reason.empty());
     }
+}
+
+TEST_F(OMLFile, RefusesAWholeNumberPastThirtyTwoBitsAndARealPastTheDoubles) {
+    for (const char* number : {"4294967296", "-2147483649", "9223372036854775808", "-9223372036854775809",
+                               "99999999999999999999999", "1e999", "-1e999"}) {
+        EXPECT_EQ(read("box #1 {\nx: " + std::string(number) + "\n}"), QVFileResult::Malformed) << number;
+        EXPECT_EQ(file.error().line, 3) << number;
+        EXPECT_EQ(file.error().reason, u"\"x\" has a number out of range.") << number;
+    }
+    // At the ends of the range, and infinities, which the writer writes.
+    ASSERT_EQ(read("box #1 {\nview {\na: 4294967295\nb: -2147483648\nc: -inf\nd: 1.7976931348623157e308\n}\n}"),
+              QVFileResult::Ok);
+    const std::vector<Property> expected = {{u"a", LONG{-1}},
+                                            {u"b", std::numeric_limits<LONG>::min()},
+                                            {u"c", -std::numeric_limits<double>::infinity()},
+                                            {u"d", std::numeric_limits<double>::max()}};
+    EXPECT_EQ(loaded.properties, expected);
 }
 
 TEST_F(OMLFile, RefusesEveryTruncation) {

@@ -22,6 +22,8 @@ TEST(TextFile, ReadsLinesOfEitherEndingAndCutsThem) {
 
     file.openText("abcdef\nab");
     EXPECT_THAT(linesOf(file, 3), testing::ElementsAre(u"abc", u"ab"));
+    file.openText("\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\n\xC3\xA9\xC3\xA9\xC3\xA9\nend");
+    EXPECT_THAT(linesOf(file, 2), testing::ElementsAre(u"€€", u"éé", u"en"));
 }
 
 TEST(TextFile, OpensOnlyARegularFile) {
@@ -32,6 +34,11 @@ TEST(TextFile, OpensOnlyARegularFile) {
         EXPECT_EQ(file.result(), QVFileResult::CannotOpen);
         EXPECT_EQ(file.readLine(), std::nullopt);
     }
+    // Too large a file is refused before a byte of it is read, and says so.
+    const String huge = folder.write("huge", "");
+    std::filesystem::resize_file(toPath(huge), kMostFileBytes + 1);
+    EXPECT_FALSE(file.open(huge));
+    EXPECT_THAT(toUtf8(file.error().reason), testing::HasSubstr("larger than 256 MB."));
 }
 
 } // namespace

@@ -29,6 +29,14 @@ bool isNumber(std::string_view text, Number& number, Base... base) {
     return takeNumber(text, number, base...) && text.empty();
 }
 
+/// How the whole text reads as a number of the type: as one (no error), as one beyond the type's range, or not.
+template <class Number>
+std::errc readWhole(std::string_view text, Number& number) {
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return stop == end ? error : std::errc::invalid_argument;
+}
+
 void appendUtf8(String& text, std::string_view bytes) {
     if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; })) {
         text += fromUtf8(bytes);
@@ -74,8 +82,10 @@ QVOMLLine::Kind QVOMLLine::parseValue() {
     m_attribute.m_valueType = QVOMLValueType::String;
     if (m_rest.starts_with('"'))
         return takeQuoted(m_attribute.m_string) ? Kind::Field : Kind::Malformed;
-    if (parseNumber())
-        return Kind::Field;
+    if (const Number number = parseNumber(); number != Number::None) {
+        m_rest = {};
+        return number == Number::InRange ? Kind::Field : Kind::OutOfRange;
+    }
     return takeWord(m_attribute.m_string) ? Kind::WordField : Kind::Malformed;
 }
 
@@ -85,21 +95,26 @@ QVOMLLine::Kind QVOMLLine::parseBlockOpening() {
     return takeCharacter('{') ? Kind::Section : Kind::Malformed;
 }
 
-bool QVOMLLine::parseNumber() {
-    if (std::int64_t integer = 0; isNumber(m_rest, integer)) {
+/// An integer holds 32 bits, signed or not, so that 4294967295 is read as -1. A real is any that the writer writes,
+/// infinities among them; whoever turns it into a whole number saturates.
+QVOMLLine::Number QVOMLLine::parseNumber() {
+    std::int64_t integer = 0;
+    double real = 0;
+    if (const std::errc asInteger = readWhole(m_rest, integer); asInteger == std::errc{}) {
         if (integer < std::numeric_limits<LONG>::min() || integer > std::numeric_limits<DWORD>::max())
-            return false;
+            return Number::OutOfRange;
         m_attribute.m_valueType = QVOMLValueType::Integer;
         m_attribute.m_integer = static_cast<LONG>(integer);
         m_attribute.m_real = static_cast<double>(integer);
-    } else if (double real = 0; isNumber(m_rest, real)) {
+    } else if (asInteger == std::errc::result_out_of_range) {
+        return Number::OutOfRange;
+    } else if (const std::errc asReal = readWhole(m_rest, real); asReal == std::errc{}) {
         m_attribute.m_valueType = QVOMLValueType::Real;
         m_attribute.m_real = real;
     } else {
-        return false;
+        return asReal == std::errc::invalid_argument ? Number::None : Number::OutOfRange;
     }
-    m_rest = {};
-    return true;
+    return Number::InRange;
 }
 
 bool QVOMLLine::takeWord(String& word) {

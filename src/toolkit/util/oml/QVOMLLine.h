@@ -15,6 +15,7 @@ public:
         Object,    ///< name #number {
         End,       ///< }
         Malformed,
+        OutOfRange, ///< name: a number that no field holds, such as 4294967296 or 1e999
     };
 
     /// Takes the first line off a text.
@@ -30,7 +31,9 @@ public:
 private:
     Kind parseValue();
     Kind parseBlockOpening();
-    bool parseNumber();
+    /// Whether the rest of the line is a number, and one that a field can hold.
+    enum class Number { None, InRange, OutOfRange };
+    Number parseNumber();
     bool takeWord(String& word);
     bool takeQuoted(String& text);
     bool takeEscape(String& text);

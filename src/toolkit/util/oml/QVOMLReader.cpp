@@ -46,6 +46,7 @@ void QVOMLReader::readLine() {
     case QVOMLLine::Kind::Object: return m_blocks.empty() ? openTopObject() : openHeldObject();
     case QVOMLLine::Kind::End: return closeBlock();
     case QVOMLLine::Kind::Malformed: return m_file.reject(u"The line cannot be understood.");
+    case QVOMLLine::Kind::OutOfRange: return rejectAbout(m_line.attribute().name(), u"has a number out of range.");
     }
 }
 
