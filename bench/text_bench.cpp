@@ -11,6 +11,7 @@
 #include "qt/QtPlatform.h"
 #include "views/NameText.h"
 
+#include "Arguments.h"
 #include "Timing.h"
 
 #include <QGuiApplication>
@@ -79,16 +80,17 @@ void measureKind(const Kind& kind, std::size_t length) {
 } // namespace
 
 int main(int argc, char** argv) {
+    constexpr const char* kUsage = "text_bench [MILLIONS]";
+    if (argc == 2 && asksForHelp(argv[1]))
+        endWithUsage(kUsage, true);
+    const double millions = argc == 2 ? std::atof(argv[1]) : 10;
+    if (argc > 2 || !(millions > 0 && millions <= 100))
+        endWithUsage(kUsage, false, argc == 2 ? argv[1] : "");
     // It draws into bitmaps, and needs no screen.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     installQtPlatform();
-    const double millions = argc == 2 ? std::atof(argv[1]) : 10;
-    if (argc > 2 || !(millions > 0 && millions <= 100)) {
-        std::fprintf(stderr, "usage: text_bench [MILLIONS]\n");
-        return EXIT_FAILURE;
-    }
     const auto length = static_cast<std::size_t>(millions * 1e6);
     for (const Kind& kind : kKinds) {
         measureKind(kind, length / 2);

@@ -2,6 +2,7 @@
 // and again (when the faces and advances are known), so that the times show the cost of a letter. It prints one "case
 // milliseconds" line for each case.
 
+#include "Arguments.h"
 #include "Timing.h"
 #include "platform/FreeTypeTextEngine.h"
 
@@ -27,7 +28,9 @@ void measureAndDraw(const char* when, FreeTypeTextEngine& engine, const LOGFONTW
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1)
+        endWithUsage("text_engine_bench", argc == 2 && asksForHelp(argv[1]), argv[1]);
     FreeTypeTextEngine engine;
     LOGFONTW font{.lfHeight = -13};
     font.faceName(u"Arial");
