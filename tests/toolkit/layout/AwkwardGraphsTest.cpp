@@ -8,6 +8,8 @@
 #include "toolkit/graph/QVDNode.h"
 #include "toolkit/graph/QVFactory.h"
 
+#include "support/RouteChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -51,6 +53,67 @@ void buildNest(QVDGraph& graph) {
     graph.ownerGraphManager()->newEdge(outer[0], members[1]);
     graph.ownerGraphManager()->newEdge(deepest[1], outer[3]);
     graph.ownerGraphManager()->newEdge(members[2], outer[2]);
+}
+
+/// The nodes of a new graph that the node shows.
+std::vector<QVDNode*> nestIn(QVDNode& holder, int count) {
+    const Ref<QVDGraph> inner = holder.ownerGraph()->ownerFactory()->newGraph();
+    holder.expand(inner.get());
+    std::vector<QVDNode*> nodes = addNodes(*inner, count);
+    addPath(*inner, nodes, false);
+    return nodes;
+}
+
+void connect(QVDNode* source, QVDNode* target) {
+    source->ownerGraph()->ownerGraphManager()->newEdge(source, target);
+}
+
+/// One nested graph, whose nodes each have an edge from or to the outside.
+void buildOneLevel(QVDGraph& graph) {
+    const std::vector<QVDNode*> outer = addNodes(graph, 4);
+    addPath(graph, outer, false);
+    const std::vector<QVDNode*> inner = nestIn(*outer[1], 4);
+    connect(outer[0], inner[0]);
+    connect(inner[3], outer[2]);
+    connect(outer[2], inner[1]);
+    connect(inner[2], outer[3]);
+    connect(outer[3], inner[3]);
+}
+
+/// A nested graph inside a nested graph, with edges from the outside to the deepest nodes and from one level to the
+/// next.
+void buildTwoLevels(QVDGraph& graph) {
+    const std::vector<QVDNode*> outer = addNodes(graph, 3);
+    addPath(graph, outer, true);
+    const std::vector<QVDNode*> middle = nestIn(*outer[0], 3);
+    const std::vector<QVDNode*> deepest = nestIn(*middle[1], 3);
+    connect(outer[1], deepest[0]);
+    connect(deepest[2], outer[2]);
+    connect(middle[0], deepest[1]);
+    connect(deepest[2], middle[2]);
+    connect(outer[2], middle[2]);
+}
+
+/// Two nested graphs with edges between their nodes, and from both to a node outside.
+void buildBetweenNests(QVDGraph& graph) {
+    const std::vector<QVDNode*> outer = addNodes(graph, 3);
+    addPath(graph, outer, false);
+    const std::vector<QVDNode*> left = nestIn(*outer[0], 3);
+    const std::vector<QVDNode*> right = nestIn(*outer[2], 3);
+    for (std::size_t i = 0; i < left.size(); ++i)
+        connect(left[i], right[left.size() - 1 - i]);
+    connect(left[1], outer[1]);
+    connect(outer[1], right[1]);
+}
+
+const std::vector<std::pair<const char*, Builder>>& nestedGraphs() {
+    static const std::vector<std::pair<const char*, Builder>> cases = {
+        {"nested graphs", buildNest},
+        {"one level", buildOneLevel},
+        {"two levels", buildTwoLevels},
+        {"between nests", buildBetweenNests},
+    };
+    return cases;
 }
 
 const std::vector<std::pair<const char*, Builder>>& awkwardGraphs() {
@@ -109,7 +172,6 @@ const std::vector<std::pair<const char*, Builder>>& awkwardGraphs() {
                  edge->setTargetConnector(nodes[i]->newConnector({-1000, 0}));
              }
          }},
-        {"nested graphs", buildNest},
     };
     return cases;
 }
@@ -164,7 +226,9 @@ TEST(AwkwardGraphs, EveryStyleEndsWithoutOverlapsAndTheSameEachTime) {
         {"incremental", [](QVDGraph& graph) { graph.incrementalLayout(); }},
         {"random", [](QVDGraph& graph) { graph.randomLayout(7); }},
     };
-    for (const auto& [name, build] : awkwardGraphs()) {
+    std::vector<std::pair<const char*, Builder>> graphs = awkwardGraphs();
+    graphs.insert(graphs.end(), nestedGraphs().begin(), nestedGraphs().end());
+    for (const auto& [name, build] : graphs) {
         for (const QVELayoutStyle style : kStyles) {
             for (const auto& [kind, run] : runs) {
                 // The large hub is laid out afresh only: the other runs take the same ways through the styles.
@@ -183,16 +247,40 @@ TEST(AwkwardGraphs, EveryStyleEndsWithoutOverlapsAndTheSameEachTime) {
 }
 
 TEST(AwkwardGraphs, NestedGraphsStayInsideTheirNodes) {
-    for (const QVELayoutStyle style : kStyles) {
-        SCOPED_TRACE(static_cast<LONG>(style));
-        const Laid laid = layOut(buildNest, style, [](QVDGraph& graph) { graph.globalLayout(); });
-        for (const QVDGraph* graph : laid.manager->graphs()) {
-            const QVDNode* const holder = graph->nestedWithinNode();
-            if (!holder)
-                continue;
-            EXPECT_EQ(graph->layoutStyle(), style);
-            for (const QVDNode* node : graph->nodes())
-                EXPECT_TRUE(holder->box().contains(node->box()));
+    for (const auto& [name, build] : nestedGraphs()) {
+        for (const QVELayoutStyle style : kStyles) {
+            SCOPED_TRACE(testing::Message() << name << ", style " << static_cast<LONG>(style));
+            const Laid laid = layOut(build, style, [](QVDGraph& graph) { graph.globalLayout(); });
+            for (const QVDGraph* graph : laid.manager->graphs()) {
+                const QVDNode* const holder = graph->nestedWithinNode();
+                if (!holder)
+                    continue;
+                EXPECT_EQ(graph->layoutStyle(), style);
+                for (const QVDNode* node : graph->nodes())
+                    EXPECT_TRUE(holder->box().contains(node->box()));
+            }
+        }
+    }
+}
+
+/// Whether the style routes its edges around nodes, rather than drawing them straight.
+bool routesAround(QVELayoutStyle style) {
+    return style == QVELayoutStyle::Hierarchical || style == QVELayoutStyle::Tree ||
+           style == QVELayoutStyle::Orthogonal;
+}
+
+TEST(AwkwardGraphs, RoutesGoAroundTheNodesOfNestedGraphs) {
+    for (const auto& [name, build] : nestedGraphs()) {
+        for (const QVELayoutStyle style : kStyles) {
+            const Laid laid = layOut(build, style, [](QVDGraph& graph) { graph.globalLayout(); });
+            const int through = routesThroughNodes(*laid.graph);
+            const int onTop = routesOnTopOfEachOther(*laid.graph);
+            std::printf("%-14s style %ld: %d routes through nodes, %d pairs on top of each other\n", name,
+                        static_cast<long>(style), through, onTop);
+            if (routesAround(style)) {
+                EXPECT_EQ(through, 0) << name << ", style " << static_cast<LONG>(style);
+                EXPECT_EQ(onTop, 0) << name << ", style " << static_cast<LONG>(style);
+            }
         }
     }
 }
