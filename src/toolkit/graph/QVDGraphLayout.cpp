@@ -376,8 +376,15 @@ void layOutNest(QVDGraph& graph, QVELayoutStyle requested, QVELayoutStyle around
         betweenGraphs.push_back({graphDrawing.edges[e], style});
 }
 
+/// What becomes of the edges between graphs once every graph of a nest has its place.
+enum class BetweenGraphsFinish {
+    Straight,      ///< As a random placement leaves every edge.
+    Routed,        ///< In the style of the graph that holds both ends, around the nodes that they pass.
+    RoutedFreshly, ///< So, and nested drawings of the straight-line styles may turn over first.
+};
+
 template <class Arrange>
-void layOutGraph(QVDGraph& graph, QVELayoutStyle requested, const Arrange& arrange) {
+void layOutGraph(QVDGraph& graph, QVELayoutStyle requested, BetweenGraphsFinish finish, const Arrange& arrange) {
     if (requested != QVELayoutStyle::Current && !QVTailorSet::isStyle(requested))
         return;
     if (graph.isOwnerOf())
@@ -387,14 +394,16 @@ void layOutGraph(QVDGraph& graph, QVELayoutStyle requested, const Arrange& arran
     {
         const QVEditBatch batch;
         layOutNest(graph, requested, QVELayoutStyle::None, arrange, laidOut, betweenGraphs);
-        mirrorNestedDrawings(laidOut);
+        if (finish == BetweenGraphsFinish::RoutedFreshly)
+            mirrorNestedDrawings(laidOut);
     }
     {
         const QVEditBatch batch;
         for (const BetweenGraphs& between : betweenGraphs)
             between.edge->setBends({});
     }
-    routeBetweenGraphs(betweenGraphs);
+    if (finish != BetweenGraphsFinish::Straight)
+        routeBetweenGraphs(betweenGraphs);
     for (QVDGraph* each : laidOut)
         each->needsLayout(false);
 }
@@ -535,13 +544,14 @@ private:
 // The graph's operations.
 
 void QVDGraph::globalLayout(QVELayoutStyle style) {
-    layOutGraph(*this, style, [](layout::Drawing& drawing, QVELayoutStyle resolved) {
-        layout::layOut(drawing, styleOf(resolved), layout::Mode::Global);
-    });
+    layOutGraph(*this, style, BetweenGraphsFinish::RoutedFreshly,
+                [](layout::Drawing& drawing, QVELayoutStyle resolved) {
+                    layout::layOut(drawing, styleOf(resolved), layout::Mode::Global);
+                });
 }
 
 void QVDGraph::incrementalLayout(QVELayoutStyle style) {
-    layOutGraph(*this, style, [](layout::Drawing& drawing, QVELayoutStyle resolved) {
+    layOutGraph(*this, style, BetweenGraphsFinish::Routed, [](layout::Drawing& drawing, QVELayoutStyle resolved) {
         layout::layOut(drawing, styleOf(resolved), layout::Mode::Incremental);
     });
 }
@@ -549,7 +559,7 @@ void QVDGraph::incrementalLayout(QVELayoutStyle style) {
 void QVDGraph::randomLayout(LONG seed) {
     // Each graph of a nest gets a seed of its own, so that equal graphs are not scattered alike.
     std::uint64_t next = static_cast<std::uint32_t>(seed);
-    layOutGraph(*this, QVELayoutStyle::Current,
+    layOutGraph(*this, QVELayoutStyle::Current, BetweenGraphsFinish::Straight,
                 [&next](layout::Drawing& drawing, QVELayoutStyle) { layout::placeRandomly(drawing, next++); });
 }
 

@@ -270,16 +270,26 @@ bool routesAround(QVELayoutStyle style) {
 }
 
 TEST(AwkwardGraphs, RoutesGoAroundTheNodesOfNestedGraphs) {
+    const std::pair<const char*, std::function<void(QVDGraph&)>> runs[] = {
+        {"global", [](QVDGraph& graph) { graph.globalLayout(); }},
+        {"again",
+         [](QVDGraph& graph) {
+             graph.globalLayout();
+             graph.incrementalLayout();
+         }},
+    };
     for (const auto& [name, build] : nestedGraphs()) {
         for (const QVELayoutStyle style : kStyles) {
-            const Laid laid = layOut(build, style, [](QVDGraph& graph) { graph.globalLayout(); });
-            const int through = routesThroughNodes(*laid.graph);
-            const int onTop = routesOnTopOfEachOther(*laid.graph);
-            std::printf("%-14s style %ld: %d routes through nodes, %d pairs on top of each other\n", name,
-                        static_cast<long>(style), through, onTop);
-            if (routesAround(style)) {
-                EXPECT_EQ(through, 0) << name << ", style " << static_cast<LONG>(style);
-                EXPECT_EQ(onTop, 0) << name << ", style " << static_cast<LONG>(style);
+            for (const auto& [kind, run] : runs) {
+                const Laid laid = layOut(build, style, run);
+                const int through = routesThroughNodes(*laid.graph);
+                const int onTop = routesOnTopOfEachOther(*laid.graph);
+                std::printf("%-14s style %ld, %-6s: %d routes through nodes, %d pairs on top of each other\n", name,
+                            static_cast<long>(style), kind, through, onTop);
+                if (routesAround(style)) {
+                    EXPECT_EQ(through, 0) << name << ", style " << static_cast<LONG>(style) << ", " << kind;
+                    EXPECT_EQ(onTop, 0) << name << ", style " << static_cast<LONG>(style) << ", " << kind;
+                }
             }
         }
     }
