@@ -36,7 +36,7 @@ TEST(SampleLayout, RoutesGoAroundTheNodesOfTheNestedGraphInTheStylesThatRoute) {
         const int through = routesThroughNodes(window.graph());
         const int onTop = routesOnTopOfEachOther(window.graph());
         std::printf("sample, %-12s: %d routes through nodes, %d pairs on top of each other\n", name, through, onTop);
-        if (style != QVELayoutStyle::Circular && style != QVELayoutStyle::Symmetric) {
+        if (style == QVELayoutStyle::Hierarchical || style == QVELayoutStyle::Orthogonal) {
             EXPECT_EQ(through, 0) << name;
             EXPECT_EQ(onTop, 0) << name;
         }

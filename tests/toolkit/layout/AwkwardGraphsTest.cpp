@@ -7,6 +7,7 @@
 #include "toolkit/graph/QVDGraphManager.h"
 #include "toolkit/graph/QVDNode.h"
 #include "toolkit/graph/QVFactory.h"
+#include "toolkit/layout/common/Random.h"
 
 #include "support/RouteChecks.h"
 
@@ -106,12 +107,39 @@ void buildBetweenNests(QVDGraph& graph) {
     connect(outer[1], right[1]);
 }
 
+/// Graphs nested three deep, each a random tree of nodes of mixed sizes, with edges between random nodes at any depth.
+void buildRandomNest(QVDGraph& graph) {
+    layout::Random random(11);
+    std::vector<QVDNode*> all;
+    const auto fill = [&](QVDGraph& into) {
+        std::vector<QVDNode*> nodes;
+        for (int i = 0; i < 6; ++i) {
+            nodes.push_back(into.newNode({}, {30 + 10 * random.below(8), 30 + 10 * random.below(4)}));
+            if (i > 0)
+                into.newEdge(nodes[random.below(i)], nodes[i]);
+        }
+        all.insert(all.end(), nodes.begin(), nodes.end());
+        return nodes;
+    };
+    const std::vector<QVDNode*> outer = fill(graph);
+    for (QVDNode* holder : {outer[1], outer[4]}) {
+        nestIn(*holder, 0);
+        const std::vector<QVDNode*> inner = fill(*holder->childGraph());
+        nestIn(*inner[2], 0);
+        fill(*inner[2]->childGraph());
+    }
+    for (int e = 0; e < 12; ++e) {
+        QVDNode* const source = all[random.below(layout::countOf(all))];
+        QVDNode* const target = all[random.below(layout::countOf(all))];
+        if (source->ownerGraph() != target->ownerGraph() && !source->childGraph() && !target->childGraph())
+            connect(source, target);
+    }
+}
+
 const std::vector<std::pair<const char*, Builder>>& nestedGraphs() {
     static const std::vector<std::pair<const char*, Builder>> cases = {
-        {"nested graphs", buildNest},
-        {"one level", buildOneLevel},
-        {"two levels", buildTwoLevels},
-        {"between nests", buildBetweenNests},
+        {"nested graphs", buildNest},         {"one level", buildOneLevel},     {"two levels", buildTwoLevels},
+        {"between nests", buildBetweenNests}, {"random nest", buildRandomNest},
     };
     return cases;
 }
@@ -286,10 +314,12 @@ TEST(AwkwardGraphs, RoutesGoAroundTheNodesOfNestedGraphs) {
                 const int onTop = routesOnTopOfEachOther(*laid.graph);
                 std::printf("%-14s style %ld, %-6s: %d routes through nodes, %d pairs on top of each other\n", name,
                             static_cast<long>(style), kind, through, onTop);
-                if (routesAround(style)) {
-                    EXPECT_EQ(through, 0) << name << ", style " << static_cast<LONG>(style) << ", " << kind;
-                    EXPECT_EQ(onTop, 0) << name << ", style " << static_cast<LONG>(style) << ", " << kind;
-                }
+                if (!routesAround(style))
+                    continue;
+                SCOPED_TRACE(testing::Message() << name << ", style " << static_cast<LONG>(style) << ", " << kind);
+                EXPECT_EQ(through, 0);
+                // The edges from a node to its children in a tree share a trunk.
+                EXPECT_TRUE(onTop == 0 || style == QVELayoutStyle::Tree);
             }
         }
     }
