@@ -197,6 +197,14 @@ void keepInPlace(GraphDrawing& graphDrawing, const layout::Box& former) {
         graphDrawing.drawing.move(former.center() - graphDrawing.drawing.bounds().center());
 }
 
+/// Whether the node is an end of the edge or shows one in its nested graph, at any depth: an edge has to enter it.
+bool holdsEndOf(const QVDNode& node, const QVDEdge& edge) {
+    if (&node == edge.sourceNode() || &node == edge.targetNode())
+        return true;
+    const QVDGraph* const inner = node.childGraph();
+    return inner && (inner->encloses(edge.sourceNode()) || inner->encloses(edge.targetNode()));
+}
+
 /// An edge between graphs, and the style of the innermost graph that holds both its ends.
 struct BetweenGraphs {
     QVDEdge* edge;
@@ -267,7 +275,7 @@ public:
             if (const int crossings = crossingsWith(mirror); crossings < fewest)
                 std::tie(best, fewest) = std::tuple(mirror, crossings);
         if (best != kMirrors.front())
-            mirror(best);
+            turnOver(best);
     }
 
 private:
@@ -304,12 +312,6 @@ private:
         return toLayout(node.box().translated(shift));
     }
 
-    bool holdsEnd(const QVDNode& node, const QVDEdge& edge) const {
-        const QVDGraph* const inner = node.childGraph();
-        return &node == edge.sourceNode() || &node == edge.targetNode() ||
-               (inner && (inner->encloses(edge.sourceNode()) || inner->encloses(edge.targetNode())));
-    }
-
     /// The edges between graphs whose straight lines would pass through one of the graph's nodes.
     int crossingsWith(QVPoint mirror) const {
         int crossings = 0;
@@ -317,13 +319,13 @@ private:
             const layout::Segment line{boxOf(*edge->sourceNode(), mirror).center(),
                                        boxOf(*edge->targetNode(), mirror).center()};
             crossings += std::any_of(m_members.begin(), m_members.end(), [&](const auto& member) {
-                return !holdsEnd(*member.first, *edge) && line.enters(boxOf(*member.first, mirror).grown(-1));
+                return !holdsEndOf(*member.first, *edge) && line.enters(boxOf(*member.first, mirror).grown(-1));
             });
         }
         return crossings;
     }
 
-    void mirror(QVPoint mirror) {
+    void turnOver(QVPoint mirror) {
         m_graph.preChange();
         for (QVDNode* node : m_graph.nodes())
             node->center(mirrored(node->center(QVSpace::Local), mirror), QVSpace::Local);
@@ -485,7 +487,7 @@ public:
         std::vector<layout::Box> boxes;
         visit(m_frame, worldRect(area), [&](const QVQueryResult& found) {
             for (const QVDNode* node : found.nodes)
-                if (!holdsEnd(*node))
+                if (!holdsEndOf(*node, m_edge))
                     boxes.push_back(toLayout(node->box()));
         });
         return boxes;
@@ -517,21 +519,13 @@ private:
 
     bool isEnd(const QVDNode& node) const { return &node == m_edge.sourceNode() || &node == m_edge.targetNode(); }
 
-    /// A node that holds an end is no obstacle: the edge has to enter it.
-    bool holdsEnd(const QVDNode& node) const {
-        if (isEnd(node))
-            return true;
-        const QVDGraph* const inner = node.childGraph();
-        return inner && (inner->encloses(m_edge.sourceNode()) || inner->encloses(m_edge.targetNode()));
-    }
-
     /// Hands on what meets the area in a graph, and in the graphs shown by its nodes that hold an end but are none.
     template <class Take>
     void visit(const QVDGraph& graph, const QVRect& area, const Take& take) const {
         const QVQueryResult found = graph.query(area);
         take(found);
         for (const QVDNode* node : found.nodes)
-            if (const QVDGraph* const inner = node->childGraph(); inner && !isEnd(*node) && holdsEnd(*node))
+            if (const QVDGraph* const inner = node->childGraph(); inner && !isEnd(*node) && holdsEndOf(*node, m_edge))
                 visit(*inner, area, take);
     }
 
