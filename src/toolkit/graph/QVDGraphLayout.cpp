@@ -1,7 +1,7 @@
 // How a drawing graph reaches the layout library and comes back: each graph becomes a plain drawing with the options
 // of its tailors, is laid out, and takes the positions, sizes, routes and results that the layout found. Graphs shown
 // inside nodes go first, so that the nodes around them have their final sizes; edges between graphs count as edges of
-// the nodes that hold their ends, and are drawn straight once everything has its place.
+// the nodes that hold their ends, and are routed once everything has its place.
 
 #include "toolkit/graph/QVDEdge.h"
 #include "toolkit/graph/QVDGraph.h"
@@ -197,10 +197,168 @@ void keepInPlace(GraphDrawing& graphDrawing, const layout::Box& former) {
         graphDrawing.drawing.move(former.center() - graphDrawing.drawing.bounds().center());
 }
 
+/// Whether the node is an end of the edge or shows one in its nested graph, at any depth: an edge has to enter it.
+bool holdsEndOf(const QVDNode& node, const QVDEdge& edge) {
+    if (&node == edge.sourceNode() || &node == edge.targetNode())
+        return true;
+    const QVDGraph* const inner = node.childGraph();
+    return inner && (inner->encloses(edge.sourceNode()) || inner->encloses(edge.targetNode()));
+}
+
+/// An edge between graphs, and the style of the innermost graph that holds both its ends.
+struct BetweenGraphs {
+    QVDEdge* edge;
+    QVELayoutStyle style;
+};
+
+/// Whether a style routes its edges around the nodes, and whether with right angles; the others draw them straight.
+struct RoutingOf {
+    bool aroundNodes;
+    bool orthogonal;
+};
+
+RoutingOf routingOf(QVELayoutStyle style) {
+    switch (style) {
+    case QVELayoutStyle::Hierarchical: return {true, false};
+    case QVELayoutStyle::Tree:
+    case QVELayoutStyle::Orthogonal: return {true, true};
+    default: return {false, false};
+    }
+}
+
+/// Routes the edges between graphs as the style of the graph that holds both ends routes its own, one after the other
+/// among the nodes of every graph that they pass, once all have their places.
+void routeBetweenGraphs(const std::vector<BetweenGraphs>& betweenGraphs) {
+    for (const auto& [edge, style] : betweenGraphs) {
+        const RoutingOf routing = routingOf(style);
+        if (!routing.aroundNodes)
+            continue;
+        const QVEditBatch batch;
+        if (const auto points = routeAroundNodes(*edge, routing.orthogonal))
+            edge->setRoute(*points);
+    }
+}
+
+// Turning nested drawings over, in the styles that draw edges straight.
+
+/// The ways to mirror a drawing, as factors of x and y, that keep its nodes apart and inside the node that shows it.
+constexpr std::array<QVPoint, 4> kMirrors{{{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
+/// Beyond this many checks of an edge against a node, a nested drawing keeps the side that its layout gave it.
+constexpr std::size_t kMostMirrorChecks = 1'000'000;
+
+/// Which mirror image of a nested graph's drawing the straight edges between graphs cross the fewest of its nodes in,
+/// at any depth: the layout placed the graph before it knew where its neighbours outside would be.
+class MirrorChoice {
+public:
+    explicit MirrorChoice(QVDGraph& graph) : m_graph(graph) {
+        QVRect extent;
+        for (const QVDNode* node : graph.nodes()) {
+            extent = m_direct.empty() ? node->box(QVSpace::Local) : extent.united(node->box(QVSpace::Local));
+            addMembers(*node, static_cast<int>(m_direct.size()));
+            m_direct.push_back(node);
+        }
+        m_sum = {extent.left + extent.right, extent.top + extent.bottom};
+        QVDEdgeDList all;
+        graph.collectEdges(all, QVDepth::Nested);
+        for (const QVDEdge* edge : all)
+            if (edge->isIntergraph() && (memberAt(edge->sourceNode()) || memberAt(edge->targetNode())))
+                m_between.push_back(edge);
+    }
+
+    /// Turns the drawing over where that helps; not where its edges keep to fixed places on their nodes.
+    void apply() {
+        if (m_between.empty() || m_between.size() * m_members.size() > kMostMirrorChecks || hasFixedEnds())
+            return;
+        QVPoint best = kMirrors.front();
+        int fewest = crossingsWith(best);
+        for (const QVPoint mirror : kMirrors)
+            if (const int crossings = crossingsWith(mirror); crossings < fewest)
+                std::tie(best, fewest) = std::tuple(mirror, crossings);
+        if (best != kMirrors.front())
+            turnOver(best);
+    }
+
+private:
+    void addMembers(const QVDNode& node, int direct) {
+        m_members.emplace(&node, direct);
+        if (const QVDGraph* const inner = node.childGraph())
+            for (const QVDNode* member : inner->nodes())
+                addMembers(*member, direct);
+    }
+
+    /// The node of the graph that shows the node, if the graph shows it.
+    const QVDNode* memberAt(const QVDNode* node) const {
+        const auto found = m_members.find(node);
+        return found == m_members.end() ? nullptr : m_direct[found->second];
+    }
+
+    bool hasFixedEnds() const {
+        return std::any_of(m_graph.edges().begin(), m_graph.edges().end(), [](const QVDEdge* edge) {
+            return edge->fixedPoint(QVEdgeEnd::Source) || edge->fixedPoint(QVEdgeEnd::Target);
+        });
+    }
+
+    QVPoint mirrored(QVPoint point, QVPoint mirror) const {
+        return {mirror.x < 0 ? m_sum.x - point.x : point.x, mirror.y < 0 ? m_sum.y - point.y : point.y};
+    }
+
+    /// The box of a node, at any depth, once the drawing is mirrored.
+    layout::Box boxOf(const QVDNode& node, QVPoint mirror) const {
+        QVPoint shift;
+        if (const QVDNode* const direct = memberAt(&node)) {
+            const QVPoint center = direct->center(QVSpace::Local);
+            shift = mirrored(center, mirror) - center;
+        }
+        return toLayout(node.box().translated(shift));
+    }
+
+    /// The edges between graphs whose straight lines would pass through one of the graph's nodes.
+    int crossingsWith(QVPoint mirror) const {
+        int crossings = 0;
+        for (const QVDEdge* edge : m_between) {
+            const layout::Segment line{boxOf(*edge->sourceNode(), mirror).center(),
+                                       boxOf(*edge->targetNode(), mirror).center()};
+            crossings += std::any_of(m_members.begin(), m_members.end(), [&](const auto& member) {
+                return !holdsEndOf(*member.first, *edge) && line.enters(boxOf(*member.first, mirror).grown(-1));
+            });
+        }
+        return crossings;
+    }
+
+    void turnOver(QVPoint mirror) {
+        m_graph.preChange();
+        for (QVDNode* node : m_graph.nodes())
+            node->center(mirrored(node->center(QVSpace::Local), mirror), QVSpace::Local);
+        for (QVDEdge* edge : m_graph.edges()) {
+            std::vector<QVPoint> route = edge->points(QVSpace::Local).toVector();
+            for (QVPoint& point : route)
+                point = mirrored(point, mirror);
+            edge->setRoute(route, QVSpace::Local);
+        }
+        m_graph.postChange();
+    }
+
+    QVDGraph& m_graph;
+    std::vector<const QVDNode*> m_direct;
+    /// Every node that the graph shows, at any depth, and the index of the graph's own node that holds it.
+    std::unordered_map<const QVDNode*, int> m_members;
+    std::vector<const QVDEdge*> m_between;
+    /// Twice the centre of the drawing, about which it turns over.
+    QVPoint m_sum;
+};
+
+/// Gives each nested graph of a straight-line style the mirror image that its edges to other graphs pass best, the
+/// outermost first, so that those inside choose once their holders have their places.
+void mirrorNestedDrawings(const std::vector<QVDGraph*>& laidOut) {
+    for (auto graph = laidOut.rbegin(); graph != laidOut.rend(); ++graph)
+        if ((*graph)->nestedWithinNode() && !routingOf((*graph)->layoutStyle()).aroundNodes)
+            MirrorChoice(**graph).apply();
+}
+
 /// Lays out a graph and, first, the graphs that its nodes show. `arrange` works on the plain drawing.
 template <class Arrange>
 void layOutNest(QVDGraph& graph, QVELayoutStyle requested, QVELayoutStyle around, const Arrange& arrange,
-                std::vector<QVDGraph*>& laidOut, std::vector<QVDEdge*>& betweenGraphs) {
+                std::vector<QVDGraph*>& laidOut, std::vector<BetweenGraphs>& betweenGraphs) {
     const QVELayoutStyle style = resolvedStyle(graph, requested, around);
     for (QVDNode* node : graph.nodes())
         if (QVDGraph* const inner = node->childGraph())
@@ -216,27 +374,38 @@ void layOutNest(QVDGraph& graph, QVELayoutStyle requested, QVELayoutStyle around
     graph.layoutStyle(style);
     graph.postChange();
     laidOut.push_back(&graph);
-    betweenGraphs.insert(betweenGraphs.end(), graphDrawing.edges.begin() + graphDrawing.ownEdges,
-                         graphDrawing.edges.end());
+    for (std::size_t e = graphDrawing.ownEdges; e < graphDrawing.edges.size(); ++e)
+        betweenGraphs.push_back({graphDrawing.edges[e], style});
 }
 
+/// What becomes of the edges between graphs once every graph of a nest has its place.
+enum class BetweenGraphsFinish {
+    Straight,      ///< As a random placement leaves every edge.
+    Routed,        ///< In the style of the graph that holds both ends, around the nodes that they pass.
+    RoutedFreshly, ///< So, and nested drawings of the straight-line styles may turn over first.
+};
+
 template <class Arrange>
-void layOutGraph(QVDGraph& graph, QVELayoutStyle requested, const Arrange& arrange) {
+void layOutGraph(QVDGraph& graph, QVELayoutStyle requested, BetweenGraphsFinish finish, const Arrange& arrange) {
     if (requested != QVELayoutStyle::Current && !QVTailorSet::isStyle(requested))
         return;
     if (graph.isOwnerOf())
         return;
     std::vector<QVDGraph*> laidOut;
-    std::vector<QVDEdge*> betweenGraphs;
+    std::vector<BetweenGraphs> betweenGraphs;
     {
         const QVEditBatch batch;
         layOutNest(graph, requested, QVELayoutStyle::None, arrange, laidOut, betweenGraphs);
+        if (finish == BetweenGraphsFinish::RoutedFreshly)
+            mirrorNestedDrawings(laidOut);
     }
     {
         const QVEditBatch batch;
-        for (QVDEdge* edge : betweenGraphs)
-            edge->setBends({});
+        for (const BetweenGraphs& between : betweenGraphs)
+            between.edge->setBends({});
     }
+    if (finish != BetweenGraphsFinish::Straight)
+        routeBetweenGraphs(betweenGraphs);
     for (QVDGraph* each : laidOut)
         each->needsLayout(false);
 }
@@ -305,18 +474,78 @@ void layOutLabelsOf(QVDGraph& graph, LONG kinds) {
     }
 }
 
+// Routing one edge among nodes that stay.
+
+/// What an edge passes on its way between its ends: the nodes of the graph that holds both, and inside the nodes that
+/// hold an end the nodes and edges of the graphs they show, at any depth, so that an edge into a nested graph goes
+/// around what is drawn there.
+class EdgeSurroundings {
+public:
+    EdgeSurroundings(const QVDEdge& edge, const QVDGraph& frame) : m_edge(edge), m_frame(frame) {}
+
+    std::vector<layout::Box> nodesIn(const layout::Box& area) const {
+        std::vector<layout::Box> boxes;
+        visit(m_frame, worldRect(area), [&](const QVQueryResult& found) {
+            for (const QVDNode* node : found.nodes)
+                if (!holdsEndOf(*node, m_edge))
+                    boxes.push_back(toLayout(node->box()));
+        });
+        return boxes;
+    }
+
+    std::vector<layout::Segment> segmentsIn(const layout::Box& area) const {
+        std::vector<layout::Segment> segments;
+        const auto add = [&](const std::vector<QVDEdge*>& edges) {
+            for (const QVDEdge* other : edges) {
+                if (other == &m_edge)
+                    continue;
+                const QVRoutePoints points = other->points();
+                for (std::size_t i = 1; i < points.size(); ++i)
+                    segments.push_back({toLayout(points[i - 1]), toLayout(points[i])});
+            }
+        };
+        visit(m_frame, worldRect(area), [&](const QVQueryResult& found) {
+            add(found.edges);
+            add(found.intergraphEdges);
+        });
+        return segments;
+    }
+
+private:
+    static QVRect worldRect(const layout::Box& area) {
+        return QVRect{static_cast<LONG>(std::floor(area.left)), static_cast<LONG>(std::ceil(-area.top)),
+                      static_cast<LONG>(std::ceil(area.right)), static_cast<LONG>(std::floor(-area.bottom))};
+    }
+
+    bool isEnd(const QVDNode& node) const { return &node == m_edge.sourceNode() || &node == m_edge.targetNode(); }
+
+    /// Hands on what meets the area in a graph, and in the graphs shown by its nodes that hold an end but are none.
+    template <class Take>
+    void visit(const QVDGraph& graph, const QVRect& area, const Take& take) const {
+        const QVQueryResult found = graph.query(area);
+        take(found);
+        for (const QVDNode* node : found.nodes)
+            if (const QVDGraph* const inner = node->childGraph(); inner && !isEnd(*node) && holdsEndOf(*node, m_edge))
+                visit(*inner, area, take);
+    }
+
+    const QVDEdge& m_edge;
+    const QVDGraph& m_frame;
+};
+
 } // namespace
 
 // The graph's operations.
 
 void QVDGraph::globalLayout(QVELayoutStyle style) {
-    layOutGraph(*this, style, [](layout::Drawing& drawing, QVELayoutStyle resolved) {
-        layout::layOut(drawing, styleOf(resolved), layout::Mode::Global);
-    });
+    layOutGraph(*this, style, BetweenGraphsFinish::RoutedFreshly,
+                [](layout::Drawing& drawing, QVELayoutStyle resolved) {
+                    layout::layOut(drawing, styleOf(resolved), layout::Mode::Global);
+                });
 }
 
 void QVDGraph::incrementalLayout(QVELayoutStyle style) {
-    layOutGraph(*this, style, [](layout::Drawing& drawing, QVELayoutStyle resolved) {
+    layOutGraph(*this, style, BetweenGraphsFinish::Routed, [](layout::Drawing& drawing, QVELayoutStyle resolved) {
         layout::layOut(drawing, styleOf(resolved), layout::Mode::Incremental);
     });
 }
@@ -324,7 +553,7 @@ void QVDGraph::incrementalLayout(QVELayoutStyle style) {
 void QVDGraph::randomLayout(LONG seed) {
     // Each graph of a nest gets a seed of its own, so that equal graphs are not scattered alike.
     std::uint64_t next = static_cast<std::uint32_t>(seed);
-    layOutGraph(*this, QVELayoutStyle::Current,
+    layOutGraph(*this, QVELayoutStyle::Current, BetweenGraphsFinish::Straight,
                 [&next](layout::Drawing& drawing, QVELayoutStyle) { layout::placeRandomly(drawing, next++); });
 }
 
@@ -395,8 +624,6 @@ void QVDGraphManager::labelLayout(LONG kinds) {
         graph->labelLayout(kinds);
 }
 
-// Routing one edge among nodes that stay.
-
 std::optional<std::vector<QVPoint>> routeAroundNodes(const QVDEdge& edge, bool orthogonal) {
     QVDNode* const source = edge.sourceNode();
     QVDNode* const target = edge.targetNode();
@@ -406,36 +633,10 @@ std::optional<std::vector<QVPoint>> routeAroundNodes(const QVDEdge& edge, bool o
     const auto terminal = [&](QVEdgeEnd end) {
         return layout::Terminal{toLayout(edge.node(end)->box()), portOf(edge, end, QVSpace::World)};
     };
-    // A node that holds an end is no obstacle: the edge has to enter it.
-    const auto holdsEnd = [&](const QVDNode* node) {
-        if (node == source || node == target)
-            return true;
-        const QVDGraph* const inner = node->childGraph();
-        return inner && (inner->encloses(source) || inner->encloses(target));
-    };
-    const auto worldRect = [&](const layout::Box& area) {
-        return QVRect{static_cast<LONG>(std::floor(area.left)), static_cast<LONG>(std::ceil(-area.top)),
-                      static_cast<LONG>(std::ceil(area.right)), static_cast<LONG>(std::floor(-area.bottom))};
-    };
+    const EdgeSurroundings around{edge, *frame};
     layout::Surroundings surroundings;
-    surroundings.nodesIn = [&](const layout::Box& area) {
-        std::vector<layout::Box> boxes;
-        for (const QVDNode* node : frame->query(worldRect(area)).nodes)
-            if (!holdsEnd(node))
-                boxes.push_back(toLayout(node->box()));
-        return boxes;
-    };
-    surroundings.segmentsIn = [&](const layout::Box& area) {
-        std::vector<layout::Segment> segments;
-        for (const QVDEdge* other : frame->query(worldRect(area)).edges) {
-            if (other == &edge)
-                continue;
-            const QVRoutePoints points = other->points();
-            for (std::size_t i = 1; i < points.size(); ++i)
-                segments.push_back({toLayout(points[i - 1]), toLayout(points[i])});
-        }
-        return segments;
-    };
+    surroundings.nodesIn = [&](const layout::Box& area) { return around.nodesIn(area); };
+    surroundings.segmentsIn = [&](const layout::Box& area) { return around.segmentsIn(area); };
     const layout::Terminal from = terminal(QVEdgeEnd::Source);
     const layout::Terminal to = terminal(QVEdgeEnd::Target);
     const layout::Route route =

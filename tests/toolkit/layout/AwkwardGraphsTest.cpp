@@ -7,6 +7,9 @@
 #include "toolkit/graph/QVDGraphManager.h"
 #include "toolkit/graph/QVDNode.h"
 #include "toolkit/graph/QVFactory.h"
+#include "toolkit/layout/common/Random.h"
+
+#include "support/RouteChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,94 @@ void buildNest(QVDGraph& graph) {
     graph.ownerGraphManager()->newEdge(outer[0], members[1]);
     graph.ownerGraphManager()->newEdge(deepest[1], outer[3]);
     graph.ownerGraphManager()->newEdge(members[2], outer[2]);
+}
+
+/// The nodes of a new graph that the node shows.
+std::vector<QVDNode*> nestIn(QVDNode& holder, int count) {
+    const Ref<QVDGraph> inner = holder.ownerGraph()->ownerFactory()->newGraph();
+    holder.expand(inner.get());
+    std::vector<QVDNode*> nodes = addNodes(*inner, count);
+    addPath(*inner, nodes, false);
+    return nodes;
+}
+
+void connect(QVDNode* source, QVDNode* target) {
+    source->ownerGraph()->ownerGraphManager()->newEdge(source, target);
+}
+
+/// One nested graph, whose nodes each have an edge from or to the outside.
+void buildOneLevel(QVDGraph& graph) {
+    const std::vector<QVDNode*> outer = addNodes(graph, 4);
+    addPath(graph, outer, false);
+    const std::vector<QVDNode*> inner = nestIn(*outer[1], 4);
+    connect(outer[0], inner[0]);
+    connect(inner[3], outer[2]);
+    connect(outer[2], inner[1]);
+    connect(inner[2], outer[3]);
+    connect(outer[3], inner[3]);
+}
+
+/// A nested graph inside a nested graph, with edges from the outside to the deepest nodes and from one level to the
+/// next.
+void buildTwoLevels(QVDGraph& graph) {
+    const std::vector<QVDNode*> outer = addNodes(graph, 3);
+    addPath(graph, outer, true);
+    const std::vector<QVDNode*> middle = nestIn(*outer[0], 3);
+    const std::vector<QVDNode*> deepest = nestIn(*middle[1], 3);
+    connect(outer[1], deepest[0]);
+    connect(deepest[2], outer[2]);
+    connect(middle[0], deepest[1]);
+    connect(deepest[2], middle[2]);
+    connect(outer[2], middle[2]);
+}
+
+/// Two nested graphs with edges between their nodes, and from both to a node outside.
+void buildBetweenNests(QVDGraph& graph) {
+    const std::vector<QVDNode*> outer = addNodes(graph, 3);
+    addPath(graph, outer, false);
+    const std::vector<QVDNode*> left = nestIn(*outer[0], 3);
+    const std::vector<QVDNode*> right = nestIn(*outer[2], 3);
+    for (std::size_t i = 0; i < left.size(); ++i)
+        connect(left[i], right[left.size() - 1 - i]);
+    connect(left[1], outer[1]);
+    connect(outer[1], right[1]);
+}
+
+/// Graphs nested three deep, each a random tree of nodes of mixed sizes, with edges between random nodes at any depth.
+void buildRandomNest(QVDGraph& graph) {
+    layout::Random random(11);
+    std::vector<QVDNode*> all;
+    const auto fill = [&](QVDGraph& into) {
+        std::vector<QVDNode*> nodes;
+        for (int i = 0; i < 6; ++i) {
+            nodes.push_back(into.newNode({}, {30 + 10 * random.below(8), 30 + 10 * random.below(4)}));
+            if (i > 0)
+                into.newEdge(nodes[random.below(i)], nodes[i]);
+        }
+        all.insert(all.end(), nodes.begin(), nodes.end());
+        return nodes;
+    };
+    const std::vector<QVDNode*> outer = fill(graph);
+    for (QVDNode* holder : {outer[1], outer[4]}) {
+        nestIn(*holder, 0);
+        const std::vector<QVDNode*> inner = fill(*holder->childGraph());
+        nestIn(*inner[2], 0);
+        fill(*inner[2]->childGraph());
+    }
+    for (int e = 0; e < 12; ++e) {
+        QVDNode* const source = all[random.below(layout::countOf(all))];
+        QVDNode* const target = all[random.below(layout::countOf(all))];
+        if (source->ownerGraph() != target->ownerGraph() && !source->childGraph() && !target->childGraph())
+            connect(source, target);
+    }
+}
+
+const std::vector<std::pair<const char*, Builder>>& nestedGraphs() {
+    static const std::vector<std::pair<const char*, Builder>> cases = {
+        {"nested graphs", buildNest},         {"one level", buildOneLevel},     {"two levels", buildTwoLevels},
+        {"between nests", buildBetweenNests}, {"random nest", buildRandomNest},
+    };
+    return cases;
 }
 
 const std::vector<std::pair<const char*, Builder>>& awkwardGraphs() {
@@ -109,7 +200,6 @@ const std::vector<std::pair<const char*, Builder>>& awkwardGraphs() {
                  edge->setTargetConnector(nodes[i]->newConnector({-1000, 0}));
              }
          }},
-        {"nested graphs", buildNest},
     };
     return cases;
 }
@@ -164,7 +254,9 @@ TEST(AwkwardGraphs, EveryStyleEndsWithoutOverlapsAndTheSameEachTime) {
         {"incremental", [](QVDGraph& graph) { graph.incrementalLayout(); }},
         {"random", [](QVDGraph& graph) { graph.randomLayout(7); }},
     };
-    for (const auto& [name, build] : awkwardGraphs()) {
+    std::vector<std::pair<const char*, Builder>> graphs = awkwardGraphs();
+    graphs.insert(graphs.end(), nestedGraphs().begin(), nestedGraphs().end());
+    for (const auto& [name, build] : graphs) {
         for (const QVELayoutStyle style : kStyles) {
             for (const auto& [kind, run] : runs) {
                 // The large hub is laid out afresh only: the other runs take the same ways through the styles.
@@ -183,16 +275,52 @@ TEST(AwkwardGraphs, EveryStyleEndsWithoutOverlapsAndTheSameEachTime) {
 }
 
 TEST(AwkwardGraphs, NestedGraphsStayInsideTheirNodes) {
-    for (const QVELayoutStyle style : kStyles) {
-        SCOPED_TRACE(static_cast<LONG>(style));
-        const Laid laid = layOut(buildNest, style, [](QVDGraph& graph) { graph.globalLayout(); });
-        for (const QVDGraph* graph : laid.manager->graphs()) {
-            const QVDNode* const holder = graph->nestedWithinNode();
-            if (!holder)
-                continue;
-            EXPECT_EQ(graph->layoutStyle(), style);
-            for (const QVDNode* node : graph->nodes())
-                EXPECT_TRUE(holder->box().contains(node->box()));
+    for (const auto& [name, build] : nestedGraphs()) {
+        for (const QVELayoutStyle style : kStyles) {
+            SCOPED_TRACE(testing::Message() << name << ", style " << static_cast<LONG>(style));
+            const Laid laid = layOut(build, style, [](QVDGraph& graph) { graph.globalLayout(); });
+            for (const QVDGraph* graph : laid.manager->graphs()) {
+                const QVDNode* const holder = graph->nestedWithinNode();
+                if (!holder)
+                    continue;
+                EXPECT_EQ(graph->layoutStyle(), style);
+                for (const QVDNode* node : graph->nodes())
+                    EXPECT_TRUE(holder->box().contains(node->box()));
+            }
+        }
+    }
+}
+
+/// Whether the style routes its edges around nodes, rather than drawing them straight.
+bool routesAround(QVELayoutStyle style) {
+    return style == QVELayoutStyle::Hierarchical || style == QVELayoutStyle::Tree ||
+           style == QVELayoutStyle::Orthogonal;
+}
+
+TEST(AwkwardGraphs, RoutesGoAroundTheNodesOfNestedGraphs) {
+    const std::pair<const char*, std::function<void(QVDGraph&)>> runs[] = {
+        {"global", [](QVDGraph& graph) { graph.globalLayout(); }},
+        {"again",
+         [](QVDGraph& graph) {
+             graph.globalLayout();
+             graph.incrementalLayout();
+         }},
+    };
+    for (const auto& [name, build] : nestedGraphs()) {
+        for (const QVELayoutStyle style : kStyles) {
+            for (const auto& [kind, run] : runs) {
+                const Laid laid = layOut(build, style, run);
+                const int through = routesThroughNodes(*laid.graph);
+                const int onTop = routesOnTopOfEachOther(*laid.graph);
+                std::printf("%-14s style %ld, %-6s: %d routes through nodes, %d pairs on top of each other\n", name,
+                            static_cast<long>(style), kind, through, onTop);
+                if (!routesAround(style))
+                    continue;
+                SCOPED_TRACE(testing::Message() << name << ", style " << static_cast<LONG>(style) << ", " << kind);
+                EXPECT_EQ(through, 0);
+                // The edges from a node to its children in a tree share a trunk.
+                EXPECT_TRUE(onTop == 0 || style == QVELayoutStyle::Tree);
+            }
         }
     }
 }

@@ -130,6 +130,24 @@ TEST(TreeLayout, PutsLeavesInTheRoomBetweenWideSubtrees) {
     }
 }
 
+TEST(TreeLayout, LetsASubtreeSlideUnderTheLeavesBesideIt) {
+    // 0 has the children 1 and 2; 1 has only 3, which fans out into ten leaves one level below the ten leaves of 2.
+    Drawing drawing = drawingOf(4, {{0, 1}, {0, 2}, {1, 3}});
+    for (const int parent : {3, 2}) {
+        for (int leaf = 0; leaf < 10; ++leaf) {
+            drawing.nodes.emplace_back();
+            drawing.edges.push_back({parent, countOf(drawing.nodes) - 1});
+        }
+    }
+    layOut(drawing, Style::Tree);
+    // As wide as the row of 3 and the leaves of 2, the widest there is.
+    EXPECT_DOUBLE_EQ(drawing.bounds().width(), 11 * kStandardNodeSize + 10 * kNodeGap);
+    expectNoOverlaps(drawing);
+    EXPECT_EQ(countCrossings(drawing, true), 0);
+    for (const Edge& edge : drawing.edges)
+        EXPECT_LT(drawing.nodes[edge.source].center.y, drawing.nodes[edge.target].center.y);
+}
+
 TEST(CircularLayout, DrawsAnOuterplanarBlockWithoutCrossings) {
     // A cycle with chords that do not cross, under shuffled indices.
     constexpr int kSize = 24;

@@ -170,12 +170,15 @@ TEST(SymmetricLayout, ObeysDesiredLengthsAndLeavesPinnedNodes) {
     expectNoOverlaps(drawing);
 }
 
-TEST(TreeLayout, TakesTheDesiredRootAndEdgesAndCentresParents) {
+TEST(TreeLayout, TakesTheDesiredRootAndEdgesAndPutsParentsOverTheirChildren) {
     Drawing drawing = drawingOf(5, {{0, 1}, {0, 2}, {1, 2}, {2, 3}, {2, 4}});
     layOut(drawing, Style::Tree);
     EXPECT_TRUE(drawing.nodes[0].isRoot);
     EXPECT_FALSE(drawing.edges[2].isTreeEdge);
-    EXPECT_EQ(2 * drawing.nodes[2].center.x, drawing.nodes[3].center.x + drawing.nodes[4].center.x);
+    // Centring 2 over 3 and 4 would push 1 out beyond the children's row; 2 stands over the span of its children.
+    const auto [left, right] = std::minmax(drawing.nodes[3].center.x, drawing.nodes[4].center.x);
+    EXPECT_TRUE(left <= drawing.nodes[2].center.x && drawing.nodes[2].center.x <= right);
+    EXPECT_DOUBLE_EQ(drawing.bounds().width(), 2 * kStandardNodeSize + kNodeGap);
 
     drawing.nodes[3].desiredRoot = true;
     drawing.edges[0].desiredTreeEdge = drawing.edges[2].desiredTreeEdge = true;

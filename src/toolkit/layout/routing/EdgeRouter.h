@@ -30,7 +30,8 @@ constexpr double kRouteClearance = 0.45 * kNodeGap;
 /// Where nodes wall an end in, or hundreds stand in the way, it may pass through some.
 Route routeOrthogonal(const Terminal& source, const Terminal& target, const Surroundings& surroundings);
 
-/// The shortest route around the nodes, with the same reservation; straight when nothing is in the way.
+/// The shortest route around the nodes, with the same reservation; straight when nothing is in the way. Where other
+/// edges pass the same corners it takes a lane beside them rather than run along them.
 Route routePolyline(const Terminal& source, const Terminal& target, const Surroundings& surroundings);
 
 /// Adds to `known` the nodes that the route passes through or grazes; false when there was none to add.

@@ -12,6 +12,23 @@ constexpr double kBendCost = kEdgeGap;
 /// A route this near to a node counts as touching it.
 constexpr double kGrazingDistance = kRouteClearance / 3;
 constexpr double kUnreached = std::numeric_limits<double>::infinity();
+/// What a step that runs along another edge costs on top of its length: a detour of this much is worth it.
+constexpr double kRunningAlongCost = 10 * kNodeGap;
+/// Routes that pass one corner of a node go around it in lanes this far apart.
+constexpr int kLanes = 2;
+
+/// Whether two segments lie on one line and share more than a point.
+bool runsAlong(const Segment& step, const Segment& other) {
+    const Point along = step.to - step.from;
+    const double size = length(along);
+    const double near = 0.5 * size;
+    if (size == 0 || std::abs(step.sideOf(other.from)) > near || std::abs(step.sideOf(other.to)) > near)
+        return false;
+    const auto at = [&](Point point) { return dot(point - step.from, along) / size; };
+    const double from = at(other.from);
+    const double to = at(other.to);
+    return std::min(size, std::max(from, to)) - std::max(0.0, std::min(from, to)) > 1;
+}
 
 /// Where the search begins: in front of a port, so that the edge leaves through the port's side.
 Point gateOf(const Terminal& terminal) {
@@ -23,16 +40,15 @@ Point gateOf(const Terminal& terminal) {
 /// A* over the corners of the obstacles, which looks whether two of them see each other only when it would matter.
 class CornerSearch {
 public:
-    CornerSearch(Point from, Point to, const std::vector<Box>& obstacles) : m_corners{{from, 0}, {to}} {
+    CornerSearch(Point from, Point to, const std::vector<Box>& obstacles, std::vector<Segment> others)
+        : m_corners{{from, 0}, {to}}, m_others(std::move(others)) {
         for (const Box& obstacle : obstacles) {
             const Box wall = obstacle.grown(kGrazingDistance);
             if (wall.contains(from) || wall.contains(to))
                 continue;
             m_walls.push_back(wall);
-            const Box lane = obstacle.grown(kRouteClearance);
-            for (const double x : {lane.left, lane.right})
-                for (const double y : {lane.top, lane.bottom})
-                    m_corners.push_back({{x, y}});
+            for (int lane = 0; lane < kLanes; ++lane)
+                addCorners(obstacle.grown(kRouteClearance + lane * kEdgeGap));
         }
     }
 
@@ -58,6 +74,18 @@ private:
         bool closed = false;
     };
 
+    void addCorners(const Box& lane) {
+        for (const double x : {lane.left, lane.right})
+            for (const double y : {lane.top, lane.bottom})
+                m_corners.push_back({{x, y}});
+    }
+
+    double costOf(const Segment& step) const {
+        const bool alongOther =
+            std::any_of(m_others.begin(), m_others.end(), [&](const Segment& other) { return runsAlong(step, other); });
+        return length(step.to - step.from) + kBendCost + (alongOther ? kRunningAlongCost : 0);
+    }
+
     bool isOpen(int corner) const { return !m_corners[corner].closed && m_corners[corner].cost != kUnreached; }
 
     int mostPromising() const {
@@ -71,9 +99,10 @@ private:
         from.closed = true;
         for (Corner& to : m_corners) {
             const Segment step{from.point, to.point};
-            const double cost = from.cost + length(to.point - from.point) + kBendCost;
             const auto blocks = [&](const Box& wall) { return step.enters(wall); };
-            if (!to.closed && cost < to.cost && std::none_of(m_walls.begin(), m_walls.end(), blocks)) {
+            if (to.closed || std::any_of(m_walls.begin(), m_walls.end(), blocks))
+                continue;
+            if (const double cost = from.cost + costOf(step); cost < to.cost) {
                 to.cost = cost;
                 to.previous = index;
             }
@@ -82,7 +111,19 @@ private:
 
     std::vector<Corner> m_corners;
     std::vector<Box> m_walls;
+    std::vector<Segment> m_others;
 };
+
+/// The segments of other edges around the ends and the obstacles, which a route keeps off where it can.
+std::vector<Segment> othersAround(Point from, Point to, const std::vector<Box>& obstacles,
+                                  const Surroundings& surroundings) {
+    if (!surroundings.segmentsIn)
+        return {};
+    Box area = Box::spanning(from, to);
+    for (const Box& obstacle : obstacles)
+        area = area.united(obstacle.grown(kRouteClearance + kLanes * kEdgeGap));
+    return surroundings.segmentsIn(area);
+}
 
 } // namespace
 
@@ -102,7 +143,9 @@ Route routePolyline(const Terminal& source, const Terminal& target, const Surrou
     std::vector<Box> obstacles{source.box, target.box};
     Route route;
     do {
-        route = CornerSearch(gateOf(source), gateOf(target), obstacles).run();
+        const Point from = gateOf(source);
+        const Point to = gateOf(target);
+        route = CornerSearch(from, to, obstacles, othersAround(from, to, obstacles, surroundings)).run();
     } while (collectObstacles(route, surroundings, obstacles) && countOf(obstacles) <= kMostObstacles);
     route.insert(route.begin(), source.anchor());
     route.push_back(target.anchor());

@@ -3,6 +3,7 @@
 #include "toolkit/layout/common/Indices.h"
 #include "toolkit/layout/common/Levels.h"
 #include "toolkit/layout/tree/ChildOrder.h"
+#include "toolkit/layout/tree/LevelPacking.h"
 #include "toolkit/layout/tree/TidyTree.h"
 
 namespace qv::layout {
@@ -45,7 +46,7 @@ private:
         for (int v = 0; v < countOf(m_drawing.nodes); ++v)
             heights[levelOf(v)] = std::max(heights[levelOf(v)], m_drawing.nodes[v].size.height);
         m_bands = stackBands(heights, std::vector<double>(levelCount, kTreeLevelGap));
-        const std::vector<double> x = tidyPositions(m_forest, m_widths);
+        const std::vector<double> x = packLevels(m_forest, m_widths, tidyPositions(m_forest, m_widths));
         m_levels.resize(levelCount);
         for (const int v : indicesBy(countOf(m_drawing.nodes), [&](int node) { return x[node]; })) {
             m_drawing.nodes[v].center = {x[v], m_bands[levelOf(v)].middle()};

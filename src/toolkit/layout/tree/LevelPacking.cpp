@@ -1,0 +1,213 @@
+#include "toolkit/layout/tree/LevelPacking.h"
+
+#include "toolkit/layout/common/Indices.h"
+
+#include <limits>
+#include <optional>
+
+namespace qv::layout {
+namespace {
+
+/// How often children move towards their parents, from the top down, and then parents towards the middle of their
+/// children, from the deepest up.
+constexpr int kCentringRounds = 4;
+/// How far the line from a parent to its children keeps from those of the parents beside it.
+constexpr double kBranchGap = kEdgeGap;
+
+/// What keeps the nodes of a forest apart, as constraints "this node stands at least so far right of that one": on
+/// each level a node keeps its distance from its neighbours, and of two parents next to each other, each keeps clear
+/// of the line from the other to its children. They form an acyclic graph, so the narrowest drawing is a longest
+/// path away.
+class LevelPacking {
+public:
+    LevelPacking(const Forest& forest, const std::vector<double>& widths, const std::vector<double>& x)
+        : m_forest(forest), m_widths(widths), m_outgoing(widths.size()), m_incoming(widths.size()) {
+        formLevels(x);
+        for (const std::vector<int>& level : m_levels) {
+            keepNeighboursApart(level);
+            keepBranchesApart(level);
+        }
+    }
+
+    std::vector<double> run(std::vector<double> x) {
+        const std::vector<int> order = topologicalOrder();
+        if (countOf(order) != drawnCount())
+            return x;
+        m_at = leftmost(order);
+        const std::vector<double> rightmostAt = rightmost(order);
+        for (std::size_t v = 0; v < m_at.size(); ++v)
+            m_at[v] = (m_at[v] + rightmostAt[v]) / 2;
+        for (int round = 0; round < kCentringRounds; ++round) {
+            gatherChildren();
+            centreParents();
+        }
+        for (const std::vector<int>& level : m_levels)
+            for (const int v : level)
+                x[v] = m_at[v];
+        return x;
+    }
+
+private:
+    struct Constraint {
+        int from;
+        int to;
+        double gap;
+    };
+
+    bool isDrawn(int v) const { return v != kNone && m_forest.depth[v] > 0; }
+    int drawnCount() const { return countOf(m_forest.order) - countOf(m_levels.front()); }
+    double separation(int left, int right) const { return (m_widths[left] + m_widths[right]) / 2 + kNodeGap; }
+
+    /// The nodes by depth, from left to right; the top alone on level 0.
+    void formLevels(const std::vector<double>& x) {
+        m_levels.resize(*std::max_element(m_forest.depth.begin(), m_forest.depth.end()) + 1);
+        for (const int v : m_forest.order)
+            m_levels[m_forest.depth[v]].push_back(v);
+        for (std::vector<int>& level : m_levels)
+            sortBy(level, [&](int v) { return x[v]; });
+    }
+
+    void require(int from, int to, double gap) {
+        m_outgoing[from].push_back(countOf(m_constraints));
+        m_incoming[to].push_back(countOf(m_constraints));
+        m_constraints.push_back({from, to, gap});
+    }
+
+    void keepNeighboursApart(const std::vector<int>& level) {
+        for (int i = 1; i < countOf(level); ++i)
+            if (isDrawn(level[i]))
+                require(level[i - 1], level[i], separation(level[i - 1], level[i]));
+    }
+
+    /// The line from a parent to its children runs from the parent's x to those of its first and last child.
+    void keepBranchesApart(const std::vector<int>& level) {
+        int left = kNone;
+        for (const int right : level) {
+            if (!isDrawn(right) || m_forest.children[right].empty())
+                continue;
+            if (left != kNone) {
+                require(m_forest.children[left].back(), right, kBranchGap);
+                require(left, m_forest.children[right].front(), kBranchGap);
+            }
+            left = right;
+        }
+    }
+
+    /// The nodes, each after every node that it must stand to the right of; fewer than all on a cycle.
+    std::vector<int> topologicalOrder() const {
+        std::vector<int> waiting(m_incoming.size());
+        std::vector<int> order;
+        for (int v = 0; v < countOf(m_incoming); ++v)
+            if ((waiting[v] = countOf(m_incoming[v])) == 0 && isDrawn(v))
+                order.push_back(v);
+        for (std::size_t i = 0; i < order.size(); ++i)
+            for (const int k : m_outgoing[order[i]])
+                if (--waiting[m_constraints[k].to] == 0)
+                    order.push_back(m_constraints[k].to);
+        return order;
+    }
+
+    /// Every node as far left as the constraints let it, with the drawing's left edge at 0.
+    std::vector<double> leftmost(const std::vector<int>& order) {
+        std::vector<double> at(m_widths.size());
+        for (const int v : order) {
+            at[v] = std::max(at[v], m_widths[v] / 2);
+            m_right = std::max(m_right, at[v] + m_widths[v] / 2);
+            for (const int k : m_outgoing[v])
+                at[m_constraints[k].to] = std::max(at[m_constraints[k].to], at[v] + m_constraints[k].gap);
+        }
+        return at;
+    }
+
+    /// Every node as far right as the constraints let it, within the width of the leftmost drawing.
+    std::vector<double> rightmost(const std::vector<int>& order) const {
+        std::vector<double> at(m_widths.size(), std::numeric_limits<double>::infinity());
+        for (auto v = order.rbegin(); v != order.rend(); ++v) {
+            at[*v] = std::min(at[*v], m_right - m_widths[*v] / 2);
+            for (const int k : m_incoming[*v])
+                at[m_constraints[k].from] = std::min(at[m_constraints[k].from], at[*v] - m_constraints[k].gap);
+        }
+        return at;
+    }
+
+    /// Moves a node towards an x, as far as its constraints and the width of the drawing allow.
+    void moveTowards(int v, double wanted) {
+        double low = m_widths[v] / 2;
+        double high = m_right - m_widths[v] / 2;
+        for (const int k : m_incoming[v])
+            low = std::max(low, m_at[m_constraints[k].from] + m_constraints[k].gap);
+        for (const int k : m_outgoing[v])
+            high = std::min(high, m_at[m_constraints[k].to] - m_constraints[k].gap);
+        m_at[v] = std::clamp(wanted, std::min(low, m_at[v]), std::max(high, m_at[v]));
+    }
+
+    /// Moves the nodes of a level that want to: those that go right from the right, so that none waits for a
+    /// neighbour that would have moved out of its way, then those that go left from the left.
+    template <class Wanted>
+    void moveLevel(const std::vector<int>& level, const Wanted& wanted) {
+        std::vector<double> places(level.size());
+        for (std::size_t i = 0; i < level.size(); ++i)
+            places[i] = wanted(level[i]).value_or(m_at[level[i]]);
+        for (std::size_t i = level.size(); i-- > 0;)
+            if (places[i] > m_at[level[i]])
+                moveTowards(level[i], places[i]);
+        for (std::size_t i = 0; i < level.size(); ++i)
+            if (places[i] < m_at[level[i]])
+                moveTowards(level[i], places[i]);
+    }
+
+    /// Moves each parent towards the middle of its children, from the deepest level up.
+    void centreParents() {
+        for (auto level = m_levels.rbegin(); level + 1 != m_levels.rend(); ++level) {
+            moveLevel(*level, [&](int v) -> std::optional<double> {
+                const std::vector<int>& children = m_forest.children[v];
+                if (children.empty())
+                    return std::nullopt;
+                return (m_at[children.front()] + m_at[children.back()]) / 2;
+            });
+        }
+    }
+
+    /// Moves the children towards the places that they would have side by side, centred under their parent; from the
+    /// top down.
+    void gatherChildren() {
+        for (auto level = m_levels.begin() + 1; level != m_levels.end(); ++level) {
+            moveLevel(*level, [&](int v) -> std::optional<double> {
+                if (!isDrawn(m_forest.parent[v]))
+                    return std::nullopt;
+                return placeUnderParent(v);
+            });
+        }
+    }
+
+    double placeUnderParent(int child) const {
+        const int parent = m_forest.parent[child];
+        const std::vector<int>& siblings = m_forest.children[parent];
+        double before = 0;
+        double all = 0;
+        for (int i = 1; i < countOf(siblings); ++i) {
+            all += separation(siblings[i - 1], siblings[i]);
+            if (siblings[i] == child)
+                before = all;
+        }
+        return m_at[parent] + before - all / 2;
+    }
+
+    const Forest& m_forest;
+    const std::vector<double>& m_widths;
+    std::vector<std::vector<int>> m_levels;
+    std::vector<Constraint> m_constraints;
+    std::vector<std::vector<int>> m_outgoing;
+    std::vector<std::vector<int>> m_incoming;
+    std::vector<double> m_at;
+    double m_right = 0; ///< The right edge of the narrowest drawing, whose left edge is at 0.
+};
+
+} // namespace
+
+std::vector<double> packLevels(const Forest& forest, const std::vector<double>& widths, std::vector<double> x) {
+    LevelPacking packing(forest, widths, x);
+    return packing.run(std::move(x));
+}
+
+} // namespace qv::layout
