@@ -2,6 +2,7 @@
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "model/objects/EditorObjects.h"
+#include "support/NestText.h"
 #include "support/ScriptedHost.h"
 #include "support/TemporaryFolder.h"
 #include "toolkit/controls/QVCutCopyPasteControl.h"
@@ -16,25 +17,10 @@ namespace {
 
 constexpr LONG kLimit = QVGraphStructure::kMaxNestingLevels;
 
-/// A file in which each graph is the child graph of the single node of the graph before it. The graphs stand side by
-/// side, as the writer puts them, so no brace of the file is deeper than three.
-std::string chainText(LONG levels) {
-    std::string text = "QVOML 1\ngraphmanager #1 {\n\tformatVersion: 1\n";
-    for (LONG level = 0; level < levels; ++level) {
-        const LONG graph = 2 * level + 2;
-        text += "\tgraph #" + std::to_string(graph) + " {\n\t\tnode #" + std::to_string(graph + 1) +
-                " {\n\t\t\tcenter: \"0,0\"\n\t\t\tsize: \"40,25\"\n";
-        if (level + 1 < levels)
-            text += "\t\t\tchildGraph: #" + std::to_string(graph + 2) + "\n";
-        text += "\t\t}\n\t}\n";
-    }
-    return text + "}\n";
-}
-
 /// A document whose graphs nest as deep as the limit allows, shown in a display.
 struct DeepDocument {
     DeepDocument() {
-        EXPECT_EQ(manager->load(folder.write("deep.qvg", chainText(kLimit)), false), QVFileResult::Ok);
+        EXPECT_EQ(manager->load(folder.write("deep.qvg", nestText(kLimit)), false), QVFileResult::Ok);
         for (QVDGraph* graph = manager->currentGraph(); graph; graph = innermostNode->childGraph())
             innermostNode = editorPart(graph->nodes().first());
     }
@@ -113,6 +99,11 @@ TEST(DeepNesting, OneLevelMoreIsRefusedWhereverTheNestingIsMade) {
          [](DeepDocument& t) {
              return !QVGraphCopier().copyNodes(QVDNodeDList{&t.outermostNode()}, t.innermostGraph()).isEmpty();
          }},
+        {"copying the members of the outermost graph into the innermost one",
+         [](DeepDocument& t) {
+             t.innermostGraph().copyFrom(t.top(), QVCopy::WithMembers);
+             return t.innermostGraph().nodes().count() != 1 || t.innermostGraph().nodes().first() != t.innermostNode;
+         }},
         {"pasting the nest into its innermost graph",
          [](DeepDocument& t) {
              const auto control = makeRef<QVCutCopyPasteControl>();
@@ -134,8 +125,8 @@ TEST(DeepNesting, OneLevelMoreIsRefusedWhereverTheNestingIsMade) {
 TEST(DeepNesting, FileThatNestsOneLevelMoreIsRefusedAtTheLineThatDoes) {
     const TemporaryFolder folder;
     const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
-    ASSERT_EQ(manager->load(folder.write("deeper.qvg", chainText(kLimit + 1)), false), QVFileResult::Malformed);
-    const std::string text = chainText(kLimit + 1);
+    ASSERT_EQ(manager->load(folder.write("deeper.qvg", nestText(kLimit + 1)), false), QVFileResult::Malformed);
+    const std::string text = nestText(kLimit + 1);
     const std::size_t at = text.find("childGraph: #" + std::to_string(2 * kLimit + 2) + "\n");
     EXPECT_EQ(manager->lastFileError().line, std::count(text.begin(), text.begin() + LONG(at), '\n') + 1);
     EXPECT_EQ(manager->lastFileError().reason, u"Graphs are nested more than 1000 levels deep.");

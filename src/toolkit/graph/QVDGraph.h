@@ -33,6 +33,7 @@ public:
     ~QVDGraph() override;
 
     /// Takes over the source's name and settings; with members, those of the source replace this graph's own, deeply.
+    /// Nothing when the source's members would lie deeper here than the limit of nesting.
     virtual void copyFrom(const QVDGraph& source, QVCopy what);
     /// A copy without a manager, made by the graph's factory; null without one.
     Ref<QVDGraph> clone(QVCopy what = QVCopy::WithMembers) const;
