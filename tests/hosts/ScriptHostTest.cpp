@@ -187,19 +187,18 @@ TEST(ScriptHost, ScriptNestsNoDeeperThanTheLimitAndTheFileDeeperIsRefused) {
     const std::string deep = toUtf8(folder.write("deep.qvg", nestText(QVGraphStructure::kMaxNestingLevels)));
     const std::string script = toUtf8(folder.write("deeper.lua", R"(
         local path = ...
-        local function run(name, ...)
-            local command = factory:newCommand(name)
-            command:init(...)
-            graphManager:execute(command)
-            return command
-        end
         assert(graphManager:load(path) == 0)
         local node = graphManager.currentGraph.nodeList:item(1)
         while node.nestedGraph do
             node = node.nestedGraph.nodeList:item(1)
         end
-        assert(run("QVAddChildGraphCmd", node, 0).createdGraph)
-        run("QVExpandCmd", node, false)
+        local add = factory:newCommand("QVAddChildGraphCmd")
+        add:init(node, 0)
+        graphManager:execute(add)
+        assert(add.createdGraph)
+        local expand = factory:newCommand("QVExpandCmd")
+        expand:init(node, false)
+        graphManager:execute(expand)
         assert(node.nestedGraph == nil, "the innermost node shows one level more")
         assert(graphManager:load(path .. ".deeper") ~= 0))"));
     folder.write("deep.qvg.deeper", nestText(QVGraphStructure::kMaxNestingLevels + 1));
