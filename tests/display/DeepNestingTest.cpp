@@ -1,4 +1,5 @@
 #include "commands/BuiltInCommands.h"
+#include "display/print/PrintFixture.h"
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "model/objects/EditorObjects.h"
@@ -59,6 +60,16 @@ TEST(DeepNesting, EveryWalkWorksAtTheLimit) {
     t.manager->execute(makeRef<QVELayoutCmd>(&t.top(), QVELayoutStyle::Hierarchical, true, false, false).get());
     EXPECT_EQ(findInconsistency(*t.manager), "");
     EXPECT_EQ(findInconsistency(*again), "");
+}
+
+using DeepNestingPrint = PrintFixture;
+
+TEST_F(DeepNestingPrint, PrintsANestAsDeepAsTheLimit) {
+    const TemporaryFolder folder;
+    ASSERT_EQ(manager->load(folder.write("deep.qvg", nestText(kLimit)), false), QVFileResult::Ok);
+    withPixels = true;
+    EXPECT_EQ(print(), PrintResult::Printed);
+    EXPECT_EQ(log.sheets.size(), 1U);
 }
 
 TEST(DeepNesting, OneLevelMoreIsRefusedWhereverTheNestingIsMade) {
