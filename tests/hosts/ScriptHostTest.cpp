@@ -3,7 +3,9 @@
 #include "model/objects/QVEGraph.h"
 #include "qvscript/Interpreter.h"
 #include "qvscript/Provisions.h"
+#include "support/NestText.h"
 #include "support/TemporaryFolder.h"
+#include "toolkit/graph/QVGraphStructure.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -184,6 +186,32 @@ TEST(ScriptHost, RunsAScriptThatFindsAGraphsMembersByName) {
     const Ref<QVEGraphManager> reader = factory->newGraphManager(QVELayoutStyle::Hierarchical);
     ASSERT_EQ(reader->load(diagram), QVFileResult::Ok);
     EXPECT_EQ(reader->currentGraph()->edges().first()->name(), u"link");
+}
+
+TEST(ScriptHost, ScriptNestsNoDeeperThanTheLimitAndTheFileDeeperIsRefused) {
+    const TemporaryFolder folder;
+    const std::string deep = toUtf8(folder.write("deep.qvg", nestText(QVGraphStructure::kMaxNestingLevels)));
+    const std::string script = toUtf8(folder.write("deeper.lua", R"(
+        local path = ...
+        assert(graphManager:load(path) == 0)
+        local node = graphManager.currentGraph.nodeList:item(1)
+        while node.nestedGraph do
+            node = node.nestedGraph.nodeList:item(1)
+        end
+        local add = factory:newCommand("QVAddChildGraphCmd")
+        add:init(node, 0)
+        graphManager:execute(add)
+        assert(add.createdGraph)
+        local expand = factory:newCommand("QVExpandCmd")
+        expand:init(node, false)
+        graphManager:execute(expand)
+        assert(node.nestedGraph == nil, "the innermost node shows one level more")
+        assert(graphManager:load(path .. ".deeper") ~= 0))"));
+    folder.write("deep.qvg.deeper", nestText(QVGraphStructure::kMaxNestingLevels + 1));
+
+    Interpreter interpreter;
+    provide(interpreter);
+    EXPECT_EQ(interpreter.runFile(script, std::span(&deep, 1)).value_or(""), "");
 }
 
 } // namespace

@@ -36,7 +36,9 @@ QVDGraph::~QVDGraph() {
 }
 
 void QVDGraph::copyFrom(const QVDGraph& source, QVCopy what) {
-    if (&source == this)
+    const bool takesMembers = what != QVCopy::Attributes;
+    if (&source == this ||
+        (takesMembers && !QVGraphStructure::fitsInside(this, QVGraphStructure::levelsWithin(source) - 1)))
         return;
     const QVEditBatch batch;
     copyBase(source, {QVStateBit::Undirected, QVStateBit::DisableIntergraphEdges, QVStateBit::DisableNeedsSaving,
@@ -47,7 +49,7 @@ void QVDGraph::copyFrom(const QVDGraph& source, QVCopy what) {
     m_tailors.copyFrom(source.m_tailors, *this);
     multiEdgeSpacing(source.m_multiEdgeSpacing);
     margins(source.m_margins);
-    if (what == QVCopy::Attributes)
+    if (!takesMembers)
         return;
 
     // Clearing this graph would change a source that lies inside it or around it, so such a one is copied twice.

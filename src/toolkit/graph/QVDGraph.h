@@ -33,6 +33,7 @@ public:
     ~QVDGraph() override;
 
     /// Takes over the source's name and settings; with members, those of the source replace this graph's own, deeply.
+    /// Nothing when the source's members would lie deeper here than the limit of nesting.
     virtual void copyFrom(const QVDGraph& source, QVCopy what);
     /// A copy without a manager, made by the graph's factory; null without one.
     Ref<QVDGraph> clone(QVCopy what = QVCopy::WithMembers) const;
@@ -66,8 +67,8 @@ public:
     QVDEdge* newEdge(QVDNode* source, QVDNode* target);
     QVGraphLabel* newLabel(StringView text);
 
-    /// Answers the node, or null when it is null, has an owner or holds this graph. Its local position stays as it is,
-    /// and the graphs that it holds join this graph's manager.
+    /// Answers the node, or null when it is null, has an owner, holds this graph or would take its graphs deeper than
+    /// the limit of nesting. Its local position stays as it is, and the graphs that it holds join this graph's manager.
     virtual QVDNode* insertNode(QVDNode* node);
     /// Takes along every edge at the node, or into its graphs, wherever that edge is. The node keeps its labels, its
     /// connectors and its graphs; its fold graph leaves the manager with it. Nothing for a node of another graph.
@@ -83,7 +84,8 @@ public:
     virtual void clear();
 
     /// Moves nodes here from other graphs of the same manager, with all their edges, keeping their places in the world.
-    /// Answers those that moved: not one that holds this graph, nor one inside another that moves.
+    /// Answers those that moved: not one that holds this graph, nor one whose graphs would go deeper than the limit of
+    /// nesting, nor one inside another that moves.
     QVDNodeDList transferNodes(const QVDNodeDList& nodes);
     /// Whether an edge shows between the two nodes, or only from the first to the second.
     bool linkQuery(const QVDNode* source, const QVDNode* target, bool eitherDirection) const;
@@ -110,7 +112,7 @@ public:
     // Folding.
 
     /// Replaces those of the nodes that are in this graph by a new folder node at their centre. Null when there are
-    /// none.
+    /// none, or when the level that the folder adds would take their graphs deeper than the limit of nesting.
     QVDNode* fold(const QVDNodeDList& nodes);
     /// Dissolves a folder node of this graph. Its contents come back, moved by as much as the folder has moved; those
     /// that show are appended to the lists, with the edges that the folder stood in for.

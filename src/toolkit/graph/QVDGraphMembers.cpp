@@ -90,7 +90,8 @@ QVGraphLabel* QVDGraph::newLabel(StringView text) {
 // Inserting and removing.
 
 QVDNode* QVDGraph::insertNode(QVDNode* node) {
-    if (!node || node->isOwned() || isOwnerOf() || holds(*node, this))
+    if (!node || node->isOwned() || isOwnerOf() || holds(*node, this) ||
+        !Structure::fitsInside(this, Structure::levelsHeldBy(*node)))
         return nullptr;
     const QVEditBatch batch;
     for (QVDGraph* held : Structure::heldGraphs(*node)) {
@@ -171,7 +172,8 @@ QVDNodeDList QVDGraph::transferNodes(const QVDNodeDList& nodes) {
         QVDGraph* const from = Structure::levelOf(*node);
         const bool isRelated = ownerGraphManager() ? node->ownerGraphManager() == ownerGraphManager()
                                                    : QVDGraphManager::commonOwnerGraph(this, from) != nullptr;
-        if (from && isRelated && !isOwnerOf() && !holds(*node, this))
+        if (from && isRelated && !isOwnerOf() && !holds(*node, this) &&
+            Structure::fitsInside(this, Structure::levelsHeldBy(*node)))
             candidates.add(node);
     }
     Structure::Nodes moving = Structure::outermostOf(candidates);

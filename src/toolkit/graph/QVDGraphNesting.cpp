@@ -56,6 +56,14 @@ void moveGraphLabels(QVDGraph& from, QVDGraph& to, QVPoint offset) {
     }
 }
 
+/// Whether the members, one level deeper inside a folder of the graph, keep within the limit of nesting.
+bool canFoldInto(const QVDGraph& graph, const Structure::Nodes& members) {
+    LONG held = 0;
+    for (const QVDNode* member : members)
+        held = std::max(held, Structure::levelsHeldBy(*member));
+    return Structure::fitsInside(&graph, held + 1);
+}
+
 template <class List>
 void appendViewable(const List& objects, List* answer) {
     for (auto* object : objects) {
@@ -108,7 +116,7 @@ void QVDGraph::collectObjects(QVDGraphDList& graphs) const {
 
 QVDNode* QVDGraph::fold(const QVDNodeDList& nodes) {
     const Structure::Nodes members = nodesWhere(&nodes, [this](const QVDNode& node) { return node.owner() == this; });
-    if (members.empty() || isOwnerOf())
+    if (members.empty() || isOwnerOf() || !canFoldInto(*this, members))
         return nullptr;
     QVRect area = members.front()->box(QVSpace::Local);
     for (const QVDNode* member : members)

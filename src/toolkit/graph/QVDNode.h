@@ -113,7 +113,8 @@ public:
     bool isFolder() const { return foldGraph() != nullptr; }
 
     /// Shows a graph inside the node, which grows around its centre to enclose it. The graph joins the node's manager.
-    /// Refused for a graph that contains the node, that another node shows or has folded, or that is an auxiliary one.
+    /// Refused for a graph that contains the node, that another node shows or has folded, that is an auxiliary one, or
+    /// whose nest would go deeper than the limit of nesting there.
     virtual bool expand(QVDGraph* graph);
     /// Gives the node its former size. Edges into its graph now show at the node. False when it is not expanded.
     virtual bool collapse();

@@ -42,7 +42,8 @@ QVDGraph* QVDNode::foldGraph() const {
 
 bool QVDNode::canShow(const QVDGraph& graph) const {
     const bool belongsToAnother = graph.m_pHolder != this && (graph.isShown() || graph.isFolder());
-    return !belongsToAnother && !graph.isOwnerOf() && !graph.isInvalid() && !graph.encloses(this);
+    return !belongsToAnother && !graph.isOwnerOf() && !graph.isInvalid() && !graph.encloses(this) &&
+           Structure::fitsInside(Structure::levelOf(*this), Structure::levelsWithin(graph));
 }
 
 bool QVDNode::expand(QVDGraph* graph) {

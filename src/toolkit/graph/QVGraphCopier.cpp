@@ -15,6 +15,8 @@ QVDNodeDList QVGraphCopier::copyNodes(const QVDNodeDList& nodes, QVDGraph& into,
     const QVEditBatch batch;
     QVDNodeDList copies;
     for (const QVDNode* node : Structure::outermostOf(nodes)) {
+        if (!Structure::fitsInside(&into, Structure::levelsHeldBy(*node)))
+            continue;
         if (QVDNode* const copy = copyNode(*node, into, node->worldOrigin() + offset - into.worldOrigin()))
             copies.add(copy);
     }
@@ -80,6 +82,9 @@ QVDNode* QVGraphCopier::copyNode(const QVDNode& node, QVDGraph& into, QVPoint lo
 }
 
 void QVGraphCopier::copyHeldGraphs(const QVDNode& node, QVDNode& copy) {
+    // The copies are filled later, and their nodes hold copies in turn; none goes past the limit.
+    if (!Structure::fitsInside(Structure::levelOf(copy), 1))
+        return;
     for (const QVDGraph* held : Structure::heldGraphs(node)) {
         QVDGraph* const heldCopy = held ? graphCopy(*held, copy) : nullptr;
         if (heldCopy && !heldCopy->ownerObject() && !heldCopy->encloses(&copy))

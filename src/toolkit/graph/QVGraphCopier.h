@@ -22,7 +22,8 @@ public:
     ~QVGraphCopier();
 
     /// Copies nodes into a graph, where they appear `offset` away from where the originals do. A node inside another
-    /// one of the list is copied with that one only, and is not in the answer.
+    /// one of the list is copied with that one only, and is not in the answer; so is one whose graphs would go deeper
+    /// than the limit of nesting in `into`.
     QVDNodeDList copyNodes(const QVDNodeDList& nodes, QVDGraph& into, QVPoint offset = {});
     /// Copies the edges that join two copied nodes and have no copy yet. Answers those that show.
     QVDEdgeDList copyInnerEdges();

@@ -6,6 +6,14 @@
 #include "toolkit/graph/QVGraphIndex.h"
 
 namespace qv {
+namespace {
+
+/// The level of a graph whose holders are still being followed.
+constexpr LONG kBeingCounted = -1;
+
+constexpr StringView kMisnested = u"A graph is missing, or is nested in itself or in two nodes.";
+
+} // namespace
 
 QVGraphReading* QVGraphReading::of(QVOMLFile& file) {
     auto* const graphFile = dynamic_cast<QVDGraphFile*>(&file);
@@ -29,12 +37,13 @@ QVGraphReading::Edge* QVGraphReading::find(const QVDEdge& edge) {
 }
 
 bool QVGraphReading::nest(const QVDGraphManager& manager, const Nesting& nesting) {
-    const auto& [node, graph, role] = nesting;
+    const auto& [node, graph, role, line] = nesting;
     if (!graph || graph->ownerGraphManager() != &manager || node->ownerGraphManager() != &manager)
         return false;
     const bool isTaken =
         role == QVGraphStructure::Role::Folded ? node->isFolder() : node->childGraph() || node->collapsedGraph();
-    if (isTaken || (graph->ownerObject() && graph->ownerObject() != node) || graph->encloses(node))
+    // That no graph encloses its holder is known from `levelsOfNesting`.
+    if (isTaken || (graph->ownerObject() && graph->ownerObject() != node))
         return false;
     QVGraphStructure::hold(*node, *graph, role);
     return true;
@@ -51,21 +60,81 @@ bool QVGraphReading::join(const QVDGraphManager& manager, const Edge& links) {
     return true;
 }
 
+std::optional<QVGraphReading::Levels> QVGraphReading::levelsOfNesting() const {
+    std::unordered_map<const QVDGraph*, const QVDNode*> holders;
+    for (const Nesting& nesting : m_nestings) {
+        if (nesting.graph)
+            holders.emplace(nesting.graph.get(), nesting.node.get());
+    }
+    Levels levels;
+    std::vector<const QVDGraph*> path;
+    for (const auto& [graph, holder] : holders) {
+        LONG outer = 0;
+        for (const QVDGraph* step = graph; step;) {
+            if (const auto known = levels.find(step); known != levels.end()) {
+                if (known->second == kBeingCounted)
+                    return std::nullopt;
+                outer = known->second;
+                break;
+            }
+            levels.emplace(step, kBeingCounted);
+            path.push_back(step);
+            const auto up = holders.find(step);
+            step = up == holders.end() ? nullptr : QVGraphStructure::levelOf(*up->second);
+        }
+        for (; !path.empty(); path.pop_back())
+            levels[path.back()] = ++outer;
+    }
+    return levels;
+}
+
+bool QVGraphReading::keepsWithinLimit(const Levels& levels, QVOMLFile& file) const {
+    for (const Nesting& nesting : m_nestings) {
+        const auto found = nesting.graph ? levels.find(nesting.graph.get()) : levels.end();
+        if (found != levels.end() && found->second > QVGraphStructure::kMaxNestingLevels) {
+            file.rejectAt(nesting.line, u"Graphs are nested more than " +
+                                            toString(QVGraphStructure::kMaxNestingLevels) + u" levels deep.");
+            return false;
+        }
+    }
+    return true;
+}
+
+void QVGraphReading::release(QVDGraphManager& manager, const Levels& levels) {
+    const auto levelOf = [&levels](const QVDGraph* graph) {
+        const auto found = levels.find(graph);
+        return found == levels.end() ? 1 : found->second;
+    };
+    std::vector<QVDGraph*> graphs;
+    for (QVDGraph* graph : manager.graphs())
+        graphs.push_back(graph);
+    std::stable_sort(graphs.begin(), graphs.end(),
+                     [&levelOf](const QVDGraph* a, const QVDGraph* b) { return levelOf(a) > levelOf(b); });
+    for (QVDGraph* graph : graphs) {
+        if (!graph->labels().isEmpty())
+            QVGraphIndex::of(*graph).updateLabelFrame();
+        graph->suppress(false);
+    }
+}
+
 void QVGraphReading::finish(QVDGraphManager& manager, QVOMLFile& file) {
     const QVEditBatch batch;
+    const std::optional<Levels> levels = levelsOfNesting();
+    if (!levels) {
+        file.reject(kMisnested);
+        return;
+    }
+    if (!keepsWithinLimit(*levels, file))
+        return;
     if (!std::all_of(m_nestings.begin(), m_nestings.end(), [&](const Nesting& n) { return nest(manager, n); })) {
-        file.reject(u"A graph is missing, or is nested in itself or in two nodes.");
+        file.reject(kMisnested);
         return;
     }
     if (!std::all_of(m_edges.begin(), m_edges.end(), [&](const Edge& links) { return join(manager, links); })) {
         file.reject(u"An edge lacks a node at one of its ends.");
         return;
     }
-    for (QVDGraph* graph : manager.graphs()) {
-        if (!graph->labels().isEmpty())
-            QVGraphIndex::of(*graph).updateLabelFrame();
-        graph->suppress(false);
-    }
+    release(manager, *levels);
 }
 
 } // namespace qv

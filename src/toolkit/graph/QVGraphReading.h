@@ -3,6 +3,7 @@
 #include "toolkit/graph/QVGraphStructure.h"
 
 #include <deque>
+#include <optional>
 #include <unordered_map>
 
 namespace qv {
@@ -22,6 +23,8 @@ public:
         Ref<QVDNode> node;
         Ref<QVDGraph> graph;
         QVGraphStructure::Role role;
+        /// Where the file names the graph.
+        std::int64_t line = 0;
     };
 
     /// Null unless the file is a graph file.
@@ -39,7 +42,16 @@ public:
     void finish(QVDGraphManager& manager, QVOMLFile& file);
 
 private:
+    using Levels = std::unordered_map<const QVDGraph*, LONG>;
+
+    /// The levels of the graphs that the nestings would make, or null for a file that nests a graph in itself; a
+    /// walk up the holders per graph, each step taken once.
+    std::optional<Levels> levelsOfNesting() const;
+    /// Refuses a file whose nestings go deeper than the limit, at the first one that does.
+    bool keepsWithinLimit(const Levels& levels, QVOMLFile& file) const;
     static bool nest(const QVDGraphManager& manager, const Nesting& nesting);
+    /// Lets the graphs catch up with their contents from the innermost out, so that each node fits its graph once.
+    static void release(QVDGraphManager& manager, const Levels& levels);
     static bool join(const QVDGraphManager& manager, const Edge& links);
 
     std::deque<Edge> m_edges;

@@ -72,6 +72,18 @@ public:
     static std::array<QVDGraph*, 2> heldGraphs(const QVDNode& node);
     /// The graph and all that it holds at any depth, each before those inside it; without hide graphs.
     static std::vector<QVDGraph*> graphsWithin(QVDGraph& graph);
+    /// The most graphs that may lie inside each other, the outermost one counting as the first. Every way of nesting
+    /// refuses to go deeper, so that the walks that follow a nest stay well within the stack.
+    static constexpr LONG kMaxNestingLevels = 1000;
+    /// The levels from the graph out to its outermost graph, 1 for an outermost one and 0 for null; a hide graph counts
+    /// as the graph that it hides for. Stops counting past the limit, so it costs no more than that.
+    static LONG levelsAround(const QVDGraph* graph);
+    /// The levels of the graph and of all that it holds, 1 when it holds none. Costs what it holds.
+    static LONG levelsWithin(const QVDGraph& graph);
+    /// Those of the graphs that the node holds; 0 when it holds none.
+    static LONG levelsHeldBy(const QVDNode& node);
+    /// Whether something of so many levels may lie inside the graph (null: inside none) without passing the limit.
+    static bool fitsInside(const QVDGraph* graph, LONG levels);
     /// The nodes of a graph, then those hidden in it.
     static Nodes allNodesOf(const QVDGraph& graph);
     /// The edges of a graph, then those hidden in it.

@@ -43,6 +43,52 @@ std::vector<QVDGraph*> QVGraphStructure::graphsWithin(QVDGraph& graph) {
     return graphs;
 }
 
+LONG QVGraphStructure::levelsAround(const QVDGraph* graph) {
+    if (graph && graph->isHideGraph())
+        graph = graph->hideFromGraph();
+    LONG levels = 0;
+    for (; graph && levels <= kMaxNestingLevels; graph = parentOf(*graph))
+        ++levels;
+    return levels;
+}
+
+LONG QVGraphStructure::levelsWithin(const QVDGraph& graph) {
+    // Level by level, so that no depth of nesting reaches the stack.
+    std::vector<const QVDGraph*> level{&graph};
+    std::vector<const QVDGraph*> next;
+    const auto appendHeldIn = [&next](const QVDGraph& part) {
+        for (const auto& [order, holder] : part.m_holders) {
+            for (QVDGraph* held : heldGraphs(*holder)) {
+                if (held)
+                    next.push_back(held);
+            }
+        }
+    };
+    LONG levels = 0;
+    for (; !level.empty(); level = std::exchange(next, {})) {
+        ++levels;
+        for (const QVDGraph* outer : level) {
+            appendHeldIn(*outer);
+            if (outer->m_pHideGraph)
+                appendHeldIn(*outer->m_pHideGraph);
+        }
+    }
+    return levels;
+}
+
+LONG QVGraphStructure::levelsHeldBy(const QVDNode& node) {
+    LONG levels = 0;
+    for (const QVDGraph* held : heldGraphs(node)) {
+        if (held)
+            levels = std::max(levels, levelsWithin(*held));
+    }
+    return levels;
+}
+
+bool QVGraphStructure::fitsInside(const QVDGraph* graph, LONG levels) {
+    return levels <= kMaxNestingLevels - levelsAround(graph);
+}
+
 QVGraphStructure::Nodes QVGraphStructure::allNodesOf(const QVDGraph& graph) {
     Nodes nodes(graph.nodes().begin(), graph.nodes().end());
     if (graph.m_pHideGraph)

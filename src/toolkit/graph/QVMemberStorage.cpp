@@ -102,7 +102,7 @@ bool readEdgeLink(const QVOMLAttribute& attribute, QVOMLFile& file, QVGraphReadi
 bool readHeldGraph(const QVOMLAttribute& attribute, QVOMLFile& file, QVDNode& node) {
     for (const auto& [name, role] : kHeldGraphFields) {
         if (QVGraphReading* const reading = attribute.isNamed(name) ? QVGraphReading::of(file) : nullptr) {
-            reading->add({&node, dynamic_cast<QVDGraph*>(attribute.object()), role});
+            reading->add({&node, dynamic_cast<QVDGraph*>(attribute.object()), role, file.lineNumber()});
             return true;
         }
     }

@@ -2,6 +2,8 @@
 
 #include "platform/String.h"
 
+#include <utility>
+
 namespace qv {
 
 /// How reading or writing a file ended.
@@ -37,6 +39,12 @@ public:
 
     /// Refuses the file that is being read, at the present line.
     void reject(StringView reason) { fail(QVFileResult::Malformed, reason); }
+    /// The same, at a line read earlier.
+    void rejectAt(std::int64_t line, StringView reason) {
+        const std::int64_t present = std::exchange(m_lineNumber, line);
+        reject(reason);
+        m_lineNumber = present;
+    }
 
 protected:
     QVFile() = default;
