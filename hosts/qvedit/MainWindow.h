@@ -2,6 +2,7 @@
 
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
+#include "model/events/QVEGraphManagerView.h"
 #include "model/objects/QVESelectionLists.h"
 #include "platform/qt/QVEGraphWidget.h"
 #include "toolkit/controls/QVCutCopyPasteControl.h"
@@ -9,6 +10,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class QToolBar;
 
@@ -39,14 +41,21 @@ public:
         manager().execute(makeRef<Command>(arguments...).detach(), true);
     }
     void showDocument(QVEGraphManager& manager);
+    /// Marks the title (its "[*]") while the document has changes that are not saved.
+    void showWhetherModified();
 
 private:
     void addStatusFields();
+    /// Soon, once for all the changes until then.
+    void scheduleModifiedMark();
 
     Ref<QVEFactory> m_pFactory;
     Ref<QVCutCopyPasteControl> m_pClipboard;
     QVEGraphWidget* m_pGraphWidget;
     QToolBar* m_pToolBar;
+    /// Hears the changes of the shown document.
+    std::unique_ptr<QVEGraphManagerView> m_pChangeListener;
+    bool m_isMarkDue = false;
 };
 
 } // namespace qv
