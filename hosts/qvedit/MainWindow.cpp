@@ -1,6 +1,5 @@
 #include "qvedit/MainWindow.h"
 
-#include "model/events/QVEGraphManagerView.h"
 #include "qvedit/Actions.h"
 
 #include <QLabel>
@@ -9,24 +8,11 @@
 #include <QToolBar>
 
 namespace qv {
-namespace {
-
-/// Tells the window of every command and redraw of its document, which may have changed it.
-class ChangeListener final : public QVEGraphManagerView {
-public:
-    explicit ChangeListener(std::function<void()> changed) : m_changed(std::move(changed)) {}
-    void receive(QVECommandEvent* /*event*/) override { m_changed(); }
-
-private:
-    std::function<void()> m_changed;
-};
-
-} // namespace
 
 MainWindow::MainWindow()
     : m_pFactory(makeRef<QVEFactory>()), m_pClipboard(makeRef<QVCutCopyPasteControl>()),
       m_pGraphWidget(new QVEGraphWidget(this)), m_pToolBar(addToolBar(tr("Tools"))),
-      m_pChangeListener(std::make_unique<ChangeListener>([this] { scheduleModifiedMark(); })) {
+      m_pChangeListener(std::make_unique<DocumentListener>([this] { scheduleModifiedMark(); })) {
     setWindowTitle(tr("Quorvane"));
     setCentralWidget(m_pGraphWidget);
     showDocument(*m_pFactory->newGraphManager(QVELayoutStyle::Hierarchical));
@@ -42,11 +28,9 @@ MainWindow::MainWindow()
 }
 
 void MainWindow::showDocument(QVEGraphManager& manager) {
-    if (QVEGraphManager* const heard = m_pChangeListener->graphManager())
-        heard->detachReceiver(m_pChangeListener.get());
     // The display stays the document's first receiver.
     m_pGraphWidget->graphManager(&manager);
-    manager.attachReceiver(m_pChangeListener.get());
+    m_pChangeListener->listenTo(&manager);
     showWhetherModified();
 }
 

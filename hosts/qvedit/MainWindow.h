@@ -2,9 +2,9 @@
 
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
-#include "model/events/QVEGraphManagerView.h"
 #include "model/objects/QVESelectionLists.h"
 #include "platform/qt/QVEGraphWidget.h"
+#include "qvedit/DocumentListener.h"
 #include "toolkit/controls/QVCutCopyPasteControl.h"
 
 #include <QMainWindow>
@@ -54,7 +54,7 @@ private:
     QVEGraphWidget* m_pGraphWidget;
     QToolBar* m_pToolBar;
     /// Hears the changes of the shown document.
-    std::unique_ptr<QVEGraphManagerView> m_pChangeListener;
+    std::unique_ptr<DocumentListener> m_pChangeListener;
     bool m_isMarkDue = false;
 };
 

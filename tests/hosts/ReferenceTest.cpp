@@ -36,6 +36,7 @@ TEST(Reference, ListsTheEnumerationsAndTheHostTable) {
              "| `Right` | 3 |",
              "### QVFileResult\n",
              "| `CannotOpen` | 2 |\n| `WriteFailed` | 3 |",
+             // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one row, too long for one literal
              "| `host.saveAsBitmap(file [, width, height, selectionOnly, bitsPerPixel])` | a "
              "[QVExportResult](#qvexportresult) |",
              "| `host.listen(handlers)` |",
