@@ -1,8 +1,11 @@
-// The least that an application does to show a diagram.
+// The least that an application does to show a diagram that the user can edit.
 
+#include "display/QVEGraphDisplay.h"
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "qt/QVEGraphWidget.h"
+#include "tools/QVETool.h"
+#include "tools/QVEToolManager.h"
 
 #include <QApplication>
 
@@ -18,8 +21,13 @@ int main(int argc, char** argv) {
     hello->name(u"Hello");
     world->name(u"World");
     graph.newEdge(hello, world);
-
     widget.graphManager(manager);
+
+    // The display starts with a tool that does nothing: with the select tool the user picks, moves and resizes.
+    qv::QVEToolManager& tools = *widget.display().toolManager();
+    tools.setDefaultTool(factory->newTool(u"QVESelectTool"));
+    tools.switchToDefaultTool();
+
     widget.show();
     return QApplication::exec();
 }

@@ -19,15 +19,16 @@ void addToolActions(MainWindow& window);
 void addLayoutActions(MainWindow& window);
 /// Export in the File menu, Copy as Bitmap and Copy as Metafile in the Edit menu.
 void addExportActions(MainWindow& window);
-/// Writes a picture of the shown graph, in the form that the file's ending names: .bmp, .jpg, .emf or .html (with a
-/// JPEG file of the same name beside it). A zoom of 0 is the window's. False, with the reason, when it cannot.
+/// Writes a picture of the shown graph, in the form that the file's ending names: .bmp, .jpg, .emf, .html (with a
+/// JPEG file of the same name beside it), .png (what the window shows, as it shows it) or .pdf (printed as the print
+/// options say). A zoom of 0 is the window's; the last two have their own. False, with the reason, when it cannot.
 bool exportPicture(MainWindow& window, const QString& path, double zoom, QString& problem);
 /// Whether `exportPicture` knows the form that the file's ending names.
 bool namesPictureForm(const QString& path);
 /// Print, Print Preview and Print Options, into the File menu.
 void addPrintActions(MainWindow& window, QMenu& menu);
-/// Prints the shown graph into a PDF file, as the print options say, without a printer; false, with a message on the
-/// error stream, when it cannot.
-bool printToPdf(MainWindow& window, const QString& path);
+/// Prints the shown graph into a PDF file, as the print options say, without a printer; false, with the reason, when
+/// it cannot.
+bool printToPdf(MainWindow& window, const QString& path, QString& problem);
 
 } // namespace qv

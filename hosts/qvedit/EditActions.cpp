@@ -4,6 +4,7 @@
 #include "views/QVEGraphView.h"
 
 #include <QMenuBar>
+#include <QMessageBox>
 
 #include <algorithm>
 
@@ -97,6 +98,15 @@ void addSnapAction(QMenu& menu, MainWindow& window) {
     QObject::connect(&menu, &QMenu::aboutToShow, snap, [snap, &window] { snap->setEnabled(showsGrid(window)); });
 }
 
+/// The built-in commands cannot be undone, so the user confirms first.
+void clearAll(MainWindow& window) {
+    const auto answer = QMessageBox::question(&window, QObject::tr("Clear All"),
+                                              QObject::tr("Remove everything from the diagram? This cannot be undone."),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        window.run<QVEClearAllCmd>(&window.graph());
+}
+
 } // namespace
 
 void addEditActions(MainWindow& window) {
@@ -118,7 +128,7 @@ void addEditActions(MainWindow& window) {
     addNudgeActions(menu, window);
     menu.addSeparator();
     addSnapAction(menu, window);
-    menu.addAction(QObject::tr("C&lear All"), [&window] { window.run<QVEClearAllCmd>(&window.graph()); });
+    menu.addAction(QObject::tr("C&lear All"), [&window] { clearAll(window); });
 }
 
 } // namespace qv

@@ -1,6 +1,7 @@
 // Export in the File menu and Copy as Picture in the Edit menu, and the export that qvedit makes without a window.
-// The file's ending chooses the form: a bitmap, a JPEG file, an enhanced metafile, or an HTML page whose image map
-// links the objects that have a URL or a tooltip.
+// The file's ending chooses the form: a bitmap, a JPEG file, an enhanced metafile, an HTML page whose image map links
+// the objects that have a URL or a tooltip, a PNG picture of what the window shows, or a PDF file printed as the print
+// options say.
 
 #include "display/QVEGraphDisplay.h"
 #include "model/objects/QVEGraph.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 
 namespace qv {
 namespace {
@@ -20,9 +22,10 @@ namespace {
 constexpr short kJpegQuality = 90;
 constexpr short kBitmapDepth = 24;
 constexpr const char* kExportFilter =
-    "Bitmap (*.bmp);;JPEG (*.jpg *.jpeg);;Enhanced metafile (*.emf);;HTML image map (*.html *.htm)";
+    "Bitmap (*.bmp);;JPEG (*.jpg *.jpeg);;Enhanced metafile (*.emf);;HTML image map (*.html *.htm);;"
+    "PNG, as the window shows it (*.png);;PDF, as printed (*.pdf)";
 
-enum class PictureForm { Unknown, Bitmap, Jpeg, Metafile, ImageMap };
+enum class PictureForm { Unknown, Bitmap, Jpeg, Metafile, ImageMap, Png, Pdf };
 
 PictureForm formOf(const QString& path) {
     const QString ending = QFileInfo(path).suffix().toLower();
@@ -34,6 +37,10 @@ PictureForm formOf(const QString& path) {
         return PictureForm::Metafile;
     if (ending == "html" || ending == "htm")
         return PictureForm::ImageMap;
+    if (ending == "png")
+        return PictureForm::Png;
+    if (ending == "pdf")
+        return PictureForm::Pdf;
     return PictureForm::Unknown;
 }
 
@@ -74,6 +81,8 @@ QVEExportResult exportAs(QVEGraphDisplay& display, const QString& path, PictureF
         return display.saveAsEnhMetafile(file, 0, 0, false, false, nullptr, fromQt(QFileInfo(path).fileName()), nullptr,
                                          zoom);
     case PictureForm::ImageMap: return writeImageMapPage(display, path, zoom);
+    case PictureForm::Png:
+    case PictureForm::Pdf:
     case PictureForm::Unknown: break;
     }
     return QVEExportResult::NoPicture;
@@ -128,13 +137,22 @@ bool namesPictureForm(const QString& path) {
 }
 
 bool exportPicture(MainWindow& window, const QString& path, double zoom, QString& problem) {
-    const PictureForm form = formOf(path);
-    if (form == PictureForm::Unknown) {
-        problem = QObject::tr("The ending of %1 names no picture format: use .bmp, .jpg, .emf or .html.")
+    switch (formOf(path)) {
+    case PictureForm::Unknown:
+        problem = QObject::tr("The ending of %1 names no picture format: use .bmp, .jpg, .emf, .html, .png or .pdf.")
                       .arg(QFileInfo(path).fileName());
         return false;
+    case PictureForm::Png:
+        problem =
+            window.graphWidget().viewport()->grab().save(path) ? QString() : explain(QVEExportResult::NotWritten, path);
+        return problem.isEmpty();
+    case PictureForm::Pdf: return printToPdf(window, path, problem);
+    case PictureForm::Bitmap:
+    case PictureForm::Jpeg:
+    case PictureForm::Metafile:
+    case PictureForm::ImageMap: break;
     }
-    problem = explain(exportAs(window.display(), path, form, zoom), path);
+    problem = explain(exportAs(window.display(), path, formOf(path), zoom), path);
     return problem.isEmpty();
 }
 

@@ -150,7 +150,8 @@ private:
 
     void updateTitle() {
         const QString name = m_path.isEmpty() ? tr("Untitled") : QFileInfo(m_path).fileName();
-        m_window.setWindowTitle(tr("%1 - Quorvane").arg(name));
+        m_window.setWindowTitle(tr("%1[*] - Quorvane").arg(name));
+        m_window.showWhetherModified();
     }
 
     MainWindow& m_window;

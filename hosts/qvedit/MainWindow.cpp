@@ -4,13 +4,15 @@
 
 #include <QLabel>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace qv {
 
 MainWindow::MainWindow()
     : m_pFactory(makeRef<QVEFactory>()), m_pClipboard(makeRef<QVCutCopyPasteControl>()),
-      m_pGraphWidget(new QVEGraphWidget(this)), m_pToolBar(addToolBar(tr("Tools"))) {
+      m_pGraphWidget(new QVEGraphWidget(this)), m_pToolBar(addToolBar(tr("Tools"))),
+      m_pChangeListener(std::make_unique<DocumentListener>([this] { scheduleModifiedMark(); })) {
     setWindowTitle(tr("Quorvane"));
     setCentralWidget(m_pGraphWidget);
     showDocument(*m_pFactory->newGraphManager(QVELayoutStyle::Hierarchical));
@@ -26,7 +28,23 @@ MainWindow::MainWindow()
 }
 
 void MainWindow::showDocument(QVEGraphManager& manager) {
+    // The display stays the document's first receiver.
     m_pGraphWidget->graphManager(&manager);
+    m_pChangeListener->listenTo(&manager);
+    showWhetherModified();
+}
+
+void MainWindow::showWhetherModified() {
+    setWindowModified(manager().needsSaving());
+}
+
+void MainWindow::scheduleModifiedMark() {
+    if (std::exchange(m_isMarkDue, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_isMarkDue = false;
+        showWhetherModified();
+    });
 }
 
 QVEMemberLists MainWindow::selection() const {

@@ -4,11 +4,13 @@
 #include "model/QVEGraphManager.h"
 #include "model/objects/QVESelectionLists.h"
 #include "qt/QVEGraphWidget.h"
+#include "qvedit/DocumentListener.h"
 #include "toolkit/controls/QVCutCopyPasteControl.h"
 
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class QToolBar;
 
@@ -39,14 +41,21 @@ public:
         manager().execute(makeRef<Command>(arguments...).detach(), true);
     }
     void showDocument(QVEGraphManager& manager);
+    /// Marks the title (its "[*]") while the document has changes that are not saved.
+    void showWhetherModified();
 
 private:
     void addStatusFields();
+    /// Soon, once for all the changes until then.
+    void scheduleModifiedMark();
 
     Ref<QVEFactory> m_pFactory;
     Ref<QVCutCopyPasteControl> m_pClipboard;
     QVEGraphWidget* m_pGraphWidget;
     QToolBar* m_pToolBar;
+    /// Hears the changes of the shown document.
+    std::unique_ptr<DocumentListener> m_pChangeListener;
+    bool m_isMarkDue = false;
 };
 
 } // namespace qv

@@ -22,8 +22,6 @@
 #include <QPrinter>
 #include <QSpinBox>
 
-#include <iostream>
-
 namespace qv {
 namespace {
 
@@ -67,7 +65,7 @@ void preview(MainWindow& window) {
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &window, [&window](QPrinter* pages) {
         CPrintInfo info;
         info.m_bPreview = true;
-        info.printer = std::make_unique<QtPrinter>(*pages);
+        info.printer = QtPrinter::forPreview(*pages);
         HelperView(window, false).printDocument(info);
     });
     dialog.resize(900, 700);
@@ -194,15 +192,16 @@ void addPrintActions(MainWindow& window, QMenu& menu) {
     menu.addAction(QObject::tr("Print Op&tions..."), &window, [&window] { editOptions(window); });
 }
 
-bool printToPdf(MainWindow& window, const QString& path) {
+bool printToPdf(MainWindow& window, const QString& path, QString& problem) {
     CPrintInfo info;
     info.m_bDirect = true;
     info.printer = std::make_unique<PdfPrinter>(toPath(fromQt(path)), PdfPrinter::localPaper());
     const PrintResult result = HelperView(window, false).printDocument(info);
     if (result == PrintResult::Printed)
         return true;
-    std::cerr << "qvedit: cannot write " << qPrintable(path)
-              << (result == PrintResult::NothingPrinted ? ": there is nothing to print\n" : "\n");
+    problem = QObject::tr("cannot write %1").arg(path);
+    if (result == PrintResult::NothingPrinted)
+        problem += QObject::tr(": there is nothing to print");
     return false;
 }
 

@@ -4,10 +4,10 @@
 #include "model/QVEGraphManager.h"
 #include "model/data/QVEData.h"
 #include "model/data/QVEDataManager.h"
-#include "model/events/QVEGraphManagerView.h"
 #include "model/objects/EditorObjects.h"
 #include "model/resources/QVEFontHolder.h"
 #include "qt/QtConversions.h"
+#include "qvedit/DocumentListener.h"
 #include "qvedit/MainWindow.h"
 
 #include <QCheckBox>
@@ -197,16 +197,6 @@ QVEObject* firstOf(const Lists&... lists) {
     return found;
 }
 
-/// Tells of every command and notification of a document, as a display hears them.
-class DocumentListener final : public QVEGraphManagerView {
-public:
-    explicit DocumentListener(std::function<void()> changed) : m_changed(std::move(changed)) {}
-    void receive(QVECommandEvent* /*event*/) override { m_changed(); }
-
-private:
-    std::function<void()> m_changed;
-};
-
 } // namespace
 
 PropertyPanel::PropertyPanel(MainWindow& window)
@@ -243,16 +233,6 @@ void PropertyPanel::scheduleRefresh(bool rebuild) {
     });
 }
 
-void PropertyPanel::listenTo(QVEGraphManager* document) {
-    QVEGraphManager* const heard = m_pListener->graphManager();
-    if (heard == document)
-        return;
-    if (heard)
-        heard->detachReceiver(m_pListener.get());
-    if (document)
-        document->attachReceiver(m_pListener.get());
-}
-
 QVEObject* PropertyPanel::selectedObject() const {
     QVEGraph* const graph = m_window.graphWidget().graphManager() ? m_window.manager().currentGraph() : nullptr;
     if (!graph)
@@ -268,7 +248,7 @@ QVEObject* PropertyPanel::selectedObject() const {
 }
 
 void PropertyPanel::refresh() {
-    listenTo(m_window.graphWidget().graphManager());
+    m_pListener->listenTo(m_window.graphWidget().graphManager());
     QVEObject* const object = selectedObject();
     if (object != m_pShown.get())
         show(object);

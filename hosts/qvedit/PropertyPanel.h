@@ -10,8 +10,7 @@ class QFormLayout;
 namespace qv {
 
 class MainWindow;
-class QVEGraphManager;
-class QVEGraphManagerView;
+class DocumentListener;
 
 /// A dock that shows the properties of the selected object, or of the graph when nothing is selected, as the object's
 /// view writes them for an inspector. Each edit goes back through the object's `readProperty`.
@@ -31,14 +30,13 @@ private:
     void show(QVEObject* object);
     /// Soon, once. With `rebuild`, the form is made anew even for the object that it shows.
     void scheduleRefresh(bool rebuild);
-    void listenTo(QVEGraphManager* document);
 
     MainWindow& m_window;
     QWidget* m_pForm;
     /// Null once the object is gone.
     WeakRef<QVEObject> m_pShown;
     /// Hears the changes of the shown document.
-    std::unique_ptr<QVEGraphManagerView> m_pListener;
+    std::unique_ptr<DocumentListener> m_pListener;
     bool m_isRefreshDue = false;
     bool m_isRebuildDue = false;
 };

@@ -43,25 +43,16 @@ int main(int argc, char** argv) {
 
     const QString out = arguments.value("export");
     const QString ending = QFileInfo(out).suffix().toLower();
-    if (ending != "pdf" && ending != "png" && !qv::namesPictureForm(out)) {
+    if (!qv::namesPictureForm(out)) {
         std::cerr << "qvedit: the ending of " << qPrintable(QFileInfo(out).fileName())
                   << " names no form: use .bmp, .jpg, .emf, .html, .pdf or .png\n";
         return EXIT_FAILURE;
     }
     if (!files.isEmpty() && !qv::openDocument(window, files[0]))
         return EXIT_FAILURE;
-    if (ending == "pdf")
-        return qv::printToPdf(window, out) ? EXIT_SUCCESS : EXIT_FAILURE;
-    window.show();
-
-    if (ending == "png") {
-        // What the window shows, as it shows it.
-        if (window.graphWidget().viewport()->grab().save(out))
-            return EXIT_SUCCESS;
-        std::cerr << "qvedit: cannot write " << qPrintable(out) << '\n';
-        return EXIT_FAILURE;
-    }
-    // The whole diagram at its own size.
+    // Printing needs no window.
+    if (ending != "pdf")
+        window.show();
     QString problem;
     if (qv::exportPicture(window, out, 1, problem))
         return EXIT_SUCCESS;

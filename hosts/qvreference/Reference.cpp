@@ -1,6 +1,8 @@
 #include "qvreference/Reference.h"
 
+#include "display/QVEHostEventSink.h"
 #include "platform/com/TypeLibrary.h"
+#include "qvscript/Provisions.h"
 
 #include <algorithm>
 #include <ostream>
@@ -15,15 +17,36 @@ constexpr const char* kIntroduction = R"(# Automation interfaces
 Each interface lists the rows that it adds to those of its bases. Rows count from 1 after the seven methods of
 `IUnknown` and `IDispatch`. In the interface table a property is `get_` and `put_` with its name, and a result is one
 more parameter. A parameter marked *required* refuses Nothing; the method may change one marked *by reference*.
-Reserved rows answer `E_NOTIMPL` and cannot be called by name.
+Reserved rows answer `E_NOTIMPL` and cannot be called by name. A `long` that stands for one of several named values
+takes those of an [enumeration](#enumerations); qvscript adds the functions of its [host table](#the-host-table-of-qvscript).
 
 )";
+
+constexpr const char* kEnumerationsIntroduction = R"(## Enumerations
+
+A client passes these values as whole numbers, and gets them back so.
+)";
+
+constexpr const char* kHostTableIntroduction = R"(## The host table of qvscript
+
+What no interface offers, the display's export and tools and the hearing of its events, a script finds as functions
+of the global table `host`:
+
+| Function | Answers | Does |
+|---|---|---|
+)";
+
+/// Beyond the largest event of the display.
+constexpr int kHostEventLimit = 256;
 
 std::string linkTo(StringView interfaceName) {
     return '[' + toUtf8(interfaceName) + "](#" + toUtf8(toLower(interfaceName)) + ')';
 }
 
 std::string typeName(const ValueType& type) {
+    const EnumerationEntry* const enumeration = type.enumeration ? enumerationOfType(*type.enumeration) : nullptr;
+    if (enumeration)
+        return "long (" + linkTo(fromUtf8(enumeration->name())) + ')';
     switch (type.vt) {
     case VT_BOOL: return "bool";
     case VT_I2: return "short";
@@ -98,13 +121,43 @@ void writeInterfaceReference(std::ostream& out, const ITypeInfo& typeInfo) {
     }
 }
 
+void writeEnumerations(std::ostream& out) {
+    out << kEnumerationsIntroduction;
+    for (const EnumerationEntry* enumeration : typeLibraryEnumerations()) {
+        out << "\n### " << enumeration->name() << "\n\nFor " << enumeration->usedBy()
+            << ".\n\n| Name | Value |\n|---|---|\n";
+        for (const EnumeratorInfo& value : enumeration->values())
+            out << "| `" << value.name << "` | " << value.value << " |\n";
+    }
+}
+
+void writeHostTable(std::ostream& out) {
+    out << kHostTableIntroduction;
+    for (const HostFunction& function : hostFunctions()) {
+        out << "| `host." << function.name << function.parameters << "` | " << function.answers << " | "
+            << function.description << " |\n";
+    }
+    out << "\nThe events that `host.listen` hears, by the names of their handlers:";
+    const char* separator = " ";
+    for (int event = 0; event < kHostEventLimit; ++event) {
+        if (const StringView name = hostEventName(static_cast<QVEHostEvent>(event)); !name.empty()) {
+            out << separator << '`' << toUtf8(name) << '`';
+            separator = ", ";
+        }
+    }
+    out << ".\n";
+}
+
 void writeReference(std::ostream& out) {
     const std::vector<ComPtr<ITypeInfo>> interfaces = typeLibraryInterfaces();
     out << kIntroduction;
     for (const ComPtr<ITypeInfo>& typeInfo : interfaces)
         out << "- " << linkTo(typeInfo->name()) << '\n';
+    out << "- [Enumerations](#enumerations)\n- [The host table of qvscript](#the-host-table-of-qvscript)\n";
     for (const ComPtr<ITypeInfo>& typeInfo : interfaces)
         writeInterfaceReference(out << '\n', *typeInfo);
+    writeEnumerations(out << '\n');
+    writeHostTable(out << '\n');
 }
 
 } // namespace qv

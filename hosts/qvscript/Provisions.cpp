@@ -160,12 +160,36 @@ int setDefaultTool(lua_State* lua) {
     return 0;
 }
 
+// clang-format off
+constexpr HostFunction kHostFunctions[] = {
+    {"saveAsBitmap", "(file [, width, height, selectionOnly, bitsPerPixel])", "a [QVExportResult](#qvexportresult)",
+     "Writes a bitmap file of the graph, or of its selection, of 24 bits per pixel unless told otherwise. In all "
+     "four exports a width or height of 0 or nil follows from the graph at zoom 1.",
+     saveAsBitmap},
+    {"saveAsJPEG", "(file [, width, height, selectionOnly, quality])", "a [QVExportResult](#qvexportresult)",
+     "Writes a JPEG file, of the quality 90 unless told otherwise.", saveAsJPEG},
+    {"saveAsEnhMetafile", "(file [, width, height, selectionOnly, description])", "a [QVExportResult](#qvexportresult)",
+     "Writes an enhanced metafile, with the description given.", saveAsEnhMetafile},
+    {"saveImageMap", "(file [, width, height, selectionOnly, quality])", "a [QVExportResult](#qvexportresult), and the HTML text",
+     "Writes a JPEG file, and answers the HTML of an image map over it that links the objects with a URL or a "
+     "tooltip.", saveImageMap},
+    {"currentTool", "()", "a [QVTool](#qvtool), or nil", "The display's current tool.", currentTool},
+    {"setCurrentTool", "(tool)", "", "Makes the tool current.", setCurrentTool},
+    {"setDefaultTool", "(tool)", "", "Makes the tool the default, which the display returns to after a gesture.",
+     setDefaultTool},
+    {"listen", "(handlers)", "",
+     "Hears the display's events: `handlers` is a table of functions by event name, and nil stops listening. A "
+     "handler gets the event's objects, numbers and flags in order; a first answer of true cancels, and the second "
+     "replaces the text of afterEditText.", listen},
+};
+// clang-format on
+
 /// The global table `host`, whose functions share the display.
 void exposeHostFunctions(lua_State* lua, QVEGraphDisplay& display) {
-    constexpr luaL_Reg kFunctions[] = {
-        {"saveAsBitmap", saveAsBitmap},     {"saveAsJPEG", saveAsJPEG},   {"saveAsEnhMetafile", saveAsEnhMetafile},
-        {"saveImageMap", saveImageMap},     {"currentTool", currentTool}, {"setCurrentTool", setCurrentTool},
-        {"setDefaultTool", setDefaultTool}, {"listen", listen},           {nullptr, nullptr}};
+    std::vector<luaL_Reg> functions;
+    for (const HostFunction& function : kHostFunctions)
+        functions.push_back({function.name, function.call});
+    functions.push_back({nullptr, nullptr});
     lua_newtable(lua);
     std::construct_at(static_cast<HostState*>(lua_newuserdatauv(lua, sizeof(HostState), 0)), display);
     if (luaL_newmetatable(lua, kHostType)) {
@@ -173,11 +197,15 @@ void exposeHostFunctions(lua_State* lua, QVEGraphDisplay& display) {
         lua_setfield(lua, -2, "__gc");
     }
     lua_setmetatable(lua, -2);
-    luaL_setfuncs(lua, kFunctions, 1);
+    luaL_setfuncs(lua, functions.data(), 1);
     lua_setglobal(lua, "host");
 }
 
 } // namespace
+
+std::span<const HostFunction> hostFunctions() {
+    return kHostFunctions;
+}
 
 void provide(Interpreter& interpreter) {
     const auto factory = makeRef<QVEFactory>();

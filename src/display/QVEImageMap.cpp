@@ -137,14 +137,23 @@ private:
         }
     }
 
+    /// Empty for an object without a URL, and for one whose URL may not be followed.
+    String linkOf(const QVEObject& object) const {
+        const String& url = object.url();
+        if (url.empty())
+            return {};
+        String link = m_completeUrl ? completedUrl(url) : url;
+        return isFollowableUrl(link) ? link : String();
+    }
+
     void area(const QVEObject& object, StringView shape, StringView coordinates) {
         m_html += u"\t<area";
         if (const String& tip = object.toolTipText(); !tip.empty()) {
             const String text = htmlEscaped(tip);
             m_html += u" alt=\"" + text + u"\" title=\"" + text + u'"';
         }
-        if (const String& url = object.url(); !url.empty())
-            m_html += u" href=\"" + htmlEscaped(m_completeUrl ? completedUrl(url) : url) + u'"';
+        if (const String link = linkOf(object); !link.empty())
+            m_html += u" href=\"" + htmlEscaped(link) + u'"';
         else
             m_html += u" nohref";
         if (!m_attributes.empty()) {
@@ -181,13 +190,6 @@ String htmlEscaped(StringView text) {
         }
     }
     return escaped;
-}
-
-String completedUrl(StringView url) {
-    const std::size_t colon = url.find(u':');
-    const std::size_t dot = url.find(u'.');
-    const bool namesScheme = colon != StringView::npos && (dot == StringView::npos || colon < dot);
-    return namesScheme ? String(url) : u"http://" + String(url);
 }
 
 void buildAreas(const QVEGraph& graph, const QVTransform& transform, const QVEDrawingLayerInfo& layers, String& html,

@@ -3,6 +3,7 @@
 #include "platform/DrawingTools.h"
 #include "platform/Files.h"
 #include "platform/Printer.h"
+#include "platform/Url.h"
 
 #include <cstdio>
 
@@ -29,6 +30,10 @@ std::unique_ptr<Printer> Desktop::defaultPrinter() {
 
 std::unique_ptr<Printer> Desktop::choosePrinter(PRINTDLG& /*pages*/) {
     return nullptr;
+}
+
+bool Desktop::openURL(StringView url) {
+    return isWebOrMailScheme(urlScheme(url)) && launchURL(normalizedUrl(url));
 }
 
 void Desktop::cursor(const Cursor& cursor) {

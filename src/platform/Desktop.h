@@ -55,8 +55,9 @@ public:
     /// The monitor that holds the point, or else the primary one.
     virtual RECT monitorRect(POINT point) const;
 
-    /// Hands one URL to the application that the user has for it; never to a command line. False when that fails.
-    virtual bool openURL(StringView /*url*/) { return false; }
+    /// Hands a web or mail URL (`isWebOrMailScheme`) to the application that the user has for it; never to a command
+    /// line. Any other URL, a relative one or a path among them, is refused: false, as when opening fails.
+    bool openURL(StringView url);
     /// Shows a message box with the exclamation icon, and waits for the user. This base writes to the error stream.
     virtual void showWarning(StringView message);
     virtual bool hasDefaultPrinter() const { return false; }
@@ -73,6 +74,8 @@ public:
 protected:
     /// Gives the pointer its new shape. A cursor that cannot be loaded leaves the shape as it is.
     virtual void showCursor(const Cursor& /*cursor*/) {}
+    /// Opens a URL that `openURL` has normalized and found to name a web or mail scheme. This base opens nothing.
+    virtual bool launchURL(StringView /*url*/) { return false; }
 
 private:
     POINT m_pointerPosition{};

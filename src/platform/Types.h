@@ -80,7 +80,8 @@ struct SIZE {
     friend constexpr bool operator==(SIZE, SIZE) = default;
 };
 
-/// A rectangle of pixels. Its right and bottom edges lie outside it.
+/// A rectangle of pixels, whose y grows downward, so `top` is at most `bottom`. Its right and bottom edges lie outside
+/// it.
 struct RECT {
     LONG left = 0;
     LONG top = 0;

@@ -1,16 +1,19 @@
 #include "qt/QtDesktop.h"
 
+#include "platform/Url.h"
 #include "qt/QtConversions.h"
 #include "qt/QtPrinter.h"
 #include "res/Cursors.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QStyle>
 #include <QToolTip>
+#include <QUrl>
 #include <QtEndian>
 
 namespace qv {
@@ -159,6 +162,12 @@ void QtDesktop::showCursor(const Cursor& cursor) {
     m_pShownOn = m_pCursorWidget;
     if (const std::optional<QCursor> shape = load(cursor))
         m_pCursorWidget->setCursor(*shape);
+}
+
+/// Qt's reading of the URL must name the scheme that was checked, or the URL is refused.
+bool QtDesktop::launchURL(StringView url) {
+    const QUrl target(toQt(url));
+    return target.isValid() && isWebOrMailScheme(fromQt(target.scheme())) && QDesktopServices::openUrl(target);
 }
 
 bool QtDesktop::eventFilter(QObject*, QEvent* event) {

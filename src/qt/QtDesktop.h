@@ -40,6 +40,8 @@ public:
 
 protected:
     void showCursor(const Cursor& cursor) override;
+    /// Through Qt's desktop services, which hand the URL to the user's browser or mail program.
+    bool launchURL(StringView url) override;
 
 private:
     bool eventFilter(QObject* receiver, QEvent* event) override;

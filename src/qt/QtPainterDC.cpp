@@ -7,7 +7,7 @@
 namespace qv {
 namespace {
 
-QPen toQPen(const CPen& pen) {
+QPen toQPen(const CPen& pen, double thinnestVisibleLine) {
     if (pen.isNull())
         return Qt::NoPen;
     // A thin line leaves out its last pixel, whatever its cap.
@@ -20,6 +20,11 @@ QPen toQPen(const CPen& pen) {
     // Dots as a bitmap shows them, on thin lines only.
     if (pen.style == PenStyle::Dot && !pen.isWide())
         qtPen.setDashPattern({CPen::dotLength, CPen::dotLength});
+    // A cosmetic pen of width 1 is one pixel of the final device, whatever the transform between.
+    if (qtPen.widthF() < thinnestVisibleLine) {
+        qtPen.setWidth(1);
+        qtPen.setCosmetic(true);
+    }
     return qtPen;
 }
 
@@ -105,7 +110,7 @@ QPainter& QtPainterDC::clipped() {
 }
 
 QPainter& QtPainterDC::tooled() {
-    m_painter.setPen(toQPen(pen()));
+    m_painter.setPen(toQPen(pen(), m_thinnestVisibleLine));
     m_painter.setBrush(brush().isNull() ? QBrush() : QBrush(toQColor(brush().color)));
     return clipped();
 }

@@ -20,6 +20,11 @@ public:
                     std::optional<COLORREF> transparentColor) override;
     void textOut(POINT origin, StringView line) override;
 
+    /// Lines narrower than this many of the painter's pixels are drawn one pixel wide on whatever shows them at last,
+    /// at any scale: the pages of a print preview, painted at the printer's resolution, are shown much smaller, and a
+    /// line of one printer pixel would vanish there. 0, the start, draws every line at its own width.
+    void thinnestVisibleLine(double width) { m_thinnestVisibleLine = width; }
+
 private:
     /// How far a path runs from the points that it passes, along both axes.
     double pathShift() const;
@@ -30,6 +35,7 @@ private:
 
     QPainter& m_painter;
     std::optional<RECT> m_appliedClip;
+    double m_thinnestVisibleLine = 0;
 };
 
 } // namespace qv

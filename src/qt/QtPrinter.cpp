@@ -1,14 +1,17 @@
 #include "qt/QtPrinter.h"
 
 #include "platform/Files.h"
+#include "platform/LogFont.h"
 #include "qt/QtConversions.h"
 
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 
 namespace qv {
 namespace {
@@ -39,6 +42,14 @@ PrinterSheet sheetOf(const QPageSize& paper) {
 
 QtPrinter::QtPrinter(QPrinter& printer) : m_pPrinter(&printer), m_device(printer), m_sheet(sheetOf(printer)) {}
 
+std::unique_ptr<QtPrinter> QtPrinter::forPreview(QPrinter& pages) {
+    auto printer = std::make_unique<QtPrinter>(pages);
+    const QScreen* const screen = QGuiApplication::primaryScreen();
+    const double screenResolution = screen ? screen->logicalDotsPerInch() : screenPixelsPerInch;
+    printer->m_thinnestVisibleLine = pages.logicalDpiX() / screenResolution;
+    return printer;
+}
+
 QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer) : QtPrinter(*printer) {
     m_pOwnedPrinter = std::move(printer);
 }
@@ -63,6 +74,7 @@ CDC* QtPrinter::startDoc(StringView title) {
     m_isFirstPage = true;
     m_dc.emplace(m_painter, RECT::at({}, m_sheet.printableSize));
     m_dc->printerPage(m_sheet);
+    m_dc->thinnestVisibleLine(m_thinnestVisibleLine);
     return &*m_dc;
 }
 

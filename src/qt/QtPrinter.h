@@ -21,6 +21,10 @@ class QtPrinter : public Printer {
 public:
     /// The device must outlive this printer.
     explicit QtPrinter(QPrinter& printer);
+    /// Prints on the pages of a print preview, which shows them on the screen: lines thinner than a pixel of the
+    /// screen are drawn one pixel wide there, so that the preview shows every line that the paper shows. The device
+    /// must outlive this printer.
+    static std::unique_ptr<QtPrinter> forPreview(QPrinter& pages);
     /// Takes the printer over.
     explicit QtPrinter(std::unique_ptr<QPrinter> printer);
     ~QtPrinter() override;
@@ -52,6 +56,7 @@ private:
     QPainter m_painter;
     std::optional<QtPainterDC> m_dc;
     bool m_isFirstPage = true;
+    double m_thinnestVisibleLine = 0;
 };
 
 /// The bytes of a PDF document as they are written.

@@ -6,10 +6,7 @@
 namespace qv {
 namespace {
 
-struct Entry {
-    StringId id;
-    StringView text;
-};
+using Entry = StringEntry;
 
 constexpr Entry kStringTable[] = {
     {StringId::Name, u"Name"},
@@ -103,6 +100,10 @@ constexpr bool byId(const Entry& a, const Entry& b) {
 static_assert(std::is_sorted(std::begin(kStringTable), std::end(kStringTable), byId));
 
 } // namespace
+
+std::span<const StringEntry> stringTable() {
+    return kStringTable;
+}
 
 StringView loadString(StringId id) {
     const Entry* entry = std::lower_bound(std::begin(kStringTable), std::end(kStringTable), Entry{id, {}}, byId);

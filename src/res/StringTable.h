@@ -3,6 +3,8 @@
 #include "platform/String.h"
 #include "platform/Types.h"
 
+#include <span>
+
 namespace qv {
 
 /// The texts that the library shows to users: property labels, value names and captions. Hosts and scripts pass the
@@ -95,5 +97,13 @@ enum class StringId : UINT {
 
 /// The text with this id; empty for an id that the table does not have.
 StringView loadString(StringId id);
+
+struct StringEntry {
+    StringId id;
+    StringView text;
+};
+
+/// Every text of the table, in the order of the ids.
+std::span<const StringEntry> stringTable();
 
 } // namespace qv

@@ -256,6 +256,49 @@ TEST_F(Export, UrlsWithoutSchemeAreCompleted) {
         EXPECT_EQ(completedUrl(url), completed) << toUtf8(url);
 }
 
+TEST_F(Export, ImageMapLinksOnlyURLsThatRunNothing) {
+    using namespace std::literals;
+    const struct {
+        StringView url;
+        bool completeUrl;
+        std::string href; ///< Empty: the area has no link.
+    } cases[] = {
+        {u"javascript:alert(1)", true, ""},
+        {u"JaVaScRiPt:alert(1)", false, ""},
+        {u"   javascript:alert(1)", true, ""},
+        {u"java\tscript:alert(1)", true, ""},
+        {u"java\r\nscript:alert(1)", false, ""},
+        {u"  \x01javascript:alert(1)", true, ""},
+        {u"\0javascript:alert(1)"sv, true, ""},
+        {u"javascript:alert(document.cookie)", true, ""},
+        {u"vbscript:msgbox(1)", true, ""},
+        {u"data:text/html,<script>alert(1)</script>", true, ""},
+        {u"file:///etc/passwd", true, ""},
+        {u"a.b:80", false, ""},
+        {u"a.b:80", true, "http://a.b:80"},
+        {u"jav&#x09;ascript:alert(1)", false, "jav&amp;#x09;ascript:alert(1)"},
+        {u"java\x01script:alert(1)", false, "java\x01script:alert(1)"},
+        {u"HTTP://EXAMPLE.COM", false, "HTTP://EXAMPLE.COM"},
+        {u"ftp://files.example.com", true, "ftp://files.example.com"},
+        {u"mailto:a@b.c", true, "mailto:a@b.c"},
+        {u"pages/a.html", false, "pages/a.html"},
+        {u"//example.com/a", false, "//example.com/a"},
+        {u"pages/a.html", true, "http://pages/a.html"},
+    };
+    left.toolTipText(u"Left");
+    for (const auto& [url, completeUrl, href] : cases) {
+        left.url(url);
+        String text;
+        ASSERT_EQ(
+            display.saveImageMap(folder.file("map.jpg"), text, 0, 0, false, nullptr, 80, u"", u"", u"", completeUrl),
+            QVEExportResult::Written);
+        const std::string map = html(text);
+        const std::string link = href.empty() ? " nohref" : " href=\"" + href + "\"";
+        EXPECT_THAT(map, HasSubstr("<area alt=\"Left\" title=\"Left\"" + link + " shape=")) << toUtf8(url);
+        EXPECT_EQ(map.find("href=") == std::string::npos, href.empty()) << toUtf8(url);
+    }
+}
+
 TEST_F(Export, MetafilesPlayBackAsTheBitmapShowsTheGraph) {
     left.name(u"Left");
     const String description(300, u'd');

@@ -8,16 +8,29 @@
 #include "support/TemporaryFolder.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QImage>
 #include <QString>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace qv {
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+
+QAction* findAction(const MainWindow& window, const QString& text) {
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
 
 struct ExportActions : testing::Test {
     ExportActions() { window.showDocument(*newSampleDocument(window.factory())); }
@@ -57,11 +70,42 @@ TEST_F(ExportActions, WriteTheFormThatTheEndingNames) {
     EXPECT_THAT(folder.read("page.html"), StartsWith("<!DOCTYPE html>"));
     EXPECT_THAT(folder.read("page.html"), HasSubstr("src=\"page.jpg\""));
     EXPECT_FALSE(image("page.jpg").isNull());
+
+    // What the window shows, and what the print options print.
+    window.show();
+    ASSERT_TRUE(exportTo("window.png")) << problem.toStdString();
+    EXPECT_EQ(image("window.png").size(), window.graphWidget().viewport()->size());
+    ASSERT_TRUE(exportTo("printed.pdf")) << problem.toStdString();
+    EXPECT_EQ(pdfPageCount(folder.path() / "printed.pdf"), 1);
+}
+
+TEST_F(ExportActions, TheDialogOffersEveryFormThatTheCommandLineWrites) {
+    QStringList filters;
+    QTimer::singleShot(0, [&filters] {
+        if (auto* const dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            filters = dialog->nameFilters();
+            dialog->reject();
+        }
+    });
+    QAction* const exporting = findAction(window, "&Export...");
+    ASSERT_TRUE(exporting);
+    exporting->trigger();
+
+    std::set<std::string> endings;
+    for (const QString& filter : filters) {
+        const QString patterns = filter.section('(', -1).remove(')');
+        for (const QString& pattern : patterns.split(' ', Qt::SkipEmptyParts)) {
+            EXPECT_TRUE(namesPictureForm("a" + pattern.mid(1))) << pattern.toStdString();
+            endings.insert(pattern.mid(2).toStdString());
+        }
+    }
+    for (const char* ending : {"bmp", "jpg", "emf", "html", "png", "pdf"})
+        EXPECT_TRUE(endings.contains(ending)) << ending;
 }
 
 TEST_F(ExportActions, SayWhyTheyCannotWrite) {
     EXPECT_FALSE(exportTo("sample.tiff"));
-    EXPECT_THAT(problem.toStdString(), HasSubstr(".bmp, .jpg, .emf or .html"));
+    EXPECT_THAT(problem.toStdString(), HasSubstr(".bmp, .jpg, .emf, .html, .png or .pdf"));
     EXPECT_FALSE(exportTo("missing/sample.bmp"));
     EXPECT_THAT(problem.toStdString(), HasSubstr("sample.bmp could not be written"));
     EXPECT_FALSE(exportTo("missing/page.html"));
@@ -69,13 +113,7 @@ TEST_F(ExportActions, SayWhyTheyCannotWrite) {
 }
 
 TEST_F(ExportActions, CopyTheDiagramOrItsSelectionFromTheEditMenu) {
-    const auto find = [&](const QString& text) -> QAction* {
-        for (QAction* action : window.findChildren<QAction*>()) {
-            if (action->text() == text)
-                return action;
-        }
-        return nullptr;
-    };
+    const auto find = [&](const QString& text) { return findAction(window, text); };
     const auto trigger = [&](const QString& text) {
         QAction* action = find(text);
         if (action)

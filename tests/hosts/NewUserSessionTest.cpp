@@ -9,6 +9,7 @@
 #include "views/QVEGraphView.h"
 #include "views/QVENodeView.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -16,9 +17,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,6 +109,14 @@ protected:
         return dynamic_cast<QVESelectTool*>(tools.pCurrentTool()) && !tools.hasCapture();
     }
 
+    /// The user answers the next question with that button.
+    static void willAnswer(QMessageBox::StandardButton answer) {
+        QTimer::singleShot(0, [answer] {
+            if (auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(answer)->click();
+        });
+    }
+
     MainWindow window;
 };
 
@@ -180,6 +191,33 @@ TEST_F(NewUser, DrawsConnectsEditsArrangesSavesAndReopensADiagram) {
     const std::vector<QVENode*> reopened = nodes();
     EXPECT_EQ(std::count_if(reopened.begin(), reopened.end(), [](QVENode* node) { return node->name() == u"Ok"; }), 2);
     EXPECT_EQ(findInconsistency(window.manager()), "");
+}
+
+TEST_F(NewUser, IsAskedBeforeClearAllAndSeesUnsavedChangesInTheTitle) {
+    EXPECT_TRUE(window.windowTitle().contains("[*]"));
+    EXPECT_FALSE(window.isWindowModified());
+    choose("&Insert Node");
+    ASSERT_EQ(graph().nodes().count(), 1);
+    EXPECT_TRUE(window.isWindowModified());
+
+    willAnswer(QMessageBox::No);
+    choose("C&lear All");
+    EXPECT_EQ(graph().nodes().count(), 1);
+    willAnswer(QMessageBox::Yes);
+    choose("C&lear All");
+    EXPECT_EQ(graph().nodes().count(), 0);
+
+    // Saved and opened again, the document is as its file; a change marks it again, and saving clears the mark.
+    const TemporaryFolder folder;
+    const std::string file = (folder.path() / "cleared.qvg").string();
+    ASSERT_EQ(window.manager().save(fromUtf8(file)), QVFileResult::Ok);
+    ASSERT_TRUE(openDocument(window, QString::fromStdString(file)));
+    EXPECT_FALSE(window.isWindowModified());
+    EXPECT_TRUE(window.windowTitle().startsWith("cleared.qvg[*]"));
+    choose("&Insert Node");
+    EXPECT_TRUE(window.isWindowModified());
+    choose("&Save");
+    EXPECT_FALSE(window.isWindowModified());
 }
 
 TEST_F(NewUser, PastesWithThePasteToolWhatTheEditMenuCopied) {

@@ -19,7 +19,8 @@ TEST(PrintMenu, PrintsTheShownDiagramToPdfOverThePagesOfTheOptions) {
     options.numberOfPageColumns(2);
     options.numberOfPageRows(2);
     const std::filesystem::path file = folder.path() / "sample.pdf";
-    ASSERT_TRUE(printToPdf(window, QString::fromStdString(file.string())));
+    QString problem;
+    ASSERT_TRUE(printToPdf(window, QString::fromStdString(file.string()), problem)) << problem.toStdString();
 
     EXPECT_EQ(pdfPageCount(file), 4);
     const std::optional<std::string> text = pdfText(file);
@@ -30,7 +31,8 @@ TEST(PrintMenu, PrintsTheShownDiagramToPdfOverThePagesOfTheOptions) {
         std::filesystem::copy_file(file, pictures.toStdString() + "/sample-2x2.pdf",
                                    std::filesystem::copy_options::overwrite_existing);
 
-    EXPECT_FALSE(printToPdf(window, QString::fromStdString((folder.path() / "missing/sample.pdf").string())));
+    EXPECT_FALSE(printToPdf(window, QString::fromStdString((folder.path() / "missing/sample.pdf").string()), problem));
+    EXPECT_EQ(problem.toStdString(), "cannot write " + (folder.path() / "missing/sample.pdf").string());
 }
 
 } // namespace

@@ -57,9 +57,15 @@ public:
     std::vector<PRINTDLG> printDialogs;
     /// Every cursor that was set, in order.
     std::vector<Cursor> cursorsShown;
+    /// Every URL that would have been opened, in order, as it was handed over.
+    std::vector<String> openedURLs;
 
 protected:
     void showCursor(const Cursor& cursor) override { cursorsShown.push_back(cursor); }
+    bool launchURL(StringView url) override {
+        openedURLs.emplace_back(url);
+        return true;
+    }
 
 private:
     friend class ScriptedWindow;

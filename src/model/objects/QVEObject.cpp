@@ -5,20 +5,11 @@
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
 #include "platform/Desktop.h"
+#include "platform/Url.h"
 #include "platform/com/ComPtr.h"
 #include "views/QVEObjectView.h"
 
 namespace qv {
-namespace {
-
-/// A colon after a dot starts a port number.
-bool hasScheme(StringView url) {
-    const std::size_t colon = url.find(u':');
-    return colon != StringView::npos && colon < url.find(u'.');
-}
-
-} // namespace
-
 struct QVEObject::Extras {
     String toolTipText;
     String url;
@@ -78,7 +69,7 @@ void QVEObject::userObject(IUnknown* object) {
 bool QVEObject::openURL(bool addScheme) const {
     if (url().empty())
         return false;
-    return Desktop::current().openURL(addScheme && !hasScheme(url()) ? u"http://" + url() : url());
+    return Desktop::current().openURL(addScheme ? completedUrl(url()) : url());
 }
 
 void QVEObject::announceRemoval(const QVGraphObject* part) const {

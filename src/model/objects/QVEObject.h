@@ -52,8 +52,8 @@ public:
     IUnknown* userObject() const;
     void userObject(IUnknown* object);
 
-    /// Has the desktop open the URL; with `addScheme`, one without a scheme as "http://". False when it is empty or
-    /// cannot be opened.
+    /// Has the desktop open the URL; with `addScheme`, one without a scheme as "http://" (`completedUrl`). False when
+    /// it is empty, names no web or mail scheme (`Desktop::openURL`), or cannot be opened.
     bool openURL(bool addScheme) const;
 
     /// These two also draw an invisible object when the draw info asks for that.

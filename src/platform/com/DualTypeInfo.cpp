@@ -20,10 +20,12 @@ void describeValues(const RowDescription& row, MemberInfo& member) {
         const std::size_t index = member.parameters.size();
         member.parameters.push_back({std::move(name), signature.types[index]});
         member.parameters.back().type.required = (row.requiredParameters >> index & 1) != 0;
+        member.parameters.back().type.enumeration = row.enumerations ? row.enumerations[index] : nullptr;
     }
     if (member.parameters.size() < signature.count) {
         member.result = signature.types[signature.count - 1];
         member.result->byReference = false;
+        member.result->enumeration = row.enumerations ? row.enumerations[member.parameters.size()] : nullptr;
     }
 }
 

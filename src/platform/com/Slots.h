@@ -103,12 +103,22 @@ struct RowDescription {
     DWORD requiredParameters = 0;
     /// For a second name, the earlier slot that answers; then only `name` is given besides.
     const char* firstName = nullptr;
+    /// For each parameter as it is written in C++, and then for the result, the enumeration that it stands for, or
+    /// null.
+    const std::type_info* const* enumerations = nullptr;
 };
 
 template <class... Parameters>
 constexpr RowDescription describeRow(MemberKind kind, const char* name, const char* parameters,
-                                     const Slot<Parameters...>& slot, DWORD requiredParameters = 0) {
-    return {kind, name, parameters, &slot.kSignature, &slot, requiredParameters};
+                                     const Slot<Parameters...>& slot, DWORD requiredParameters = 0,
+                                     const std::type_info* const* enumerations = nullptr) {
+    return {.kind = kind,
+            .name = name,
+            .parameters = parameters,
+            .signature = &slot.kSignature,
+            .slot = &slot,
+            .requiredParameters = requiredParameters,
+            .enumerations = enumerations};
 }
 
 /// The names in a parameter list such as "(const Point& point, LONG x)".

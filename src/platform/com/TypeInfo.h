@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 namespace qv {
@@ -28,6 +29,8 @@ struct ValueType {
     bool byReference = false;
     /// Whether the member refuses Nothing.
     bool required = false;
+    /// For a whole number that stands for the named values of an enumeration: that enumeration's C++ type.
+    const std::type_info* enumeration = nullptr;
 };
 
 struct ParameterInfo {

@@ -19,7 +19,35 @@ const InterfaceEntry* findEntry(const IID& iid) {
     return found == entries().end() ? nullptr : *found;
 }
 
+std::vector<const EnumerationEntry*>& enumerations() {
+    static std::vector<const EnumerationEntry*> list;
+    return list;
+}
+
 } // namespace
+
+EnumerationEntry::EnumerationEntry(const char* name, const std::type_info& type, const char* usedBy,
+                                   std::span<const EnumeratorInfo> values)
+    : m_pName(name), m_type(type), m_pUsedBy(usedBy), m_values(values) {
+    enumerations().push_back(this);
+}
+
+EnumerationEntry::~EnumerationEntry() {
+    std::erase(enumerations(), this);
+}
+
+std::vector<const EnumerationEntry*> typeLibraryEnumerations() {
+    std::vector<const EnumerationEntry*> list = enumerations();
+    std::sort(list.begin(), list.end(),
+              [](const auto* a, const auto* b) { return std::string_view(a->name()) < b->name(); });
+    return list;
+}
+
+const EnumerationEntry* enumerationOfType(const std::type_info& type) {
+    const auto found = std::find_if(enumerations().begin(), enumerations().end(),
+                                    [&](const EnumerationEntry* entry) { return entry->type() == type; });
+    return found == enumerations().end() ? nullptr : *found;
+}
 
 InterfaceEntry::InterfaceEntry(const char* name, const char* base, std::span<const RowDescription> rows)
     : m_pName(name), m_iid(guidFromName(name)), m_baseIID(guidFromName(base)), m_rows(rows) {

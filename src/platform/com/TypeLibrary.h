@@ -36,6 +36,40 @@ private:
     mutable ComPtr<ITypeInfo> m_pClassTypeInfo;
 };
 
+/// One named value of an enumeration.
+struct EnumeratorInfo {
+    const char* name;
+    LONG value;
+};
+
+/// Enters one enumeration, whose values rows pass as whole numbers, into the type library. Meant to be a static
+/// object.
+class EnumerationEntry {
+public:
+    /// `type` is the C++ enumeration that rows name, and `usedBy` says in a few words where clients meet the values.
+    EnumerationEntry(const char* name, const std::type_info& type, const char* usedBy,
+                     std::span<const EnumeratorInfo> values);
+    EnumerationEntry(const EnumerationEntry&) = delete;
+    EnumerationEntry& operator=(const EnumerationEntry&) = delete;
+    ~EnumerationEntry();
+
+    const char* name() const { return m_pName; }
+    const std::type_info& type() const { return m_type; }
+    const char* usedBy() const { return m_pUsedBy; }
+    std::span<const EnumeratorInfo> values() const { return m_values; }
+
+private:
+    const char* m_pName;
+    const std::type_info& m_type;
+    const char* m_pUsedBy;
+    std::span<const EnumeratorInfo> m_values;
+};
+
+/// Every enumeration of the type library, ordered by name.
+std::vector<const EnumerationEntry*> typeLibraryEnumerations();
+/// Null for an enumeration that the type library does not list.
+const EnumerationEntry* enumerationOfType(const std::type_info& type);
+
 /// Every interface of the type library, ordered by name.
 std::vector<ComPtr<ITypeInfo>> typeLibraryInterfaces();
 /// Null for an unknown identifier.

@@ -6,7 +6,8 @@
 
 namespace qv {
 
-/// A position, or an offset, in world coordinates; y grows upward. Arithmetic saturates.
+/// A position, or an offset, in world coordinates; y grows upward, where a device `POINT`'s grows downward. Arithmetic
+/// saturates.
 struct QVPoint {
     LONG x = 0;
     LONG y = 0;

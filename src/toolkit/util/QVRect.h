@@ -4,7 +4,8 @@
 
 namespace qv {
 
-/// A rectangle in world coordinates, so `top` is at least `bottom`. All four edges belong to it. Arithmetic saturates.
+/// A rectangle in world coordinates, whose y axis grows upward, so `top` is at least `bottom` (a device `RECT` is the
+/// other way up). All four edges belong to it. Arithmetic saturates.
 struct QVRect {
     LONG left = 0;
     LONG top = 0;

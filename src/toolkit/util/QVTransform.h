@@ -12,7 +12,8 @@ struct QVDTuple {
     friend constexpr bool operator==(QVDTuple, QVDTuple) = default;
 };
 
-/// The mapping between world and device coordinates.
+/// The mapping between world and device coordinates. The world's y axis grows upward and the device's downward, so
+/// the usual transform turns the y axis over.
 ///
 /// On each axis a world coordinate w lands on deviceOrigin + (w - worldOrigin) * deviceExtent / worldExtent. A negative
 /// height, of the world or of the device, turns the y axis over. An axis with an extent of 0 maps everything to its

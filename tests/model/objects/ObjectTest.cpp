@@ -5,15 +5,6 @@
 namespace qv {
 namespace {
 
-/// Writes down the URLs that the desktop is asked to open.
-struct URLOpener : ScriptedDesktop {
-    bool openURL(StringView url) override {
-        opened.emplace_back(url);
-        return true;
-    }
-    std::vector<String> opened;
-};
-
 /// A host's object that counts its references.
 struct HostObject final : IUnknown {
     HostObject() = default;
@@ -41,20 +32,51 @@ TEST_F(Object, OpensItsURLAsOneAddressWithASchemeWhereItLacksOne) {
         {u"example.com/a", true, u"http://example.com/a"},
         {u"example.com:8080/a", true, u"http://example.com:8080/a"},
         {u"https://example.com", true, u"https://example.com"},
+        {u"HTTPS://example.com", false, u"HTTPS://example.com"},
+        {u"ftp://files.example.com/a", false, u"ftp://files.example.com/a"},
         {u"mailto:someone", true, u"mailto:someone"},
-        {u"example.com", false, u"example.com"},
+        {u" \thttp://example.com/a\n", false, u"http://example.com/a"},
+        {u"\x01https://exam\nple.com", false, u"https://example.com"},
         {u"a.b\" & rm -rf x", true, u"http://a.b\" & rm -rf x"},
     };
     for (const auto& [url, addScheme, opened] : cases) {
-        URLOpener desktop;
+        ScriptedDesktop desktop;
         right->url(url);
-        EXPECT_TRUE(right->openURL(addScheme));
-        EXPECT_THAT(desktop.opened, testing::ElementsAre(String(opened))) << toUtf8(url);
+        EXPECT_TRUE(right->openURL(addScheme)) << toUtf8(url);
+        EXPECT_THAT(desktop.openedURLs, testing::ElementsAre(String(opened))) << toUtf8(url);
     }
-    URLOpener desktop;
+    ScriptedDesktop desktop;
     right->url({});
     EXPECT_FALSE(right->openURL(true));
-    EXPECT_TRUE(desktop.opened.empty());
+    EXPECT_TRUE(desktop.openedURLs.empty());
+}
+
+TEST_F(Object, RefusesToOpenAnythingButAWebOrMailURL) {
+    const struct {
+        StringView url;
+        bool addScheme;
+    } cases[] = {
+        {u"javascript:alert(1)", true},
+        {u" JaVaScRiPt:alert(document.cookie)", true},
+        {u"java\tscript:alert(1)", true},
+        {u"vbscript:msgbox(1)", true},
+        {u"data:text/html,<script>alert(1)</script>", true},
+        {u"file:///etc/passwd", true},
+        {u"FILE:/bin/sh", false},
+        {u"example.com", false},
+        {u"../notes.txt", false},
+        {u"/usr/bin/xterm", false},
+        {u"xterm", false},
+        {u"C:\\Windows\\system32\\calc.exe", true},
+        {u"smb://server/share", true},
+        {u"http\u0131://example.com", false},
+    };
+    for (const auto& [url, addScheme] : cases) {
+        ScriptedDesktop desktop;
+        right->url(url);
+        EXPECT_FALSE(right->openURL(addScheme)) << toUtf8(url);
+        EXPECT_TRUE(desktop.openedURLs.empty()) << toUtf8(url);
+    }
 }
 
 TEST_F(Object, HoldsOneReferenceToTheHostsObject) {

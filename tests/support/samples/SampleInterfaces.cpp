@@ -1,5 +1,7 @@
 #include "support/samples/SampleInterfaces.h"
 
+#include "platform/com/TypeLibrary.h"
+
 namespace qv {
 namespace {
 
@@ -15,6 +17,10 @@ LONG wire(Lamp& lamp, const Lamp& from, const LampList* others, const QVPoint& a
         watts += other->watts();
     return watts;
 }
+
+constexpr EnumeratorInfo kSockets[] = {{"Screw", static_cast<LONG>(LampSocket::Screw)},
+                                       {"Bayonet", static_cast<LONG>(LampSocket::Bayonet)}};
+const EnumerationEntry kSocketEntry("LampSocket", typeid(LampSocket), "the `socket` of sample lamps", kSockets);
 
 } // namespace
 

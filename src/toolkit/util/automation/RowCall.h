@@ -45,6 +45,16 @@ constexpr DWORD requiredParameters() {
     return bits;
 }
 
+/// The enumeration that a row's type stands for, or null. `VARIANT_BOOL` is a flag, though declared as an enumeration.
+template <class T>
+constexpr const std::type_info* enumerationOf() {
+    using Plain = std::remove_cvref_t<T>;
+    if constexpr (std::is_enum_v<Plain> && !NativeScalar<Plain>)
+        return &typeid(Plain);
+    else
+        return nullptr;
+}
+
 template <class Signature>
 struct RowCall;
 
@@ -55,6 +65,7 @@ struct RowCall<Result(Parameters...)> {
     using TableTypes = std::tuple<InTable<Parameters>..., Place>;
 
     static constexpr DWORD required() { return requiredParameters<Parameters...>(); }
+    static constexpr const std::type_info* kEnumerations[] = {enumerationOf<Parameters>()..., enumerationOf<Result>()};
 
     static HRESULT run(const AutomationWrapper& wrapper, const char* parameters, Value (*body)(void*, Parameters...),
                        InTable<Parameters>... arguments, Place result) {
@@ -76,6 +87,7 @@ struct RowCall<void(Parameters...)> {
     using TableTypes = std::tuple<InTable<Parameters>...>;
 
     static constexpr DWORD required() { return requiredParameters<Parameters...>(); }
+    static constexpr const std::type_info* kEnumerations[] = {enumerationOf<Parameters>()..., nullptr};
 
     static HRESULT run(const AutomationWrapper& wrapper, const char* parameters, void (*body)(void*, Parameters...),
                        InTable<Parameters>... arguments) {

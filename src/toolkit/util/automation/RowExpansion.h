@@ -84,7 +84,8 @@
 
 #define QV_AS_DESCRIPTION(kind, ...) QV_ROW_##kind(QV_DESCRIPTION, __VA_ARGS__)
 #define QV_DESCRIPTION_SLOT(slot, kind, count, Result, parameters, expression) \
-    describeRow(MemberKind::kind, #slot, #parameters, kSlot<&Level::slot>, detail::RowCall<Rows::slot>::required()),
+    describeRow(MemberKind::kind, #slot, #parameters, kSlot<&Level::slot>, detail::RowCall<Rows::slot>::required(), \
+                detail::RowCall<Rows::slot>::kEnumerations),
 #define QV_DESCRIPTION_SECOND(slot, earlierSlot, count) {.name = #slot, .firstName = #earlierSlot},
 #define QV_DESCRIPTION_RESERVED(number) {},
 
