@@ -3,10 +3,14 @@
 #include "toolkit/layout/common/BoxIndex.h"
 #include "toolkit/layout/common/Lines.h"
 #include "toolkit/layout/common/OverlapRemoval.h"
+#include "toolkit/layout/common/Random.h"
 #include "toolkit/layout/symmetric/PivotMds.h"
 #include "toolkit/layout/symmetric/ShortestPaths.h"
 #include "toolkit/layout/symmetric/Stress.h"
 #include "toolkit/layout/symmetric/Untangling.h"
+
+#include <algorithm>
+#include <set>
 
 namespace qv::layout {
 namespace {
@@ -173,6 +177,53 @@ TEST(BoxIndex, FindsAReplacedBoxAtItsNewPlaceOnly) {
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (std::vector{0, 2}));
     EXPECT_EQ(index.touching(Box::around({100, 0}, {2, 2})), std::vector{1});
+}
+
+TEST(BoxIndex, WalksAlongSegmentsPastEveryBoxTheyEnter) {
+    // Boxes on a large circle, with its middle empty, and one box too large for the grid across it.
+    constexpr int kOnCircle = 2'000;
+    constexpr double kRadius = 40'000;
+    constexpr double kReach = 5;
+    std::vector<Box> boxes;
+    for (int i = 0; i < kOnCircle; ++i)
+        boxes.push_back(Box::around(polar(kRadius, kFullTurn * i / kOnCircle), {40, 40}));
+    boxes.push_back(Box::around({0, 20'000}, {30'000, 40}));
+    BoxIndex index(boxes);
+    for (const Box& box : boxes)
+        index.add(box);
+    const auto entered = [&](const Segment& segment) {
+        std::set<int> found;
+        for (int i = 0; i < countOf(boxes); ++i)
+            if (segment.enters(boxes[i].grown(kReach)))
+                found.insert(i);
+        return found;
+    };
+    Random random;
+    for (int k = 0; k < 200; ++k) {
+        // Chords between places on the circle, some through the wide box, and short pieces near the rim.
+        const Point from = polar(kRadius, kFullTurn * random.fraction());
+        const Point to = k % 2 == 0 ? polar(kRadius, kFullTurn * random.fraction()) : from + random.point() * 300;
+        const Segment segment{from, to};
+        std::set<int> asked;
+        EXPECT_EQ(index.firstAlong(segment, kReach,
+                                   [&](int i) {
+                                       EXPECT_TRUE(asked.insert(i).second) << "asked twice about " << i;
+                                       return false;
+                                   }),
+                  kNone);
+        const std::set<int> wanted = entered(segment);
+        EXPECT_TRUE(std::includes(asked.begin(), asked.end(), wanted.begin(), wanted.end())) << k;
+        const int first = index.firstAlong(segment, kReach, [&](int i) { return wanted.contains(i); });
+        EXPECT_EQ(first != kNone, !wanted.empty()) << k;
+        EXPECT_TRUE(first == kNone || wanted.contains(first)) << k;
+    }
+    // A box moved into the empty middle is found there, and no longer where it was.
+    index.replace(0, Box::around({0, 0}, {40, 40}));
+    const auto first = [&](const Segment& segment) {
+        return index.firstAlong(segment, kReach, [](int) { return true; });
+    };
+    EXPECT_EQ(first({{-kRadius / 2, 0}, {kRadius / 2, 0}}), 0);
+    EXPECT_EQ(first({{kRadius - 100, 0}, {kRadius - 50, 0}}), kNone);
 }
 
 } // namespace
