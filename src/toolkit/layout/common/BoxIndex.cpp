@@ -48,7 +48,9 @@ void BoxIndex::add(const Box& box) {
     const int index = countOf(m_boxes);
     m_boxes.push_back(box);
     m_lastQuery.push_back(0);
-    const bool fits = visitBuckets(box, kMostCellsOfBox, [&](std::vector<int>& bucket) { bucket.push_back(index); });
+    const bool fits = visitBuckets(box, kMostCellsOfBox, [&](std::vector<Entry>& bucket) {
+        bucket.push_back({box, index});
+    });
     m_isOversized.push_back(!fits);
     if (!fits)
         m_oversized.push_back(index);
@@ -57,15 +59,19 @@ void BoxIndex::add(const Box& box) {
 }
 
 void BoxIndex::replace(int index, const Box& box) {
-    const auto remove = [&](std::vector<int>& bucket) { std::erase(bucket, index); };
+    const auto remove = [&](std::vector<Entry>& bucket) {
+        std::erase_if(bucket, [&](const Entry& entry) { return entry.index == index; });
+    };
     if (m_isOversized[index])
-        remove(m_oversized);
+        std::erase(m_oversized, index);
     else
         visitBuckets(m_boxes[index], kMostCellsOfBox, remove);
     if (!m_levels.empty() && !m_isOversized[index])
         countOnLevels(m_boxes[index], -1);
     m_boxes[index] = box;
-    const bool fits = visitBuckets(box, kMostCellsOfBox, [&](std::vector<int>& bucket) { bucket.push_back(index); });
+    const bool fits = visitBuckets(box, kMostCellsOfBox, [&](std::vector<Entry>& bucket) {
+        bucket.push_back({box, index});
+    });
     m_isOversized[index] = !fits;
     if (!fits)
         m_oversized.push_back(index);
@@ -74,7 +80,7 @@ void BoxIndex::replace(int index, const Box& box) {
 }
 
 void BoxIndex::clear() {
-    for (std::vector<int>& bucket : m_buckets)
+    for (std::vector<Entry>& bucket : m_buckets)
         bucket.clear();
     m_oversized.clear();
     m_isOversized.clear();
@@ -89,16 +95,19 @@ void BoxIndex::startQuery() {
 }
 
 void BoxIndex::collect(const Box& area) {
-    const auto test = [&](int index) {
-        if (m_lastQuery[index] != m_query && m_boxes[index].touches(area)) {
+    const auto test = [&](int index, const Box& box) {
+        if (box.touches(area) && m_lastQuery[index] != m_query) {
             m_found.push_back(index);
             m_lastQuery[index] = m_query;
         }
     };
-    const auto testAll = [&](const std::vector<int>& bucket) { std::for_each(bucket.begin(), bucket.end(), test); };
+    const auto testAll = [&](const std::vector<Entry>& bucket) {
+        for (const Entry& entry : bucket)
+            test(entry.index, entry.box);
+    };
     if (!visitBuckets(area, countOf(m_boxes), testAll))
         for (int index = 0; index < countOf(m_boxes); ++index)
-            test(index);
+            test(index, m_boxes[index]);
 }
 
 void BoxIndex::testOversized(const Box& area) {

@@ -49,8 +49,14 @@ private:
     int firstAlong(const Segment& segment, double reach, int level, const std::function<bool(int)>& wanted);
     double cellSizeOn(int level) const;
 
+    /// A bucket keeps a copy of each box, which spares a query a look elsewhere for each box it passes.
+    struct Entry {
+        Box box;
+        int index;
+    };
+
     double m_cellSize;
-    std::vector<std::vector<int>> m_buckets;
+    std::vector<std::vector<Entry>> m_buckets;
     std::vector<int> m_oversized;
     std::vector<bool> m_isOversized;
     std::vector<Box> m_boxes;
