@@ -4,6 +4,7 @@
 #include "toolkit/layout/common/Lines.h"
 #include "toolkit/layout/common/OverlapRemoval.h"
 #include "toolkit/layout/common/Random.h"
+#include "toolkit/layout/hierarchical/NetworkSimplex.h"
 #include "toolkit/layout/symmetric/PivotMds.h"
 #include "toolkit/layout/symmetric/ShortestPaths.h"
 #include "toolkit/layout/symmetric/Stress.h"
@@ -224,6 +225,50 @@ TEST(BoxIndex, WalksAlongSegmentsPastEveryBoxTheyEnter) {
     };
     EXPECT_EQ(first({{-kRadius / 2, 0}, {kRadius / 2, 0}}), 0);
     EXPECT_EQ(first({{kRadius - 100, 0}, {kRadius - 50, 0}}), kNone);
+}
+
+/// Random systems of arcs among a few variables: a tree of arcs from lower to higher numbers, which keeps them
+/// connected and without cycles, and further such arcs.
+std::vector<Arc> randomArcs(int count, Random& random) {
+    const auto below = [&](int bound) { return static_cast<int>(random.fraction() * bound); };
+    std::vector<Arc> arcs;
+    for (int v = 1; v < count; ++v)
+        arcs.push_back({below(v), v, below(4), 1 + below(4)});
+    for (int extra = below(count); extra > 0; --extra) {
+        const int a = below(count);
+        const int b = below(count);
+        if (a != b)
+            arcs.push_back({std::min(a, b), std::max(a, b), below(4), 1 + below(4)});
+    }
+    return arcs;
+}
+
+TEST(ArcSystem, SolvesRandomSystemsToTheLeastWeightedLength) {
+    // Values that meet the arcs are the best there are when no set of variables can move by one, all together, to a
+    // lower weighted length without breaking an arc.
+    constexpr int kCount = 10;
+    Random random;
+    for (int round = 0; round < 150; ++round) {
+        const std::vector<Arc> arcs = randomArcs(kCount, random);
+        ArcSystem system(kCount);
+        for (const Arc& arc : arcs)
+            system.require(arc);
+        const std::vector<std::int64_t> values = system.solve(1'000'000);
+        for (const Arc& arc : arcs)
+            ASSERT_GE(values[arc.head] - values[arc.tail], arc.minLength) << round;
+        for (int set = 1; set + 1 < (1 << kCount); ++set) {
+            for (const int by : {1, -1}) {
+                bool meets = true;
+                std::int64_t gain = 0;
+                for (const Arc& arc : arcs) {
+                    const int change = by * (((set >> arc.head) & 1) - ((set >> arc.tail) & 1));
+                    meets = meets && values[arc.head] - values[arc.tail] + change >= arc.minLength;
+                    gain -= arc.weight * change;
+                }
+                EXPECT_FALSE(meets && gain > 0) << "round " << round << ", set " << set << " moved by " << by;
+            }
+        }
+    }
 }
 
 } // namespace

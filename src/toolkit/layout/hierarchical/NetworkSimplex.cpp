@@ -2,6 +2,7 @@
 
 #include "toolkit/layout/Drawing.h"
 
+#include <algorithm>
 #include <limits>
 #include <queue>
 
@@ -181,15 +182,73 @@ private:
         return best;
     }
 
+    int parentOf(int v) const { return other(m_vertices[v].parentArc, v); }
+
+    /// Swaps the leaving arc above `child` for the entering arc. The moved subtree hangs from its new end of the
+    /// entering arc as that end's last child, where numbering the whole subtree of the two arcs' common ancestor anew
+    /// would put it: only the moved subtree is walked again, the numbers between its old and new places shift, and the
+    /// supplies change on the two paths up to the ancestor.
     void exchange(int child, int entering) {
         int ancestor = m_arcs[entering].tail;
         while (!isBelow(m_arcs[entering].head, ancestor))
-            ancestor = other(m_vertices[ancestor].parentArc, ancestor);
+            ancestor = parentOf(ancestor);
         const int leaving = m_vertices[child].parentArc;
+        const bool tailMoves = isBelow(m_arcs[entering].tail, child);
+        const int inside = tailMoves ? m_arcs[entering].tail : m_arcs[entering].head;
+        const int outside = other(entering, inside);
+        const int oldParent = other(leaving, child);
+        const int moved = m_vertices[child].last - m_vertices[child].first + 1;
+        const std::int64_t movedSupply = m_vertices[child].subtreeSupply;
+
         std::erase(m_vertices[child].treeArcs, leaving);
-        std::erase(m_vertices[other(leaving, child)].treeArcs, leaving);
+        std::erase(m_vertices[oldParent].treeArcs, leaving);
         link(entering);
-        renumber(ancestor);
+
+        for (int v = oldParent; v != ancestor; v = parentOf(v))
+            m_sizeChange.emplace_back(v, -moved);
+        for (int v = outside; v != ancestor; v = parentOf(v))
+            m_sizeChange.emplace_back(v, moved);
+        std::vector<int> sizes(m_sizeChange.size());
+        for (std::size_t i = 0; i < m_sizeChange.size(); ++i) {
+            const Vertex& vertex = m_vertices[m_sizeChange[i].first];
+            sizes[i] = vertex.last - vertex.first + 1;
+        }
+        const int start = moveBlock(m_vertices[child].first, m_vertices[child].last, m_vertices[outside].last);
+        for (std::size_t i = 0; i < m_sizeChange.size(); ++i) {
+            auto& [v, change] = m_sizeChange[i];
+            m_vertices[v].first = m_vertices[v].last - (sizes[i] + change) + 1;
+            m_vertices[v].subtreeSupply += change > 0 ? movedSupply : -movedSupply;
+        }
+        m_sizeChange.clear();
+
+        Vertex& top = m_vertices[inside];
+        top.parentArc = entering;
+        top.first = start;
+        m_values[inside] = m_values[outside] +
+                           (m_arcs[entering].head == inside ? m_arcs[entering].minLength : -m_arcs[entering].minLength);
+        renumber(inside);
+        m_work += m_vertices[ancestor].last - m_vertices[ancestor].first + 1 - moved;
+    }
+
+    /// Moves m_postorder[first..last] to just before the place `before`, shifting the numbers of the vertices
+    /// between, and answers where the block starts now. The moved vertices are numbered afresh by their caller.
+    int moveBlock(int first, int last, int before) {
+        const int size = last - first + 1;
+        const auto shift = [&](int from, int to, int by) {
+            for (int i = from; i <= to; ++i) {
+                Vertex& vertex = m_vertices[m_postorder[i]];
+                vertex.first += by;
+                vertex.last += by;
+            }
+        };
+        if (before > last) {
+            shift(last + 1, before - 1, -size);
+            std::rotate(m_postorder.begin() + first, m_postorder.begin() + last + 1, m_postorder.begin() + before);
+            return before - size;
+        }
+        shift(before, first - 1, size);
+        std::rotate(m_postorder.begin() + before, m_postorder.begin() + first, m_postorder.begin() + last + 1);
+        return before;
     }
 
     const std::vector<Arc>& m_arcs;
@@ -197,6 +256,7 @@ private:
     std::vector<std::int64_t> m_values;
     std::vector<int> m_postorder;
     std::vector<std::pair<int, int>> m_path;
+    std::vector<std::pair<int, int>> m_sizeChange;
     int m_cursor = 0;
     std::int64_t m_work = 0;
 };
