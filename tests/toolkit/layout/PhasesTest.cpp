@@ -180,7 +180,7 @@ TEST(BoxIndex, FindsAReplacedBoxAtItsNewPlaceOnly) {
     EXPECT_EQ(index.touching(Box::around({100, 0}, {2, 2})), std::vector{1});
 }
 
-TEST(BoxIndex, WalksAlongSegmentsPastEveryBoxTheyEnter) {
+TEST(BoxIndex, FindsTheBoxesAlongSegmentsAndInAreas) {
     // Boxes on a large circle, with its middle empty, and one box too large for the grid across it.
     constexpr int kOnCircle = 2'000;
     constexpr double kRadius = 40'000;
@@ -189,6 +189,7 @@ TEST(BoxIndex, WalksAlongSegmentsPastEveryBoxTheyEnter) {
     for (int i = 0; i < kOnCircle; ++i)
         boxes.push_back(Box::around(polar(kRadius, kFullTurn * i / kOnCircle), {40, 40}));
     boxes.push_back(Box::around({0, 20'000}, {30'000, 40}));
+    boxes.push_back(Box::around({0, -kRadius}, {30'000, 40}));
     BoxIndex index(boxes);
     for (const Box& box : boxes)
         index.add(box);
@@ -217,7 +218,17 @@ TEST(BoxIndex, WalksAlongSegmentsPastEveryBoxTheyEnter) {
         const int first = index.firstAlong(segment, kReach, [&](int i) { return wanted.contains(i); });
         EXPECT_EQ(first != kNone, !wanted.empty()) << k;
         EXPECT_TRUE(first == kNone || wanted.contains(first)) << k;
+        // The same for the boxes that touch an area around the segment's start, the wide box among them.
+        const Box area = Box::around(from, {400, 400});
+        std::set<int> touched;
+        for (int i = 0; i < countOf(boxes); ++i)
+            if (boxes[i].touches(area) && i % 3 != 1)
+                touched.insert(i);
+        const int firstTouched = index.firstTouching(area, [&](int i) { return i % 3 != 1; });
+        EXPECT_EQ(firstTouched != kNone, !touched.empty()) << k;
+        EXPECT_TRUE(firstTouched == kNone || touched.contains(firstTouched)) << k;
     }
+    EXPECT_EQ(index.firstTouching(Box::around({10'000, -kRadius}, {10, 10}), [](int) { return true; }), kOnCircle + 1);
     // A box moved into the empty middle is found there, and no longer where it was.
     index.replace(0, Box::around({0, 0}, {40, 40}));
     const auto first = [&](const Segment& segment) {

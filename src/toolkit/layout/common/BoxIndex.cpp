@@ -1,6 +1,7 @@
 #include "toolkit/layout/common/BoxIndex.h"
 
 #include <bit>
+#include <type_traits>
 
 namespace qv::layout {
 namespace {
@@ -32,16 +33,24 @@ bool BoxIndex::visitCells(const Box& area, double cellSize, double limit, Visit 
     const auto cell = [&](double coordinate) { return static_cast<std::int64_t>(std::floor(coordinate / cellSize)); };
     const std::int64_t lastX = cell(area.right);
     const std::int64_t lastY = cell(area.bottom);
-    for (std::int64_t x = cell(area.left); x <= lastX; ++x)
-        for (std::int64_t y = cell(area.top); y <= lastY; ++y)
-            visit(static_cast<std::size_t>(x) * 73856093U ^ static_cast<std::size_t>(y) * 19349663U);
+    for (std::int64_t x = cell(area.left); x <= lastX; ++x) {
+        for (std::int64_t y = cell(area.top); y <= lastY; ++y) {
+            const std::size_t hash = static_cast<std::size_t>(x) * 73856093U ^ static_cast<std::size_t>(y) * 19349663U;
+            if constexpr (std::is_same_v<decltype(visit(hash)), bool>) { // A visit that answers true ends the walk.
+                if (visit(hash))
+                    return true;
+            } else {
+                visit(hash);
+            }
+        }
+    }
     return true;
 }
 
 template <class Visit>
 bool BoxIndex::visitBuckets(const Box& area, double limit, Visit visit) {
     return visitCells(area, m_cellSize, limit,
-                      [&](std::size_t hash) { visit(m_buckets[hash & (m_buckets.size() - 1)]); });
+                      [&](std::size_t hash) { return visit(m_buckets[hash & (m_buckets.size() - 1)]); });
 }
 
 void BoxIndex::add(const Box& box) {
@@ -123,6 +132,29 @@ const std::vector<int>& BoxIndex::touching(const Box& area) {
     collect(area);
     testOversized(area);
     return m_found;
+}
+
+int BoxIndex::firstTouching(const Box& area, const std::function<bool(int)>& wanted) {
+    startQuery();
+    int found = kNone;
+    const auto test = [&](int index, const Box& box) {
+        if (box.touches(area) && m_lastQuery[index] != m_query) {
+            m_lastQuery[index] = m_query;
+            if (wanted(index))
+                found = index;
+        }
+        return found != kNone;
+    };
+    const auto testBucket = [&](const std::vector<Entry>& bucket) {
+        return std::any_of(bucket.begin(), bucket.end(),
+                           [&](const Entry& entry) { return test(entry.index, entry.box); });
+    };
+    if (!visitBuckets(area, countOf(m_boxes), testBucket))
+        for (int index = 0; index < countOf(m_boxes) && found == kNone; ++index)
+            test(index, m_boxes[index]);
+    for (auto index = m_oversized.begin(); index != m_oversized.end() && found == kNone; ++index)
+        test(*index, m_boxes[*index]);
+    return found;
 }
 
 double BoxIndex::cellSizeOn(int level) const {
