@@ -200,8 +200,9 @@ TEST(BoxIndex, FindsTheBoxesAlongSegmentsAndInAreas) {
                 found.insert(i);
         return found;
     };
+    constexpr int kSegments = 200;
     Random random;
-    for (int k = 0; k < 200; ++k) {
+    for (int k = 0; k < kSegments; ++k) {
         // Chords between places on the circle, some through the wide box, and short pieces near the rim.
         const Point from = polar(kRadius, kFullTurn * random.fraction());
         const Point to = k % 2 == 0 ? polar(kRadius, kFullTurn * random.fraction()) : from + random.point() * 300;
@@ -258,13 +259,15 @@ TEST(ArcSystem, SolvesRandomSystemsToTheLeastWeightedLength) {
     // Values that meet the arcs are the best there are when no set of variables can move by one, all together, to a
     // lower weighted length without breaking an arc.
     constexpr int kCount = 10;
+    constexpr int kSystems = 150;
+    constexpr std::int64_t kEnoughSteps = 1'000'000;
     Random random;
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < kSystems; ++round) {
         const std::vector<Arc> arcs = randomArcs(kCount, random);
         ArcSystem system(kCount);
         for (const Arc& arc : arcs)
             system.require(arc);
-        const std::vector<std::int64_t> values = system.solve(1'000'000);
+        const std::vector<std::int64_t> values = system.solve(kEnoughSteps);
         for (const Arc& arc : arcs)
             ASSERT_GE(values[arc.head] - values[arc.tail], arc.minLength) << round;
         for (int set = 1; set + 1 < (1 << kCount); ++set) {

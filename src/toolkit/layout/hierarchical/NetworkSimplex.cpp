@@ -198,29 +198,12 @@ private:
         const int outside = other(entering, inside);
         const int oldParent = other(leaving, child);
         const int moved = m_vertices[child].last - m_vertices[child].first + 1;
-        const std::int64_t movedSupply = m_vertices[child].subtreeSupply;
 
         std::erase(m_vertices[child].treeArcs, leaving);
         std::erase(m_vertices[oldParent].treeArcs, leaving);
         link(entering);
 
-        for (int v = oldParent; v != ancestor; v = parentOf(v))
-            m_sizeChange.emplace_back(v, -moved);
-        for (int v = outside; v != ancestor; v = parentOf(v))
-            m_sizeChange.emplace_back(v, moved);
-        std::vector<int> sizes(m_sizeChange.size());
-        for (std::size_t i = 0; i < m_sizeChange.size(); ++i) {
-            const Vertex& vertex = m_vertices[m_sizeChange[i].first];
-            sizes[i] = vertex.last - vertex.first + 1;
-        }
-        const int start = moveBlock(m_vertices[child].first, m_vertices[child].last, m_vertices[outside].last);
-        for (std::size_t i = 0; i < m_sizeChange.size(); ++i) {
-            auto& [v, change] = m_sizeChange[i];
-            m_vertices[v].first = m_vertices[v].last - (sizes[i] + change) + 1;
-            m_vertices[v].subtreeSupply += change > 0 ? movedSupply : -movedSupply;
-        }
-        m_sizeChange.clear();
-
+        const int start = moveSubtree(child, oldParent, outside, ancestor);
         Vertex& top = m_vertices[inside];
         top.parentArc = entering;
         top.first = start;
@@ -228,6 +211,28 @@ private:
                            (m_arcs[entering].head == inside ? m_arcs[entering].minLength : -m_arcs[entering].minLength);
         renumber(inside);
         m_work += m_vertices[ancestor].last - m_vertices[ancestor].first + 1 - moved;
+    }
+
+    /// Moves the numbers of the subtree under `child` to just before those of `outside`, its new parent, and corrects
+    /// the sizes and supplies on the paths from the old and the new parent up to the ancestor of both; answers where
+    /// the subtree's numbers start now.
+    int moveSubtree(int child, int oldParent, int outside, int ancestor) {
+        const int moved = m_vertices[child].last - m_vertices[child].first + 1;
+        const std::int64_t movedSupply = m_vertices[child].subtreeSupply;
+        const auto walkUp = [&](int from, int change) {
+            for (int v = from; v != ancestor; v = parentOf(v))
+                m_pathChanges.push_back({v, m_vertices[v].last - m_vertices[v].first + 1, change});
+        };
+        walkUp(oldParent, -moved);
+        walkUp(outside, moved);
+        const int start = moveBlock(m_vertices[child].first, m_vertices[child].last, m_vertices[outside].last);
+        for (const PathChange& path : m_pathChanges) {
+            Vertex& vertex = m_vertices[path.vertex];
+            vertex.first = vertex.last - (path.size + path.change) + 1;
+            vertex.subtreeSupply += path.change > 0 ? movedSupply : -movedSupply;
+        }
+        m_pathChanges.clear();
+        return start;
     }
 
     /// Moves m_postorder[first..last] to just before the place `before`, shifting the numbers of the vertices
@@ -256,7 +261,13 @@ private:
     std::vector<std::int64_t> m_values;
     std::vector<int> m_postorder;
     std::vector<std::pair<int, int>> m_path;
-    std::vector<std::pair<int, int>> m_sizeChange;
+    /// A vertex on a path up from the moved subtree's old or new parent: its subtree's size before, and the change.
+    struct PathChange {
+        int vertex;
+        int size;
+        int change;
+    };
+    std::vector<PathChange> m_pathChanges;
     int m_cursor = 0;
     std::int64_t m_work = 0;
 };
