@@ -3,10 +3,15 @@
 #include "toolkit/layout/common/BoxIndex.h"
 #include "toolkit/layout/common/Lines.h"
 #include "toolkit/layout/common/OverlapRemoval.h"
+#include "toolkit/layout/common/Random.h"
+#include "toolkit/layout/hierarchical/NetworkSimplex.h"
 #include "toolkit/layout/symmetric/PivotMds.h"
 #include "toolkit/layout/symmetric/ShortestPaths.h"
 #include "toolkit/layout/symmetric/Stress.h"
 #include "toolkit/layout/symmetric/Untangling.h"
+
+#include <algorithm>
+#include <set>
 
 namespace qv::layout {
 namespace {
@@ -173,6 +178,111 @@ TEST(BoxIndex, FindsAReplacedBoxAtItsNewPlaceOnly) {
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (std::vector{0, 2}));
     EXPECT_EQ(index.touching(Box::around({100, 0}, {2, 2})), std::vector{1});
+}
+
+TEST(BoxIndex, FindsTheBoxesAlongSegmentsAndInAreas) {
+    // Boxes on a large circle, with its middle empty, and one box too large for the grid across it.
+    constexpr int kOnCircle = 2'000;
+    constexpr double kRadius = 40'000;
+    constexpr double kReach = 5;
+    std::vector<Box> boxes;
+    for (int i = 0; i < kOnCircle; ++i)
+        boxes.push_back(Box::around(polar(kRadius, kFullTurn * i / kOnCircle), {40, 40}));
+    boxes.push_back(Box::around({0, 20'000}, {30'000, 40}));
+    boxes.push_back(Box::around({0, -kRadius}, {30'000, 40}));
+    BoxIndex index(boxes);
+    for (const Box& box : boxes)
+        index.add(box);
+    const auto entered = [&](const Segment& segment) {
+        std::set<int> found;
+        for (int i = 0; i < countOf(boxes); ++i)
+            if (segment.enters(boxes[i].grown(kReach)))
+                found.insert(i);
+        return found;
+    };
+    constexpr int kSegments = 200;
+    Random random;
+    for (int k = 0; k < kSegments; ++k) {
+        // Chords between places on the circle, some through the wide box, and short pieces near the rim.
+        const Point from = polar(kRadius, kFullTurn * random.fraction());
+        const Point to = k % 2 == 0 ? polar(kRadius, kFullTurn * random.fraction()) : from + random.point() * 300;
+        const Segment segment{from, to};
+        std::set<int> asked;
+        EXPECT_EQ(index.firstAlong(segment, kReach,
+                                   [&](int i) {
+                                       EXPECT_TRUE(asked.insert(i).second) << "asked twice about " << i;
+                                       return false;
+                                   }),
+                  kNone);
+        const std::set<int> wanted = entered(segment);
+        EXPECT_TRUE(std::includes(asked.begin(), asked.end(), wanted.begin(), wanted.end())) << k;
+        const int first = index.firstAlong(segment, kReach, [&](int i) { return wanted.contains(i); });
+        EXPECT_EQ(first != kNone, !wanted.empty()) << k;
+        EXPECT_TRUE(first == kNone || wanted.contains(first)) << k;
+        // The same for the boxes that touch an area around the segment's start, the wide box among them.
+        const Box area = Box::around(from, {400, 400});
+        std::set<int> touched;
+        for (int i = 0; i < countOf(boxes); ++i)
+            if (boxes[i].touches(area) && i % 3 != 1)
+                touched.insert(i);
+        const int firstTouched = index.firstTouching(area, [&](int i) { return i % 3 != 1; });
+        EXPECT_EQ(firstTouched != kNone, !touched.empty()) << k;
+        EXPECT_TRUE(firstTouched == kNone || touched.contains(firstTouched)) << k;
+    }
+    EXPECT_EQ(index.firstTouching(Box::around({10'000, -kRadius}, {10, 10}), [](int) { return true; }), kOnCircle + 1);
+    // A box moved into the empty middle is found there, and no longer where it was.
+    index.replace(0, Box::around({0, 0}, {40, 40}));
+    const auto first = [&](const Segment& segment) {
+        return index.firstAlong(segment, kReach, [](int) { return true; });
+    };
+    EXPECT_EQ(first({{-kRadius / 2, 0}, {kRadius / 2, 0}}), 0);
+    EXPECT_EQ(first({{kRadius - 100, 0}, {kRadius - 50, 0}}), kNone);
+}
+
+/// Random systems of arcs among a few variables: a tree of arcs from lower to higher numbers, which keeps them
+/// connected and without cycles, and further such arcs.
+std::vector<Arc> randomArcs(int count, Random& random) {
+    const auto below = [&](int bound) { return static_cast<int>(random.fraction() * bound); };
+    std::vector<Arc> arcs;
+    for (int v = 1; v < count; ++v)
+        arcs.push_back({below(v), v, below(4), 1 + below(4)});
+    for (int extra = below(count); extra > 0; --extra) {
+        const int a = below(count);
+        const int b = below(count);
+        if (a != b)
+            arcs.push_back({std::min(a, b), std::max(a, b), below(4), 1 + below(4)});
+    }
+    return arcs;
+}
+
+TEST(ArcSystem, SolvesRandomSystemsToTheLeastWeightedLength) {
+    // Values that meet the arcs are the best there are when no set of variables can move by one, all together, to a
+    // lower weighted length without breaking an arc.
+    constexpr int kCount = 10;
+    constexpr int kSystems = 150;
+    constexpr std::int64_t kEnoughSteps = 1'000'000;
+    Random random;
+    for (int round = 0; round < kSystems; ++round) {
+        const std::vector<Arc> arcs = randomArcs(kCount, random);
+        ArcSystem system(kCount);
+        for (const Arc& arc : arcs)
+            system.require(arc);
+        const std::vector<std::int64_t> values = system.solve(kEnoughSteps);
+        for (const Arc& arc : arcs)
+            ASSERT_GE(values[arc.head] - values[arc.tail], arc.minLength) << round;
+        for (int set = 1; set + 1 < (1 << kCount); ++set) {
+            for (const int by : {1, -1}) {
+                bool meets = true;
+                std::int64_t gain = 0;
+                for (const Arc& arc : arcs) {
+                    const int change = by * (((set >> arc.head) & 1) - ((set >> arc.tail) & 1));
+                    meets = meets && values[arc.head] - values[arc.tail] + change >= arc.minLength;
+                    gain -= arc.weight * change;
+                }
+                EXPECT_FALSE(meets && gain > 0) << "round " << round << ", set " << set << " moved by " << by;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -85,6 +85,12 @@ void turnTowardsPresent(Disc& disc, const Drawing& drawing) {
         offset = rotated(offset, angleOf(turns));
 }
 
+/// How many steps an edge between two nodes of a circle of `count` nodes takes on its shorter way around it.
+int shorterStepsOnRim(const Edge& edge, int count, const std::vector<int>& placeOf) {
+    const int forward = (placeOf[edge.target] - placeOf[edge.source] + count) % count;
+    return std::min(forward, count - forward);
+}
+
 /// The nodes of an edge's shorter way around a circle, without its ends; none when it goes elsewhere or has bends.
 std::vector<int> passedOnRim(const Edge& edge, const std::vector<std::vector<int>>& rims, const std::vector<int>& rimOf,
                              const std::vector<int>& placeOf) {
@@ -104,35 +110,40 @@ std::vector<int> passedOnRim(const Edge& edge, const std::vector<std::vector<int
 bool isClear(const Route& route, const Edge& edge, const Drawing& drawing, BoxIndex& nodes) {
     for (std::size_t i = 1; i < route.size(); ++i) {
         const Segment segment{route[i - 1], route[i]};
-        for (const int v : nodes.touching(segment.bounds().grown(kEdgeGap)))
-            if (v != edge.source && v != edge.target && segment.enters(drawing.nodes[v].box().grown(kEdgeGap / 2)))
-                return false;
+        const auto isInTheWay = [&](int v) {
+            return v != edge.source && v != edge.target && segment.enters(drawing.nodes[v].box().grown(kEdgeGap / 2));
+        };
+        if (nodes.firstAlong(segment, kEdgeGap, isInTheWay) != kNone)
+            return false;
     }
     return true;
 }
 
 /// The nodes of a circle that an edge leaving it from `end` towards `toward` passes on its shorter way around the rim,
-/// in the order passed.
+/// in the order passed. Both ways are walked side by side, so that the walk costs what the shorter way passes.
 std::vector<int> passedLeaving(int end, Point toward, const std::vector<int>& rim, int place, Point middle,
                                const Drawing& drawing) {
     const auto turnTo = [&](Point point, int direction) {
         const double turn = angleOf(point - middle) - angleOf(drawing.nodes[end].center - middle);
         return std::fmod(direction * turn + 2 * kFullTurn, kFullTurn);
     };
-    std::vector<int> shorter;
-    for (const int direction : {1, -1}) {
-        const bool forward = turnTo(drawing.nodes[rim[(place + 1) % countOf(rim)]].center, 1) < kFullTurn / 2;
-        const int step = (direction == 1) == forward ? 1 : countOf(rim) - 1;
+    const int count = countOf(rim);
+    const bool forward = turnTo(drawing.nodes[rim[(place + 1) % count]].center, 1) < kFullTurn / 2;
+    struct Way {
+        int direction;
+        int step;
+        int at;
         std::vector<int> passed;
-        for (int at = (place + step) % countOf(rim); at != place; at = (at + step) % countOf(rim)) {
-            if (turnTo(drawing.nodes[rim[at]].center, direction) > turnTo(toward, direction))
-                break;
-            passed.push_back(rim[at]);
+    };
+    std::array<Way, 2> ways{Way{1, forward ? 1 : count - 1, place, {}}, Way{-1, forward ? count - 1 : 1, place, {}}};
+    while (true) {
+        for (Way& way : ways) { // On a tie, the first way.
+            const int at = way.at = (way.at + way.step) % count;
+            if (at == place || turnTo(drawing.nodes[rim[at]].center, way.direction) > turnTo(toward, way.direction))
+                return std::move(way.passed);
+            way.passed.push_back(rim[at]);
         }
-        if (direction == 1 || passed.size() < shorter.size())
-            shorter = std::move(passed);
     }
-    return shorter;
 }
 
 /// Where a route passes outside a node of a circle of `count` nodes around `middle`: far enough out that the line to
@@ -177,27 +188,35 @@ void routeAroundRims(Drawing& drawing, const std::vector<std::vector<int>>& rims
     BoxIndex index(boxes);
     for (const Box& box : boxes)
         index.add(box);
+    // The straight route is tested only for edges that could take a detour: a long edge costs what it passes near.
     for (Edge& edge : drawing.edges) {
-        if (edge.isLoop() || edge.route.size() != 2 || isClear(edge.route, edge, drawing, index))
+        if (edge.isLoop() || edge.route.size() != 2)
             continue;
         const Point from = edge.route.front();
         const Point to = edge.route.back();
-        if (const std::vector<int> passed = passedOnRim(edge, rims, rimOf, placeOf);
-            !passed.empty() && countOf(passed) <= kLongestDetour) {
-            const int rim = rimOf[edge.source];
+        if (const int rim = rimOf[edge.source]; rim != kNone && rim == rimOf[edge.target]) {
+            const int stepsOnRim = shorterStepsOnRim(edge, countOf(rims[rim]), placeOf);
+            if (stepsOnRim <= 1 || stepsOnRim > kLongestDetour + 1 || isClear(edge.route, edge, drawing, index))
+                continue;
+            const std::vector<int> passed = passedOnRim(edge, rims, rimOf, placeOf);
             if (Route detour = detourAround(from, passed, to, countOf(rims[rim]), middles[rim], drawing);
                 isClear(detour, edge, drawing, index))
                 edge.route = std::move(detour);
             continue;
         }
+        std::optional<bool> straightIsClear;
         for (const int end : {edge.source, edge.target}) {
             const int rim = rimOf[end];
-            if (rim == kNone || rim == rimOf[edge.other(end)])
+            if (rim == kNone)
                 continue;
             const Point other = drawing.nodes[edge.other(end)].center;
             const std::vector<int> passed = passedLeaving(end, other, rims[rim], placeOf[end], middles[rim], drawing);
             if (passed.empty())
                 continue;
+            if (!straightIsClear)
+                straightIsClear = isClear(edge.route, edge, drawing, index);
+            if (*straightIsClear)
+                break;
             Route detour =
                 detourAround(drawing.nodes[end].center, passed, other, countOf(rims[rim]), middles[rim], drawing);
             // It first turns aside between its end and the first node passed, clear of what hangs outside the end.

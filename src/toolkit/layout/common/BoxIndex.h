@@ -3,10 +3,11 @@
 #include "toolkit/layout/Drawing.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace qv::layout {
 
-/// A growing set of boxes, hashed on a uniform grid, that finds the ones near an area.
+/// A growing set of boxes, hashed on a uniform grid, that finds the ones near an area or along a segment.
 class BoxIndex {
 public:
     /// An empty index tuned for boxes about as many and as large as the samples.
@@ -21,19 +22,50 @@ public:
 
     /// The indices of the boxes that touch the area, each once. The answer lasts until the next query.
     const std::vector<int>& touching(const Box& area);
+    /// The first box that touches the area and that `wanted` accepts, or `kNone`; each box is asked about once.
+    int firstTouching(const Box& area, const std::function<bool(int)>& wanted);
+    /// The first box near a segment that `wanted` accepts, or `kNone`. Near means within `reach` of it, and perhaps a
+    /// little further; the walk starts at the segment's start, asks about each box once and stops at the first
+    /// accepted. A long segment costs what it passes near, not what its bounding box covers.
+    int firstAlong(const Segment& segment, double reach, const std::function<bool(int)>& wanted);
 
 private:
-    /// Visits the bucket of each cell under the area; false, without visiting any, when there are more than `limit`.
+    /// Visits the hash of each cell of the size under the area; false, without visiting any, when there are more than
+    /// `limit`.
+    template <class Visit>
+    static bool visitCells(const Box& area, double cellSize, double limit, Visit visit);
+    /// The same for the buckets of the finest cells.
     template <class Visit>
     bool visitBuckets(const Box& area, double limit, Visit visit);
 
+    void startQuery();
+    /// Adds to the answer the boxes that touch the area and are not in it yet, but not the oversized ones.
+    void collect(const Box& area);
+    void testOversized(const Box& area);
+
+    /// Coarser grids, each `kLevelRatio` times the last, that count the boxes over each cell so that a walk along a
+    /// segment skips empty stretches whole. Built on the first walk and kept from then on.
+    void buildLevels();
+    void countOnLevels(const Box& box, int change);
+    bool isOccupied(const Box& area, int level);
+    int firstAlong(const Segment& segment, double reach, int level, const std::function<bool(int)>& wanted);
+    double cellSizeOn(int level) const;
+
+    /// A bucket keeps a copy of each box, which spares a query a look elsewhere for each box it passes.
+    struct Entry {
+        Box box;
+        int index;
+    };
+
     double m_cellSize;
-    std::vector<std::vector<int>> m_buckets;
+    std::vector<std::vector<Entry>> m_buckets;
     std::vector<int> m_oversized;
+    std::vector<bool> m_isOversized;
     std::vector<Box> m_boxes;
     std::vector<std::int64_t> m_lastQuery;
     std::int64_t m_query = 0;
     std::vector<int> m_found;
+    std::vector<std::vector<int>> m_levels;
 };
 
 } // namespace qv::layout

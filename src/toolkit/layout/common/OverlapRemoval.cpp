@@ -112,17 +112,19 @@ private:
         constexpr double kRingGrowth = 1.15;
         const double step = std::max(box.width() + box.height(), 1.0) / (2 * kNearbyRings);
         Box place = box;
-        for (double radius = step; !isFree(place); radius = std::max(radius + step, radius * kRingGrowth)) {
+        bool free = isFree(place);
+        for (double radius = step; !free; radius = std::max(radius + step, radius * kRingGrowth)) {
             const double start = m_random.fraction();
-            for (int k = 0; k < kPlacesPerRing && (k == 0 || !isFree(place)); ++k)
+            for (int k = 0; k < kPlacesPerRing && (k == 0 || !free); ++k) {
                 place = box.moved(polar(radius, kFullTurn * (start + k) / kPlacesPerRing));
+                free = isFree(place);
+            }
         }
         return place;
     }
 
     bool isFree(const Box& place) {
-        const std::vector<int>& near = m_index.touching(place);
-        return std::none_of(near.begin(), near.end(), [&](int other) { return collide(place, m_index[other]); });
+        return m_index.firstTouching(place, [&](int other) { return collide(place, m_index[other]); }) == kNone;
     }
 
     std::vector<Box>& m_boxes;

@@ -2,6 +2,7 @@
 
 #include "toolkit/layout/Drawing.h"
 
+#include <algorithm>
 #include <limits>
 #include <queue>
 
@@ -181,15 +182,78 @@ private:
         return best;
     }
 
+    int parentOf(int v) const { return other(m_vertices[v].parentArc, v); }
+
+    /// Swaps the leaving arc above `child` for the entering arc. The moved subtree hangs from its new end of the
+    /// entering arc as that end's last child, where numbering the whole subtree of the two arcs' common ancestor anew
+    /// would put it: only the moved subtree is walked again, the numbers between its old and new places shift, and the
+    /// supplies change on the two paths up to the ancestor.
     void exchange(int child, int entering) {
         int ancestor = m_arcs[entering].tail;
         while (!isBelow(m_arcs[entering].head, ancestor))
-            ancestor = other(m_vertices[ancestor].parentArc, ancestor);
+            ancestor = parentOf(ancestor);
         const int leaving = m_vertices[child].parentArc;
+        const bool tailMoves = isBelow(m_arcs[entering].tail, child);
+        const int inside = tailMoves ? m_arcs[entering].tail : m_arcs[entering].head;
+        const int outside = other(entering, inside);
+        const int oldParent = other(leaving, child);
+        const int moved = m_vertices[child].last - m_vertices[child].first + 1;
+
         std::erase(m_vertices[child].treeArcs, leaving);
-        std::erase(m_vertices[other(leaving, child)].treeArcs, leaving);
+        std::erase(m_vertices[oldParent].treeArcs, leaving);
         link(entering);
-        renumber(ancestor);
+
+        const int start = moveSubtree(child, oldParent, outside, ancestor);
+        Vertex& top = m_vertices[inside];
+        top.parentArc = entering;
+        top.first = start;
+        m_values[inside] = m_values[outside] +
+                           (m_arcs[entering].head == inside ? m_arcs[entering].minLength : -m_arcs[entering].minLength);
+        renumber(inside);
+        m_work += m_vertices[ancestor].last - m_vertices[ancestor].first + 1 - moved;
+    }
+
+    /// Moves the numbers of the subtree under `child` to just before those of `outside`, its new parent, and corrects
+    /// the sizes and supplies on the paths from the old and the new parent up to the ancestor of both; answers where
+    /// the subtree's numbers start now.
+    int moveSubtree(int child, int oldParent, int outside, int ancestor) {
+        const int moved = m_vertices[child].last - m_vertices[child].first + 1;
+        const std::int64_t movedSupply = m_vertices[child].subtreeSupply;
+        const auto walkUp = [&](int from, int change) {
+            for (int v = from; v != ancestor; v = parentOf(v))
+                m_pathChanges.push_back({v, m_vertices[v].last - m_vertices[v].first + 1, change});
+        };
+        walkUp(oldParent, -moved);
+        walkUp(outside, moved);
+        const int start = moveBlock(m_vertices[child].first, m_vertices[child].last, m_vertices[outside].last);
+        for (const PathChange& path : m_pathChanges) {
+            Vertex& vertex = m_vertices[path.vertex];
+            vertex.first = vertex.last - (path.size + path.change) + 1;
+            vertex.subtreeSupply += path.change > 0 ? movedSupply : -movedSupply;
+        }
+        m_pathChanges.clear();
+        return start;
+    }
+
+    /// Moves m_postorder[first..last] to just before the place `before`, shifting the numbers of the vertices
+    /// between, and answers where the block starts now. The moved vertices are numbered afresh by their caller.
+    int moveBlock(int first, int last, int before) {
+        const int size = last - first + 1;
+        const auto shift = [&](int from, int to, int by) {
+            for (int i = from; i <= to; ++i) {
+                Vertex& vertex = m_vertices[m_postorder[i]];
+                vertex.first += by;
+                vertex.last += by;
+            }
+        };
+        if (before > last) {
+            shift(last + 1, before - 1, -size);
+            std::rotate(m_postorder.begin() + first, m_postorder.begin() + last + 1, m_postorder.begin() + before);
+            return before - size;
+        }
+        shift(before, first - 1, size);
+        std::rotate(m_postorder.begin() + before, m_postorder.begin() + first, m_postorder.begin() + last + 1);
+        return before;
     }
 
     const std::vector<Arc>& m_arcs;
@@ -197,6 +261,13 @@ private:
     std::vector<std::int64_t> m_values;
     std::vector<int> m_postorder;
     std::vector<std::pair<int, int>> m_path;
+    /// A vertex on a path up from the moved subtree's old or new parent: its subtree's size before, and the change.
+    struct PathChange {
+        int vertex;
+        int size;
+        int change;
+    };
+    std::vector<PathChange> m_pathChanges;
     int m_cursor = 0;
     std::int64_t m_work = 0;
 };

@@ -31,26 +31,43 @@ std::vector<Point> scaled(const std::vector<Point>& points, Point center, double
     return result;
 }
 
-int countOverlaps(const Drawing& drawing, const std::vector<Point>& points, double gap) {
+/// The boxes in rows from the top, each row from the left, so that a walk over them stays near the last one.
+void sortIntoRows(std::vector<Box>& boxes) {
+    double rowHeight = 0;
+    for (const Box& box : boxes)
+        rowHeight += box.height() / countOf(boxes);
+    rowHeight = std::max(rowHeight, 1.0);
+    const auto rowOf = [&](const Box& box) { return std::floor(box.center().y / rowHeight); };
+    std::sort(boxes.begin(), boxes.end(), [&](const Box& a, const Box& b) {
+        return std::pair{rowOf(a), a.left} < std::pair{rowOf(b), b.left};
+    });
+}
+
+/// Whether the nodes at the points overlap at most `allowed` times. A crowded drawing overlaps far more often than it
+/// has nodes, so the count stops as soon as it is past the number allowed.
+bool overlapsAtMost(const Drawing& drawing, const std::vector<Point>& points, double gap, int allowed) {
     std::vector<Box> boxes;
     boxes.reserve(points.size());
     for (int v = 0; v < countOf(points); ++v)
         boxes.push_back(Box::around(points[v], drawing.nodes[v].size).grown(gap / 2));
+    sortIntoRows(boxes); // The count does not depend on the order.
     BoxIndex index(boxes);
     int overlaps = 0;
     for (const Box& box : boxes) {
         for (const int other : index.touching(box))
             overlaps += box.overlaps(index[other]);
+        if (overlaps > allowed)
+            return false;
         index.add(box);
     }
-    return overlaps;
+    return true;
 }
 
 /// Spreads a crowded drawing evenly about its middle, as little as makes the overlaps few: a hub whose leaves
 /// all want one distance from it stays in their middle, where pushing the nodes apart one by one would shove it aside.
 std::vector<Point> makeRoom(const Drawing& drawing, std::vector<Point> points, double gap) {
     const int allowed = static_cast<int>(kOverlapsPerNodeLeft * countOf(points));
-    if (countOverlaps(drawing, points, gap) <= allowed)
+    if (overlapsAtMost(drawing, points, gap, allowed))
         return points;
     Point center;
     for (const Point point : points)
@@ -59,7 +76,7 @@ std::vector<Point> makeRoom(const Drawing& drawing, std::vector<Point> points, d
     double high = kLargestGrowth;
     for (int step = 0; step < kGrowthSteps; ++step) {
         const double middle = std::sqrt(low * high);
-        (countOverlaps(drawing, scaled(points, center, middle), gap) <= allowed ? high : low) = middle;
+        (overlapsAtMost(drawing, scaled(points, center, middle), gap, allowed) ? high : low) = middle;
     }
     return scaled(points, center, high);
 }
