@@ -3,6 +3,7 @@
 // one row for each style: the wall seconds of the layout at each size, the median of REPEATS runs (3 when left out),
 // and the exponent of the growth from 20,000 to 100,000 nodes.
 
+#include "Arguments.h"
 #include "EdgeList.h"
 #include "RandomGraph.h"
 #include "commands/QVELayoutCmd.h"
@@ -12,9 +13,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -31,26 +34,35 @@ struct Options {
     std::vector<std::string> styles;
 };
 
-bool readOptions(int argc, char** argv, Options& options) {
+constexpr const char* kUsage =
+    "layout_growth [-r REPEATS] [-s SEED] [hierarchical|circular|symmetric|tree|orthogonal...]";
+
+/// The options, or the end of the program with the usage when it was asked for or an option is wrong.
+Options readOptions(int argc, char** argv) {
+    Options options;
     for (int i = 1; i < argc; ++i) {
-        const bool valued = std::strcmp(argv[i], "-r") == 0 || std::strcmp(argv[i], "-s") == 0;
+        const std::string_view option = argv[i];
+        if (asksForHelp(option))
+            endWithUsage(kUsage, true);
         QVELayoutStyle style{};
-        if (valued && i + 1 < argc) {
-            const bool repeats = argv[i][1] == 'r';
-            ++i;
-            if (repeats)
-                options.repeats = std::atoi(argv[i]);
+        if ((option == "-r" || option == "-s") && i + 1 < argc) {
+            const std::string_view value = argv[++i];
+            const std::optional<int> count = countIn(value, option == "-r" ? 1 : 0, std::numeric_limits<int>::max());
+            if (!count)
+                endWithUsage(kUsage, false, value);
+            if (option == "-r")
+                options.repeats = *count;
             else
-                options.seed = std::strtoull(argv[i], nullptr, 10);
+                options.seed = static_cast<std::uint64_t>(*count);
         } else if (styleNamed(argv[i], style)) {
             options.styles.emplace_back(argv[i]);
         } else {
-            return false;
+            endWithUsage(kUsage, false, option);
         }
     }
     if (options.styles.empty())
         options.styles = {"hierarchical", "circular", "symmetric", "tree", "orthogonal"};
-    return options.repeats > 0;
+    return options;
 }
 
 /// Wall seconds of one layout in a style of the graph in the text.
@@ -71,12 +83,7 @@ double median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!readOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: layout_growth [-r REPEATS] [-s SEED] [hierarchical|circular|symmetric|tree|"
-                             "orthogonal...]\n");
-        return 2;
-    }
+    const Options options = readOptions(argc, argv);
     std::vector<std::string> graphs;
     for (const int size : kSizes)
         graphs.push_back(randomConnectedGraph(size, options.seed));
