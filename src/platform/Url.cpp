@@ -16,6 +16,12 @@ constexpr bool isDroppedAnywhere(char16_t c) {
     return c == u'\t' || c == u'\n' || c == u'\r';
 }
 
+/// Control characters that a browser may drop or read in ways of its own, so that a URL holding one is not followed.
+constexpr bool isControl(char16_t c) {
+    constexpr char16_t kDelete = 0x7F;
+    return c < u' ' || c == kDelete;
+}
+
 constexpr bool isAsciiLetter(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
@@ -59,7 +65,10 @@ String completedUrl(StringView url) {
 }
 
 bool isFollowableUrl(StringView url) {
-    const String scheme = urlScheme(url);
+    const String normalized = normalizedUrl(url);
+    if (std::any_of(normalized.begin(), normalized.end(), isControl))
+        return false;
+    const String scheme = urlScheme(normalized);
     return scheme.empty() || isWebOrMailScheme(scheme);
 }
 

@@ -22,7 +22,8 @@ bool isWebOrMailScheme(StringView scheme);
 /// follows its first dot (a host with a port).
 String completedUrl(StringView url);
 
-/// Whether a URL from a document may be followed: it names a web or mail scheme, or none (a relative URL).
+/// Whether a URL from a document may be followed: it names a web or mail scheme, or none (a relative URL), and holds
+/// no control character once normalized.
 bool isFollowableUrl(StringView url);
 
 } // namespace qv
