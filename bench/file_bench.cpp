@@ -2,13 +2,17 @@
 // the next node and to the one below it (wrapping round), so that there are 2N edges. It prints one
 // "case milliseconds" line for each case, for N and for half of N, so that the growth can be read off. Then it loads
 // nests of graphs, each the child graph of the single node of the one before: as deep as nesting may go and half as
-// deep, which load, and ten and twenty times as deep, which are refused.
+// deep, which load, and ten and twenty times as deep, which are refused. Last it saves and loads one node with N
+// further views in its set, and with half as many.
 
 #include "Arguments.h"
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
+#include "model/objects/QVENode.h"
 #include "platform/Files.h"
+#include "support/NestText.h"
 #include "toolkit/graph/QVGraphStructure.h"
+#include "views/QVENodeView.h"
 
 #include <chrono>
 #include <cmath>
@@ -63,20 +67,6 @@ bool measure(int count, const std::filesystem::path& file) {
     return isWhole;
 }
 
-/// The text of a nest of so many levels, with the graphs side by side as the writer puts them.
-std::string nestText(LONG levels) {
-    std::string text = "QVOML 1\ngraphmanager #1 {\n\tformatVersion: 1\n";
-    for (LONG level = 0; level < levels; ++level) {
-        const std::string graph = std::to_string(2 * level + 2);
-        text += "\tgraph #" + graph + " {\n\t\tnode #" + std::to_string(2 * level + 3) +
-                " {\n\t\t\tcenter: \"0,0\"\n\t\t\tsize: \"40,25\"\n";
-        if (level + 1 < levels)
-            text += "\t\t\tchildGraph: #" + std::to_string(2 * level + 4) + "\n";
-        text += "\t\t}\n\t}\n";
-    }
-    return text + "}\n";
-}
-
 bool measureNest(LONG levels, const std::filesystem::path& file) {
     if (writeWholeFile(file, nestText(levels)))
         return false;
@@ -89,6 +79,27 @@ bool measureNest(LONG levels, const std::filesystem::path& file) {
     return (loaded == QVFileResult::Ok) == fits;
 }
 
+/// Saves and loads one node whose set holds `count` views besides its primary one.
+bool measureViews(int count, const std::filesystem::path& file) {
+    const auto factory = makeRef<QVEFactory>();
+    const Ref<QVEGraphManager> writer = factory->newGraphManager(QVELayoutStyle::None);
+    QVENodeView* const primary = writer->currentGraph()->newNode({0, 0}, {40, 40})->nodeView();
+    for (int view = 0; view < count; ++view)
+        primary->addView(makeRef<QVENodeView>(factory));
+    const std::string suffix = " " + std::to_string(count);
+    QVFileResult saved = QVFileResult::Ok;
+    timed("save-views" + suffix, [&] { saved = writer->save(fromPath(file)); });
+    const Ref<QVEGraphManager> reader = factory->newGraphManager(QVELayoutStyle::None);
+    QVFileResult loaded = QVFileResult::Ok;
+    timed("load-views" + suffix, [&] { loaded = reader->load(fromPath(file)); });
+    const QVDNodeDList& nodes = reader->currentGraph()->nodes();
+    const bool isWhole = saved == QVFileResult::Ok && loaded == QVFileResult::Ok && nodes.count() == 1 &&
+                         editorPart(nodes.first())->nodeView()->numberOfViews() == count + 1;
+    if (!isWhole)
+        std::fprintf(stderr, "the views did not come back whole\n");
+    return isWhole;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +108,7 @@ int main(int argc, char** argv) {
     constexpr LONG kLimit = QVGraphStructure::kMaxNestingLevels;
     const bool ok = measure(count / 2, file.path()) && measure(count, file.path()) &&
                     measureNest(kLimit / 2, file.path()) && measureNest(kLimit, file.path()) &&
-                    measureNest(10 * kLimit, file.path()) && measureNest(20 * kLimit, file.path());
+                    measureNest(10 * kLimit, file.path()) && measureNest(20 * kLimit, file.path()) &&
+                    measureViews(count / 2, file.path()) && measureViews(count, file.path());
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -35,7 +35,9 @@ QImage boundedImage(std::string_view bytes) {
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setAllocationLimit(static_cast<int>(kMostPicturePixels * kBytesPerPixel >> kBitsOfMegabyte));
+    // Qt refuses an image whose buffer reaches its limit, and the size checked below is the bound that counts, so
+    // Qt's limit lies a megabyte above the largest image allowed.
+    reader.setAllocationLimit(static_cast<int>((kMostPicturePixels * kBytesPerPixel >> kBitsOfMegabyte) + 1));
     if (const QSize size = reader.size();
         size.isValid() && std::int64_t{size.width()} * size.height() > kMostPicturePixels)
         return {};
