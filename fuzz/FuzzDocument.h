@@ -3,9 +3,12 @@
 // What the file fuzzers share: a private place for the files that they read and write, and the checks that every
 // document must pass after a load, whether the load succeeded or not.
 
+#include "display/QVEGraphDisplay.h"
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
+#include "platform/CBitmap.h"
 #include "platform/Files.h"
+#include "platform/OffscreenWindow.h"
 #include "platform/Registry.h"
 #include "toolkit/graph/QVConsistencyCheck.h"
 #include "toolkit/graph/QVDGraph.h"
@@ -69,6 +72,20 @@ inline void checkEmptyDocument(const QVEGraphManager& manager) {
     check(manager.graphs().count() == 1, "a failed load left more than one graph");
     check(manager.currentGraph()->nodes().isEmpty() && manager.currentGraph()->edges().isEmpty(),
           "a failed load left members");
+}
+
+/// Draws the shown graph fitted into a small picture, as an export does, so that every view, text and picture that
+/// an input holds is drawn.
+inline void drawDocument(QVEGraphManager& manager) {
+    constexpr SIZE kPicture{160, 120};
+    OffscreenWindow window(kPicture);
+    const auto display = makeRef<QVEGraphDisplay>(&window);
+    display->onSize(0, kPicture.cx, kPicture.cy);
+    manager.attachReceiver(display);
+    CBitmap picture(kPicture.cx, kPicture.cy);
+    display->renderToBitmap(picture, kPicture.cx, kPicture.cy, nullptr, false);
+    manager.detachReceiver(display);
+    display->releaseHostWindow();
 }
 
 /// Saves the document, checks that the file loads into a new one, and answers that one.

@@ -1,5 +1,5 @@
 // Loads any bytes as a graph file. A load that fails leaves one empty graph; one that succeeds leaves a consistent
-// document, which saves, loads again and saves once more to the same bytes.
+// document, which draws, saves, loads again and saves once more to the same bytes.
 
 #include "FuzzDocument.h"
 
@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     checkDocument(*manager);
+    drawDocument(*manager);
 
     const Ref<QVEGraphManager> again = saveAndReload(*manager, "first.qvg");
     check(again->save(folder.file("second.qvg")) == QVFileResult::Ok, "a reloaded document could not be saved");

@@ -1,5 +1,5 @@
 // Loads any bytes as a model file. A load that fails changes nothing; one that succeeds leaves a consistent document
-// that saves as a graph file, which loads again and saves to the same bytes.
+// that draws and saves as a graph file, which loads again and saves to the same bytes.
 
 #include "FuzzDocument.h"
 
@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     checkDocument(*manager);
+    drawDocument(*manager);
 
     const Ref<QVEGraphManager> again = saveAndReload(*manager, "model.qvg");
     check(again->save(folder.file("again.qvg")) == QVFileResult::Ok, "a reloaded document could not be saved");
