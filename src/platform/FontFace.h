@@ -24,6 +24,14 @@ public:
     const FontMetrics& metrics();
     int advance(StringView text);
 
+    /// How much of the start of `text` is no wider than `width`, walked letter by letter: the walk ends at the first
+    /// letter that does not fit, or at one that is shaped together with its neighbours.
+    struct Fit {
+        std::size_t length = 0;
+        bool metShaping = false;
+    };
+    Fit fittingLetters(StringView text, int width);
+
     /// Calls `paint(mask, x)` for each piece of a line; x is the piece's distance from the line's start.
     /// Only what lies in `wanted`, relative to the line's top-left corner, is sure to be included.
     template <class Paint>
@@ -62,6 +70,8 @@ private:
     /// after a space where one is near, so that a long line costs what its pieces cost.
     static constexpr std::size_t longestShapedRun = 256;
 
+    /// Latin, Greek and Cyrillic letters, without their combining marks.
+    static bool standsAlone(char16_t letter) { return letter < 0x0300 || (letter >= 0x0370 && letter < 0x0483); }
     static bool needsShaping(StringView text);
     static std::size_t shapedRunLength(StringView text);
     static int farthestReach(const RECT& wanted);
@@ -84,6 +94,9 @@ private:
     std::size_t lengthWithin(StringView text, int reach);
     bool keepsMasks();
     void dropIfStale();
+    int shapedAdvance(StringView text);
+    /// The advance of a letter that stands alone.
+    int letterAdvance(char16_t letter);
     Run& measured(StringView text);
     Run& otherRun(StringView text);
     const TextMask& rasterized(StringView text, Run& run);
@@ -91,7 +104,8 @@ private:
     LOGFONTW m_description;
     unsigned m_generation = 0;
     std::optional<FontMetrics> m_metrics;
-    std::array<Run, 256> m_latinLetters;
+    /// Every letter that stands alone, so that a letter costs no lookup in a map.
+    std::array<Run, 0x0483> m_letters;
     std::unordered_map<String, Run, TextHash, std::equal_to<>> m_otherRuns;
 };
 

@@ -41,6 +41,13 @@ SIZE TextLayout::measure() {
     return {width, saturate(height)};
 }
 
+LONG TextLayout::height(LONG most) {
+    std::int64_t height = 0;
+    for (; !atEnd() && height < most; height += m_face.metrics().lineHeight())
+        nextLine();
+    return saturate(std::min<std::int64_t>(height, most));
+}
+
 bool TextLayout::fits(SIZE room) {
     const int widest = (m_format & DT_END_ELLIPSIS) ? std::max(m_width, 0) : std::numeric_limits<int>::max();
     std::int64_t height = 0;
@@ -58,6 +65,14 @@ String TextLayout::withEllipsis(StringView line) const {
 
 /// The length of the longest run of whole characters at the start of `text` that is no wider than `width`.
 std::size_t TextLayout::fittingLength(StringView text, int width) const {
+    // Letters that stand alone add up, so that such a line is found in one walk over it; a line in which letters are
+    // shaped together is searched for.
+    if (const FontFace::Fit fit = m_face.fittingLetters(text, width); !fit.metShaping)
+        return fit.length;
+    return searchedFittingLength(text, width);
+}
+
+std::size_t TextLayout::searchedFittingLength(StringView text, int width) const {
     const auto fits = [&](std::size_t length) { return m_face.advance(text.substr(0, length)) <= width; };
     std::size_t fitting = 0;
     // Doubling keeps the cost in proportion to the line, however long the paragraph is.
