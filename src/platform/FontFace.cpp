@@ -109,7 +109,8 @@ void FontFace::dropIfStale() {
         return;
     m_generation = TextEngine::generation();
     m_metrics.reset();
-    m_letters = {};
+    for (Run& letter : m_letters)
+        letter = {};
     m_otherRuns.clear();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/TextEngine.h"
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -57,6 +58,14 @@ private:
         using is_transparent = void;
         std::size_t operator()(StringView text) const noexcept { return std::hash<StringView>()(text); }
     };
+    /// Compares the code units in one block, as a run may be long and is compared on every lookup.
+    struct TextEqual {
+        using is_transparent = void;
+        bool operator()(StringView a, StringView b) const noexcept {
+            return a.size() == b.size() &&
+                   (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+        }
+    };
 
     struct Run {
         static constexpr int unmeasured = -1;
@@ -106,7 +115,7 @@ private:
     std::optional<FontMetrics> m_metrics;
     /// Every letter that stands alone, so that a letter costs no lookup in a map.
     std::array<Run, 0x0483> m_letters;
-    std::unordered_map<String, Run, TextHash, std::equal_to<>> m_otherRuns;
+    std::unordered_map<String, Run, TextHash, TextEqual> m_otherRuns;
 };
 
 } // namespace qv

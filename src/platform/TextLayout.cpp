@@ -32,9 +32,10 @@ TextLayout::Line TextLayout::nextLine() {
 }
 
 SIZE TextLayout::measure() {
+    const int lineHeight = m_face.metrics().lineHeight();
     int width = 0;
     std::int64_t height = 0;
-    for (; !atEnd(); height += m_face.metrics().lineHeight())
+    for (; !atEnd(); height += lineHeight)
         width = std::max(width, nextLine().width);
     if (m_format & DT_END_ELLIPSIS)
         width = std::min(width, std::max(m_width, 0));
@@ -42,16 +43,18 @@ SIZE TextLayout::measure() {
 }
 
 LONG TextLayout::height(LONG most) {
+    const int lineHeight = m_face.metrics().lineHeight();
     std::int64_t height = 0;
-    for (; !atEnd() && height < most; height += m_face.metrics().lineHeight())
+    for (; !atEnd() && height < most; height += lineHeight)
         nextLine();
     return saturate(std::min<std::int64_t>(height, most));
 }
 
 bool TextLayout::fits(SIZE room) {
     const int widest = (m_format & DT_END_ELLIPSIS) ? std::max(m_width, 0) : std::numeric_limits<int>::max();
+    const int lineHeight = m_face.metrics().lineHeight();
     std::int64_t height = 0;
-    for (; !atEnd() && height <= room.cy; height += m_face.metrics().lineHeight()) {
+    for (; !atEnd() && height <= room.cy; height += lineHeight) {
         if (std::min(nextLine().width, widest) > room.cx)
             return false;
     }
