@@ -79,8 +79,14 @@ private:
     /// after a space where one is near, so that a long line costs what its pieces cost.
     static constexpr std::size_t longestShapedRun = 256;
 
+    static constexpr char16_t firstCombiningMark = 0x0300;
+    static constexpr char16_t firstGreekLetter = 0x0370;
+    /// The first of the combining marks of Cyrillic; no letter from here on stands alone.
+    static constexpr char16_t endOfLettersAlone = 0x0483;
     /// Latin, Greek and Cyrillic letters, without their combining marks.
-    static bool standsAlone(char16_t letter) { return letter < 0x0300 || (letter >= 0x0370 && letter < 0x0483); }
+    static bool standsAlone(char16_t letter) {
+        return letter < firstCombiningMark || (letter >= firstGreekLetter && letter < endOfLettersAlone);
+    }
     static bool needsShaping(StringView text);
     static std::size_t shapedRunLength(StringView text);
     static int farthestReach(const RECT& wanted);
@@ -114,7 +120,7 @@ private:
     unsigned m_generation = 0;
     std::optional<FontMetrics> m_metrics;
     /// Every letter that stands alone, so that a letter costs no lookup in a map.
-    std::array<Run, 0x0483> m_letters;
+    std::array<Run, endOfLettersAlone> m_letters;
     std::unordered_map<String, Run, TextHash, TextEqual> m_otherRuns;
 };
 

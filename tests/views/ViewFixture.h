@@ -57,9 +57,10 @@ private:
 
 /// Lines of one letter each, every one a letter of its own that is shaped whole, so that each line is measured anew.
 inline String distinctLines(int count) {
+    constexpr char16_t kFirstIdeograph = 0x4E00;
     String text;
     for (int i = 0; i < count; ++i)
-        text.append({static_cast<char16_t>(0x4E00 + i), u'\n'});
+        text.append({static_cast<char16_t>(kFirstIdeograph + i), u'\n'});
     return text;
 }
 
