@@ -1,7 +1,8 @@
 // Times long names: "text_bench [MILLIONS]" measures and draws texts of that many million code units (10 unless
 // given) and of half as many, so that the growth can be read off: words, one unbroken word, spaces, line ends,
 // surrogate pairs among words, and ideographs. For each it prints one "case milliseconds" line for measuring the
-// text in a node's width, drawing it into a node's box, and drawing a node of that name through a display.
+// text in a node's width, drawing it into a node's box, and drawing through a display a node of that name and a label
+// fitted to it.
 
 #include "display/QVEGraphDisplay.h"
 #include "model/QVEFactory.h"
@@ -51,11 +52,13 @@ String repeated(StringView pattern, std::size_t length) {
     return text;
 }
 
-void drawNode(const String& name) {
+/// Draws through a display a graph that holds what `add` puts in it.
+template <class Add>
+void drawGraph(Add add) {
     OffscreenWindow window(kPicture);
     const auto display = makeRef<QVEGraphDisplay>(&window);
     const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
-    manager->currentGraph()->newNode({0, 0}, {40, 40})->name(name);
+    add(*manager->currentGraph());
     display->onSize(0, kPicture.cx, kPicture.cy);
     manager->attachReceiver(display);
     CBitmap picture(kPicture.cx, kPicture.cy);
@@ -74,7 +77,10 @@ void measureKind(const Kind& kind, std::size_t length) {
     RasterDC dc(picture);
     dc.font(font);
     timed(("draw" + suffix).c_str(), 1, [&](int) { dc.drawText(text, {0, 0, kNameWidth, kPicture.cy}, kNameFormat); });
-    timed(("node" + suffix).c_str(), 1, [&](int) { drawNode(text); });
+    timed(("node" + suffix).c_str(), 1, [&](int) {
+        drawGraph([&](QVEGraph& graph) { graph.newNode({0, 0}, {40, 40})->name(text); });
+    });
+    timed(("label" + suffix).c_str(), 1, [&](int) { drawGraph([&](QVEGraph& graph) { graph.newLabel(text); }); });
 }
 
 } // namespace

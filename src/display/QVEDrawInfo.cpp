@@ -24,9 +24,7 @@ bool QVEDrawInfo::drawText(QVRect& rect, StringView text, const QVEFontHolder* f
         smaller.lfHeight += std::max(1, -(smaller.lfHeight / 100));
         fitting = CFont(smaller);
     }
-    const SIZE size = fitting.measureText(text, box.width(), format);
-
-    const RECT band = centeredBand(box, size.cy);
+    const RECT band = centeredBand(box, fitting, text, format);
     const ScopedFont selected(*m_pDC, fitting, color);
     m_pDC->drawText(text, band, format);
     rect = m_pTransform->transformRectLong(band);

@@ -34,6 +34,10 @@ SIZE CFont::measureText(StringView text, int width, UINT format) const {
     return TextLayout(face(), text, width, format).measure();
 }
 
+LONG CFont::heightWithin(StringView text, int width, UINT format, LONG most) const {
+    return TextLayout(face(), text, width, format).height(most);
+}
+
 bool CFont::fitsIn(StringView text, SIZE room, UINT format) const {
     return TextLayout(face(), text, room.cx, format).fits(room);
 }

@@ -39,6 +39,8 @@ public:
     SIZE textExtent(StringView line) const;
     /// The size of the block that `text` makes in a rectangle of the given width; `format` holds `TextFormat` bits.
     SIZE measureText(StringView text, int width, UINT format) const;
+    /// The height of that block, or `most` where that is less, found without measuring more of the text than fills it.
+    LONG heightWithin(StringView text, int width, UINT format, LONG most) const;
     /// Whether that block fits `room`, found without measuring more of the text than fits.
     bool fitsIn(StringView text, SIZE room, UINT format) const;
 

@@ -15,11 +15,6 @@ struct DescriptionHash {
     }
 };
 
-/// Latin, Greek and Cyrillic letters, without their combining marks.
-bool standsAlone(char16_t letter) {
-    return letter < 0x0300 || (letter >= 0x0370 && letter < 0x0483);
-}
-
 } // namespace
 
 std::shared_ptr<FontFace> FontFace::shared(const LOGFONTW& description) {
@@ -40,6 +35,30 @@ const FontMetrics& FontFace::metrics() {
 
 int FontFace::advance(StringView text) {
     dropIfStale();
+    std::int64_t sum = 0;
+    // Letters that stand alone are summed in the same walk that finds whether the text needs shaping.
+    for (const char16_t letter : text) {
+        if (!standsAlone(letter))
+            return shapedAdvance(text);
+        sum += letterAdvance(letter);
+    }
+    return saturate(sum);
+}
+
+FontFace::Fit FontFace::fittingLetters(StringView text, int width) {
+    dropIfStale();
+    std::int64_t x = 0;
+    for (std::size_t length = 0; length < text.size(); ++length) {
+        if (!standsAlone(text[length]))
+            return {length, true};
+        x += letterAdvance(text[length]);
+        if (x > width)
+            return {length, false};
+    }
+    return {text.size(), false};
+}
+
+int FontFace::shapedAdvance(StringView text) {
     std::int64_t sum = 0;
     forEachRun(text, [&](StringView, const Run& run, int) {
         sum += run.advance;
@@ -90,13 +109,21 @@ void FontFace::dropIfStale() {
         return;
     m_generation = TextEngine::generation();
     m_metrics.reset();
-    m_latinLetters = {};
+    for (Run& letter : m_letters)
+        letter = {};
     m_otherRuns.clear();
 }
 
+int FontFace::letterAdvance(char16_t letter) {
+    Run& run = m_letters[letter];
+    if (run.advance == Run::unmeasured)
+        run.advance = std::max(0, TextEngine::current().advance(m_description, StringView(&letter, 1)));
+    return run.advance;
+}
+
 FontFace::Run& FontFace::measured(StringView text) {
-    const bool isLatinLetter = text.size() == 1 && text[0] < m_latinLetters.size();
-    Run& run = isLatinLetter ? m_latinLetters[text[0]] : otherRun(text);
+    const bool isKeptLetter = text.size() == 1 && text[0] < m_letters.size();
+    Run& run = isKeptLetter ? m_letters[text[0]] : otherRun(text);
     if (run.advance == Run::unmeasured)
         run.advance = std::max(0, TextEngine::current().advance(m_description, text));
     return run;

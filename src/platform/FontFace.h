@@ -3,6 +3,7 @@
 #include "platform/TextEngine.h"
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -23,6 +24,14 @@ public:
     const LOGFONTW& description() const { return m_description; }
     const FontMetrics& metrics();
     int advance(StringView text);
+
+    /// How much of the start of `text` is no wider than `width`, walked letter by letter: the walk ends at the first
+    /// letter that does not fit, or at one that is shaped together with its neighbours.
+    struct Fit {
+        std::size_t length = 0;
+        bool metShaping = false;
+    };
+    Fit fittingLetters(StringView text, int width);
 
     /// Calls `paint(mask, x)` for each piece of a line; x is the piece's distance from the line's start.
     /// Only what lies in `wanted`, relative to the line's top-left corner, is sure to be included.
@@ -49,6 +58,14 @@ private:
         using is_transparent = void;
         std::size_t operator()(StringView text) const noexcept { return std::hash<StringView>()(text); }
     };
+    /// Compares the code units in one block, as a run may be long and is compared on every lookup.
+    struct TextEqual {
+        using is_transparent = void;
+        bool operator()(StringView a, StringView b) const noexcept {
+            return a.size() == b.size() &&
+                   (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+        }
+    };
 
     struct Run {
         static constexpr int unmeasured = -1;
@@ -62,6 +79,14 @@ private:
     /// after a space where one is near, so that a long line costs what its pieces cost.
     static constexpr std::size_t longestShapedRun = 256;
 
+    static constexpr char16_t firstCombiningMark = 0x0300;
+    static constexpr char16_t firstGreekLetter = 0x0370;
+    /// The first of the combining marks of Cyrillic; no letter from here on stands alone.
+    static constexpr char16_t endOfLettersAlone = 0x0483;
+    /// Latin, Greek and Cyrillic letters, without their combining marks.
+    static bool standsAlone(char16_t letter) {
+        return letter < firstCombiningMark || (letter >= firstGreekLetter && letter < endOfLettersAlone);
+    }
     static bool needsShaping(StringView text);
     static std::size_t shapedRunLength(StringView text);
     static int farthestReach(const RECT& wanted);
@@ -84,6 +109,9 @@ private:
     std::size_t lengthWithin(StringView text, int reach);
     bool keepsMasks();
     void dropIfStale();
+    int shapedAdvance(StringView text);
+    /// The advance of a letter that stands alone.
+    int letterAdvance(char16_t letter);
     Run& measured(StringView text);
     Run& otherRun(StringView text);
     const TextMask& rasterized(StringView text, Run& run);
@@ -91,8 +119,9 @@ private:
     LOGFONTW m_description;
     unsigned m_generation = 0;
     std::optional<FontMetrics> m_metrics;
-    std::array<Run, 256> m_latinLetters;
-    std::unordered_map<String, Run, TextHash, std::equal_to<>> m_otherRuns;
+    /// Every letter that stands alone, so that a letter costs no lookup in a map.
+    std::array<Run, endOfLettersAlone> m_letters;
+    std::unordered_map<String, Run, TextHash, TextEqual> m_otherRuns;
 };
 
 } // namespace qv

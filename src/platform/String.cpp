@@ -51,40 +51,49 @@ char32_t takeCodePoint(std::string_view& bytes) {
     return c;
 }
 
-void append(std::string& bytes, char32_t c) {
+/// Each writes a code point at `out` and returns where the next one goes.
+char* put(char* out, char32_t c) {
     constexpr unsigned leadOfLength[] = {0x00, 0xC0, 0xE0, 0xF0};
     int trailing = c < 0x80 ? 0 : c < 0x800 ? 1 : c < kSupplementaryPlanes ? 2 : 3;
-    bytes += static_cast<char>(leadOfLength[trailing] | c >> 6 * trailing);
+    *out++ = static_cast<char>(leadOfLength[trailing] | c >> 6 * trailing);
     while (trailing-- > 0)
-        bytes += static_cast<char>(0x80 | (c >> 6 * trailing & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c >> 6 * trailing & 0x3F));
+    return out;
 }
 
-void append(String& text, char32_t c) {
+char16_t* put(char16_t* out, char32_t c) {
     if (c < kSupplementaryPlanes) {
-        text += static_cast<char16_t>(c);
-        return;
+        *out++ = static_cast<char16_t>(c);
+        return out;
     }
-    text += static_cast<char16_t>(kHighSurrogates + ((c - kSupplementaryPlanes) >> 10));
-    text += static_cast<char16_t>(kLowSurrogates + (c & 0x3FF));
+    *out++ = static_cast<char16_t>(kHighSurrogates + ((c - kSupplementaryPlanes) >> 10));
+    *out++ = static_cast<char16_t>(kLowSurrogates + (c & 0x3FF));
+    return out;
 }
 
+/// A code unit of UTF-16 takes at most three bytes of UTF-8, and a byte of UTF-8 at most one unit of UTF-16.
+constexpr std::size_t kMostBytesPerUnit = 3;
+
+/// Writes into room made once, since a text may be megabytes long.
 template <class To, class From>
-To recode(From text) {
-    To result;
-    result.reserve(text.size());
+To recode(From text, std::size_t mostUnitsPerUnit) {
+    To result(text.size() * mostUnitsPerUnit, {});
+    auto* const start = result.data();
+    auto* end = start;
     while (!text.empty())
-        append(result, takeCodePoint(text));
+        end = put(end, takeCodePoint(text));
+    result.resize(static_cast<std::size_t>(end - start));
     return result;
 }
 
 } // namespace
 
 std::string toUtf8(StringView text) {
-    return recode<std::string>(text);
+    return recode<std::string>(text, kMostBytesPerUnit);
 }
 
 String fromUtf8(std::string_view bytes) {
-    return recode<String>(bytes);
+    return recode<String>(bytes, 1);
 }
 
 std::filesystem::path toPath(StringView text) {

@@ -32,19 +32,29 @@ TextLayout::Line TextLayout::nextLine() {
 }
 
 SIZE TextLayout::measure() {
+    const int lineHeight = m_face.metrics().lineHeight();
     int width = 0;
     std::int64_t height = 0;
-    for (; !atEnd(); height += m_face.metrics().lineHeight())
+    for (; !atEnd(); height += lineHeight)
         width = std::max(width, nextLine().width);
     if (m_format & DT_END_ELLIPSIS)
         width = std::min(width, std::max(m_width, 0));
     return {width, saturate(height)};
 }
 
+LONG TextLayout::height(LONG most) {
+    const int lineHeight = m_face.metrics().lineHeight();
+    std::int64_t height = 0;
+    for (; !atEnd() && height < most; height += lineHeight)
+        nextLine();
+    return saturate(std::min<std::int64_t>(height, most));
+}
+
 bool TextLayout::fits(SIZE room) {
     const int widest = (m_format & DT_END_ELLIPSIS) ? std::max(m_width, 0) : std::numeric_limits<int>::max();
+    const int lineHeight = m_face.metrics().lineHeight();
     std::int64_t height = 0;
-    for (; !atEnd() && height <= room.cy; height += m_face.metrics().lineHeight()) {
+    for (; !atEnd() && height <= room.cy; height += lineHeight) {
         if (std::min(nextLine().width, widest) > room.cx)
             return false;
     }
@@ -58,6 +68,14 @@ String TextLayout::withEllipsis(StringView line) const {
 
 /// The length of the longest run of whole characters at the start of `text` that is no wider than `width`.
 std::size_t TextLayout::fittingLength(StringView text, int width) const {
+    // Letters that stand alone add up, so that such a line is found in one walk over it; a line in which letters are
+    // shaped together is searched for.
+    if (const FontFace::Fit fit = m_face.fittingLetters(text, width); !fit.metShaping)
+        return fit.length;
+    return searchedFittingLength(text, width);
+}
+
+std::size_t TextLayout::searchedFittingLength(StringView text, int width) const {
     const auto fits = [&](std::size_t length) { return m_face.advance(text.substr(0, length)) <= width; };
     std::size_t fitting = 0;
     // Doubling keeps the cost in proportion to the line, however long the paragraph is.

@@ -25,6 +25,9 @@ public:
     Line nextLine();
     /// The size of the block that the remaining lines make; uses them up.
     SIZE measure();
+    /// The height of the block that the remaining lines make, or `most` where that is less; reads no further than the
+    /// lines that fill `most`, and uses them up.
+    LONG height(LONG most);
     /// Whether the block that the remaining lines make fits `room`; reads no further than the lines that fit, and uses
     /// them up.
     bool fits(SIZE room);
@@ -33,6 +36,7 @@ public:
 
 private:
     std::size_t fittingLength(StringView text, int width) const;
+    std::size_t searchedFittingLength(StringView text, int width) const;
     std::size_t wrappedLength(StringView paragraph) const;
     StringView currentParagraph();
     void skipSeparator();

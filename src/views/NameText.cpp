@@ -24,7 +24,8 @@ CFont nameFontAt(const QVEFontHolder* font, double zoom) {
     return font ? font->font(zoom) : CFont(zoomedFont(nameFontDescription(nullptr), zoom));
 }
 
-RECT centeredBand(const RECT& box, LONG textHeight) {
+RECT centeredBand(const RECT& box, const CFont& font, StringView text, UINT format) {
+    const LONG textHeight = font.heightWithin(text, box.width(), format, box.height());
     const LONG spare = saturatedDifference(box.height(), textHeight) / 2;
     return spare > 0 ? RECT{box.left, box.top + spare, box.right, box.top + spare + textHeight} : box;
 }

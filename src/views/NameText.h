@@ -21,8 +21,8 @@ Ref<QVEFontHolder> sharedFont(QVEFontHolder* font, QVEFactory* factory);
 const LOGFONTW& nameFontDescription(const QVEFontHolder* font);
 CFont nameFontAt(const QVEFontHolder* font, double zoom);
 
-/// The band of a box that a text of the given height takes when it is centred; the box itself when there is no room to
-/// spare.
-RECT centeredBand(const RECT& box, LONG textHeight);
+/// The band of a box that `text` takes in `font` when it is centred; the box itself when there is no room to spare.
+/// Reads no more of the text than fills the box.
+RECT centeredBand(const RECT& box, const CFont& font, StringView text, UINT format);
 
 } // namespace qv

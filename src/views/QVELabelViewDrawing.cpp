@@ -52,7 +52,7 @@ void QVELabelView::drawName(QVEDrawInfo& drawInfo, const RECT& box) const {
     CDC& dc = drawInfo.dc();
     const ScopedFont font(dc, nameFontAt(m_pNameFont, drawInfo.zoomLevel()), m_nameColor);
     const UINT format = kNameFormat | DT_END_ELLIPSIS | textAlignment(m_justification);
-    dc.drawText(label.name(), centeredBand(box, dc.font().measureText(label.name(), box.width(), format).cy), format);
+    dc.drawText(label.name(), centeredBand(box, dc.font(), label.name(), format), format);
 }
 
 void QVELabelView::drawOutline(QVEDrawInfo& drawInfo, const RECT&) {

@@ -73,7 +73,7 @@ void QVENodeView::drawName(QVEDrawInfo& drawInfo, LONG justification) {
     const ScopedFont font(dc, nameFontAt(m_pNameFont, drawInfo.zoomLevel()), m_nameColor);
     const UINT format = kNameFormat | textAlignment(justification);
     const RECT room = drawInfo.transform().transformSize(m_nameRect.inflated(-kNameMargin));
-    const RECT band = centeredBand(room, dc.font().measureText(name, room.width(), format).cy);
+    const RECT band = centeredBand(room, dc.font(), name, format);
     m_nameRect = drawInfo.transform().transformRectLong(band).inflated(kNameMargin);
     dc.drawText(name, band, format);
 }

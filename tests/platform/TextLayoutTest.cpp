@@ -63,6 +63,8 @@ TEST_F(TextLayoutTest, BreaksAlignsAndShortensLines) {
         {u"a verylongword b", {50, 99}, edit, "a|veryl|ongwo|rd b|"},
         {u"ab", {0, 99}, edit, "a|b|"},
         {u"a\U0001F600b", {20, 99}, edit, "a|\U0001F600|b|"},
+        {u"ab cd e\u0301f", {30, 99}, edit, "ab|cd|e\u0301f|"},
+        {u"\u0436\u0436\u0436\u0436 \u0436", {30, 99}, edit, "\u0436\u0436\u0436|\u0436 \u0436|"},
         {u"ab cdef", {60, 99}, edit | DT_CENTER, "__ab|_cdef|"},
         {u"ab cdef", {60, 99}, edit | DT_RIGHT, "____ab|__cdef|"},
         {u"aa bb cc", {20, 25}, edit, "aa|bb|"},
@@ -81,6 +83,10 @@ TEST_F(TextLayoutTest, MeasuresTheWrappedBlock) {
     EXPECT_EQ(font().measureText(u"one three", 70, DT_WORDBREAK), (SIZE{50, 20}));
     EXPECT_EQ(font().measureText(u"one three", 70, DT_LEFT), (SIZE{90, 10}));
     EXPECT_EQ(font().measureText(u"", 70, DT_LEFT), SIZE{});
+    const std::tuple<StringView, LONG, LONG> heights[] = {
+        {u"a\nb\nc\nd", 25, 25}, {u"a\nb", 25, 20}, {u"a\nb", 20, 20}, {u"", 25, 0}, {u"a", 0, 0}};
+    for (const auto& [text, most, height] : heights)
+        EXPECT_EQ(font().heightWithin(text, 70, DT_LEFT, most), height) << toUtf8(text) << " " << most;
 }
 
 TEST_F(TextLayoutTest, ALongTextBreaksAsItsPartsDo) {

@@ -125,6 +125,17 @@ TEST_F(LabelView, DrawTextShrinksTheFontUntilTheTextFits) {
     EXPECT_EQ(rect.size(), (QVTuple{100, font->font(1).lineHeight()}));
 }
 
+TEST_F(LabelView, ReadsATextFarTooLongForItsBoxOnlyAsFarAsItShows) {
+    constexpr int kLines = 5000;
+    constexpr int kMostShownLines = 10;
+    placed(label, {-50, 40, 50, -40});
+    label->name(distinctLines(kLines));
+    const MeasureCounter measured;
+    paint();
+    EXPECT_LT(measured.count, 2 * kMostShownLines);
+    EXPECT_GT(canvas.count(blackColor, {50, 60, 150, 140}), 0);
+}
+
 TEST_F(LabelView, CloneCopiesEverythingAndTakesTheFontsOfItsFactory) {
     view.fitToNameMode(QVCOM::QVNameFitModeEnum::NoFit);
     view.resizable(false);

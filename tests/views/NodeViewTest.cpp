@@ -69,6 +69,16 @@ TEST_F(NodeView, WrapsAndCentresItsNameExceptWhileItIsEdited) {
     EXPECT_EQ(view.nameRect(), node->box());
 }
 
+TEST_F(NodeView, ReadsANameFarTooLongForItOnlyAsFarAsItShows) {
+    constexpr int kLines = 5000;
+    constexpr int kMostShownLines = 10;
+    QVENode* node = addNode({}, {60, 80}, distinctLines(kLines));
+    const MeasureCounter measured;
+    paint();
+    EXPECT_LT(measured.count, 2 * kMostShownLines);
+    EXPECT_EQ(node->nodeView()->nameRect(), node->box());
+}
+
 TEST_F(NodeView, ShowsSolidHandlesWhileSelectedAndHollowOnesIfNotResizable) {
     QVENode* node = addNode({});
     node->selected(true);

@@ -7,6 +7,7 @@
 #include "model/events/QVECommandEvent.h"
 #include "model/events/QVEGraphManagerView.h"
 #include "model/objects/EditorObjects.h"
+#include "platform/TextEngine.h"
 #include "support/Canvas.h"
 #include "support/Printers.h"
 #include "views/QVEConnectorView.h"
@@ -32,6 +33,36 @@ struct RedrawCounter : QVEGraphManagerView {
 
     int count = 0;
 };
+
+/// Counts the texts that the fonts are asked to measure while it lives, and leaves the work to the engine in use.
+class MeasureCounter : TextEngine {
+public:
+    MeasureCounter() { install(this); }
+    ~MeasureCounter() override { install(&m_engine); }
+
+    int count = 0;
+
+private:
+    FontMetrics metrics(const LOGFONTW& font) override { return m_engine.metrics(font); }
+    int advance(const LOGFONTW& font, StringView text) override {
+        ++count;
+        return m_engine.advance(font, text);
+    }
+    TextMask rasterize(const LOGFONTW& font, StringView text, const RECT& wanted) override {
+        return m_engine.rasterize(font, text, wanted);
+    }
+
+    TextEngine& m_engine = current();
+};
+
+/// Lines of one letter each, every one a letter of its own that is shaped whole, so that each line is measured anew.
+inline String distinctLines(int count) {
+    constexpr char16_t kFirstIdeograph = 0x4E00;
+    String text;
+    for (int i = 0; i < count; ++i)
+        text.append({static_cast<char16_t>(kFirstIdeograph + i), u'\n'});
+    return text;
+}
 
 /// An empty graph, and a canvas that shows the world's origin at the pixel (100, 100).
 class ViewTest : public testing::Test {

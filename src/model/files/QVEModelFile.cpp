@@ -63,9 +63,11 @@ QVFileResult QVEModelFile::readLayoutStyle(StringView path, QVELayoutStyle& styl
     style = QVELayoutStyle::None;
     if (!openModel(path))
         return result();
-    std::optional<String> line = readLine();
+    // Only the start of a line is kept: enough to tell the comment from a longer line.
+    const std::size_t kept = kLayoutStyleComment.size() + 1;
+    std::optional<String> line = readLine(kept);
     while (line && *line != kLayoutStyleComment)
-        line = readLine();
+        line = readLine(kept);
     style = layoutStyleOf(readLine().value_or(String()));
     close();
     return QVFileResult::Ok;

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 
 #include <fstream>
+#include <istream>
 #include <sstream>
 
 namespace qv {
@@ -42,22 +43,31 @@ std::optional<String> QVTextFile::readLine(std::size_t maxLength) {
     if (!m_pStream)
         return std::nullopt;
     std::string bytes;
-    std::streambuf& source = *m_pStream->rdbuf();
-    std::size_t length = 0;
-    for (int c = source.sbumpc(); c != std::char_traits<char>::eof(); c = source.sbumpc(), ++length) {
-        if (c == '\n') {
-            ++length;
-            break;
-        }
-        if (bytes.size() < bytesToKeep)
-            bytes.push_back(static_cast<char>(c));
-    }
-    if (length == 0)
+    if (!(bytesToKeep == std::string::npos ? readWholeLine(bytes) : readLineStart(bytes, bytesToKeep)))
         return std::nullopt;
     lineNumber(lineNumber() + 1);
     if (bytes.ends_with('\r'))
         bytes.pop_back();
-    return fromUtf8(bytes).substr(0, maxLength);
+    String line = fromUtf8(bytes);
+    if (line.size() > maxLength)
+        line.resize(maxLength);
+    return line;
+}
+
+bool QVTextFile::readWholeLine(std::string& bytes) {
+    return static_cast<bool>(std::getline(*m_pStream, bytes));
+}
+
+bool QVTextFile::readLineStart(std::string& bytes, std::size_t bytesToKeep) {
+    std::streambuf& source = *m_pStream->rdbuf();
+    std::size_t length = 0;
+    for (int c = source.sbumpc(); c != std::char_traits<char>::eof(); c = source.sbumpc(), ++length) {
+        if (c == '\n')
+            return true;
+        if (bytes.size() < bytesToKeep)
+            bytes.push_back(static_cast<char>(c));
+    }
+    return length > 0;
 }
 
 } // namespace qv

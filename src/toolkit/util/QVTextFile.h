@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <string>
 
 namespace qv {
 
@@ -23,6 +24,11 @@ public:
     std::optional<String> readLine(std::size_t maxLength = String::npos);
 
 private:
+    /// Each reads the rest of a line into `bytes`, without its LF; false at the end of the file.
+    bool readWholeLine(std::string& bytes);
+    /// Keeps no more than `bytesToKeep` of the line and passes over the rest.
+    bool readLineStart(std::string& bytes, std::size_t bytesToKeep);
+
     std::unique_ptr<std::istream> m_pStream;
 };
 

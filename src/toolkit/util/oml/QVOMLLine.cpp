@@ -37,14 +37,34 @@ std::errc readWhole(std::string_view text, Number& number) {
     return stop == end ? error : std::errc::invalid_argument;
 }
 
+bool isAscii(char c) {
+    return (c & 0x80) == 0;
+}
+
+bool endsQuotedPiece(char c) {
+    return c == '"' || c == '\\';
+}
+
+/// Plain loops over the bytes, since a string may be megabytes long.
 void appendUtf8(String& text, std::string_view bytes) {
-    if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; })) {
-        text += fromUtf8(bytes);
-        return;
-    }
     const std::size_t start = text.size();
     text.resize(start + bytes.size());
-    std::copy(bytes.begin(), bytes.end(), text.data() + start);
+    char16_t* unit = text.data() + start;
+    for (const char byte : bytes) {
+        if (!isAscii(byte)) {
+            text.resize(start);
+            text += fromUtf8(bytes);
+            return;
+        }
+        *unit++ = static_cast<char16_t>(byte);
+    }
+}
+
+const char* quotedPieceEnd(std::string_view text) {
+    const char* end = text.data();
+    for (const char* const last = end + text.size(); end != last && !endsQuotedPiece(*end);)
+        ++end;
+    return end;
 }
 
 } // namespace
@@ -130,9 +150,11 @@ bool QVOMLLine::takeWord(String& word) {
 bool QVOMLLine::takeQuoted(String& text) {
     text.clear();
     m_rest.remove_prefix(1);
+    // A string holds no more code units than the bytes that spell it.
+    text.reserve(m_rest.size());
     while (true) {
-        const auto stop = std::find_if(m_rest.begin(), m_rest.end(), [](char c) { return c == '"' || c == '\\'; });
-        if (stop == m_rest.end())
+        const char* const stop = quotedPieceEnd(m_rest);
+        if (stop == m_rest.data() + m_rest.size())
             return false;
         appendUtf8(text, {m_rest.begin(), stop});
         m_rest = {stop + 1, m_rest.end()};
