@@ -262,8 +262,9 @@ struct Passage {
     }
 };
 
-/// A rearrangement of a nested graph's drawing, as the shift of each of its nodes, that keeps the nodes apart and the
-/// drawing's extent as it is, so that the node showing it and everything outside stay in place.
+/// A rearrangement of a nested graph's drawing, as the shift of each of its nodes. The nodes stay apart, and the
+/// nodes that show the drawing grow only where they keep their distance to the nodes beside them, so that nothing
+/// outside moves.
 using Shifts = std::vector<layout::Point>;
 
 /// The arrangement of a nested graph's nodes that the straight edges at it pass best, where the edges go to nodes
@@ -281,27 +282,9 @@ public:
             m_boxes.push_back(box);
         }
         m_holder = graph.nestedWithinNode();
-        for (const QVDNode* around = m_holder; around; around = around->ownerGraph()->nestedWithinNode()) {
-            Holder& holder = m_holders.emplace_back();
-            holder.box = toLayout(around->box());
-            for (const QVDNode* node : around->ownerGraph()->nodes())
-                if (node != around)
-                    holder.beside.push_back(toLayout(node->box()));
-            holder.graphExtent =
-                std::accumulate(holder.beside.begin(), holder.beside.end(), holder.box,
-                                [](const layout::Box& sum, const layout::Box& box) { return sum.united(box); });
-        }
+        addHolders();
         addShown(outermost);
-        for (const QVDEdge* edge : graph.edges())
-            m_edges.push_back(edge);
-        QVDEdgeDList all;
-        outermost.collectEdges(all, QVDepth::Nested);
-        for (const QVDEdge* edge : all) {
-            if (!edge->isIntergraph() && edge->ownerGraph() == &graph)
-                continue;
-            const bool at = memberAt(edge->sourceNode()) >= 0 || memberAt(edge->targetNode()) >= 0;
-            (at ? m_edges : m_others).push_back(edge);
-        }
+        addEdges(outermost);
     }
 
     /// Rearranges the drawing where that helps, and says whether it did; not where its edges keep to fixed places on
@@ -314,8 +297,8 @@ public:
         m_checksLeft = kMostArrangementChecks;
         Shifts shifts(m_direct.size());
         Passage passage = passageOf(shifts, true);
-        while (passage.throughNodes > 0 && improve(shifts, passage, checksEach)) {
-        }
+        for (bool better = true; better && passage.throughNodes > 0;)
+            better = improve(shifts, passage, checksEach);
         if (std::ranges::all_of(shifts, [](layout::Point shift) { return shift == layout::Point{}; }))
             return false;
         moveBy(shifts);
@@ -323,6 +306,33 @@ public:
     }
 
 private:
+    void addHolders() {
+        for (const QVDNode* around = m_holder; around; around = around->ownerGraph()->nestedWithinNode()) {
+            Holder& holder = m_holders.emplace_back();
+            holder.box = toLayout(around->box());
+            for (const QVDNode* node : around->ownerGraph()->nodes())
+                if (node != around)
+                    holder.beside.push_back(toLayout(node->box()));
+            holder.graphExtent =
+                std::accumulate(holder.beside.begin(), holder.beside.end(), holder.box,
+                                [](const layout::Box& sum, const layout::Box& box) { return sum.united(box); });
+        }
+    }
+
+    /// The graph's own edges and those with an end that it shows, whose passage counts, and the others of the nest.
+    void addEdges(const QVDGraph& outermost) {
+        for (const QVDEdge* edge : m_graph.edges())
+            m_edges.push_back(edge);
+        QVDEdgeDList all;
+        outermost.collectEdges(all, QVDepth::Nested);
+        for (const QVDEdge* edge : all) {
+            if (!edge->isIntergraph() && edge->ownerGraph() == &m_graph)
+                continue;
+            const bool at = memberAt(edge->sourceNode()) >= 0 || memberAt(edge->targetNode()) >= 0;
+            (at ? m_edges : m_others).push_back(edge);
+        }
+    }
+
     void addMembers(const QVDNode& node, int direct) {
         m_members.emplace(&node, direct);
         if (const QVDGraph* const inner = node.childGraph())
