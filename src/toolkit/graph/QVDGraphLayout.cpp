@@ -246,9 +246,9 @@ void routeBetweenGraphs(const std::vector<BetweenGraphs>& betweenGraphs) {
 
 /// The ways to mirror a drawing, as factors of x and y, that keep its nodes apart and inside the node that shows it.
 constexpr std::array<layout::Point, 4> kMirrors{{{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
-/// Beyond this many checks of an edge against a node, a nested drawing stops looking for a better arrangement; one
-/// that cannot afford a look at each mirror image keeps what its layout gave it.
-constexpr std::size_t kMostArrangementChecks = 4'000'000;
+/// Beyond this many checks of an edge against a node, the nested drawings of a nest stop looking for better
+/// arrangements; one that cannot afford a look at each mirror image keeps what its layout gave it.
+constexpr std::size_t kMostArrangementChecks = 2'000'000;
 
 /// How well the straight edges at a nested drawing pass its arrangement, the most important first: the edges that run
 /// through a node they do not end at, the pairs of edges that cross, and the length of the edges.
@@ -267,13 +267,28 @@ struct Passage {
 /// outside moves.
 using Shifts = std::vector<layout::Point>;
 
+/// An edge at a nested graph, as its arrangement sees it: its ends and the nodes that hold them, as indices among the
+/// nodes of the nest, whether it is drawn straight or is the graph's own, its route as laid, and the graph's node that
+/// it moves with.
+struct Passing {
+    const QVDEdge* edge = nullptr;
+    int source = 0;
+    int target = 0;
+    std::vector<int> holding;
+    bool straight = false;
+    bool own = false;
+    std::vector<layout::Segment> laid;
+    int movesWith = -1;
+};
+
 /// The arrangement of a nested graph's nodes that the straight edges at it pass best, where the edges go to nodes
 /// outside: the layout placed the graph before it knew where its neighbours outside would be. The drawing may turn
 /// over, two of its nodes may trade places, and a node that an edge runs through may step aside, each as long as it
 /// makes the edges pass better; the nodes of graphs that its nodes show move with them.
 class NestedArrangement {
 public:
-    NestedArrangement(QVDGraph& graph, const QVDGraph& outermost) : m_graph(graph) {
+    NestedArrangement(QVDGraph& graph, const QVDGraph& outermost, std::size_t& checksLeft)
+        : m_graph(graph), m_checksLeft(checksLeft) {
         for (QVDNode* node : graph.nodes()) {
             const layout::Box box = toLayout(node->box());
             m_extent = m_direct.empty() ? box : m_extent.united(box);
@@ -285,16 +300,15 @@ public:
         addHolders();
         addShown(outermost);
         addEdges(outermost);
+        prepare();
     }
 
     /// Rearranges the drawing where that helps, and says whether it did; not where its edges keep to fixed places on
     /// their nodes.
     bool apply() {
         const std::size_t checksEach = checksPerLook();
-        if (m_direct.empty() || m_edges.empty() || hasFixedEnds() ||
-            checksEach * kMirrors.size() > kMostArrangementChecks)
+        if (m_direct.empty() || m_edges.empty() || hasFixedEnds() || checksEach * kMirrors.size() > m_checksLeft)
             return false;
-        m_checksLeft = kMostArrangementChecks;
         Shifts shifts(m_direct.size());
         Passage passage = passageOf(shifts, true);
         for (bool better = true; better && passage.throughNodes > 0;)
@@ -360,32 +374,64 @@ private:
         });
     }
 
-    layout::Box boxOf(const QVDNode& node, const Shifts& shifts) const {
-        const int direct = memberAt(&node);
-        const layout::Box box = toLayout(node.box());
-        return direct < 0 ? box : box.moved(shifts[direct]);
+    /// The box of a node of the nest, by its index among them, moved with the graph's node that shows it.
+    layout::Box boxOf(int shown, const Shifts& shifts) const {
+        const int direct = m_shownDirect[shown];
+        return direct < 0 ? m_shownBoxes[shown] : m_shownBoxes[shown].moved(shifts[direct]);
     }
 
-    layout::Segment lineOf(const QVDEdge& edge, const Shifts& shifts) const {
-        return {boxOf(*edge.sourceNode(), shifts).center(), boxOf(*edge.targetNode(), shifts).center()};
+    layout::Segment lineOf(const Passing& passing, const Shifts& shifts) const {
+        return {boxOf(passing.source, shifts).center(), boxOf(passing.target, shifts).center()};
     }
 
-    /// The route of an edge as it stands, moved by a shift.
-    static std::vector<layout::Segment> routeOf(const QVDEdge& edge, layout::Point shift = {}) {
+    /// The route of an edge as it stands.
+    static std::vector<layout::Segment> routeOf(const QVDEdge& edge) {
         const std::vector<QVPoint> points = edge.points().toVector();
         std::vector<layout::Segment> segments;
         for (std::size_t i = 1; i < points.size(); ++i)
-            segments.push_back({toLayout(points[i - 1]) + shift, toLayout(points[i]) + shift});
+            segments.push_back({toLayout(points[i - 1]), toLayout(points[i])});
         return segments;
     }
 
     /// The edge where the arrangement puts it: an edge between graphs straight, one of the graph's own edges as its
     /// layout left it or, once the drawing is rearranged, straight, and one inside a node moved with it.
-    std::vector<layout::Segment> pathOf(const QVDEdge& edge, const Shifts& shifts, bool asLaid) const {
-        if (edge.isIntergraph() || (edge.ownerGraph() == &m_graph && !asLaid))
-            return {lineOf(edge, shifts)};
-        const int direct = memberAt(edge.sourceNode());
-        return routeOf(edge, edge.ownerGraph() == &m_graph || direct < 0 ? layout::Point{} : shifts[direct]);
+    std::vector<layout::Segment> pathOf(const Passing& passing, const Shifts& shifts, bool asLaid) const {
+        if (passing.straight || (passing.own && !asLaid))
+            return {lineOf(passing, shifts)};
+        std::vector<layout::Segment> path = passing.laid;
+        if (passing.movesWith >= 0)
+            for (layout::Segment& segment : path)
+                segment = {segment.from + shifts[passing.movesWith], segment.to + shifts[passing.movesWith]};
+        return path;
+    }
+
+    /// What a look at an arrangement needs of the nest, gathered once: the boxes of its nodes, and for each edge at the
+    /// graph its ends, the nodes that hold them and its route.
+    void prepare() {
+        std::unordered_map<const QVDNode*, int> indices;
+        for (const QVDNode* node : m_shown) {
+            indices.emplace(node, static_cast<int>(m_shownBoxes.size()));
+            m_shownBoxes.push_back(toLayout(node->box()));
+            m_shownDirect.push_back(memberAt(node));
+        }
+        for (const QVDEdge* edge : m_edges) {
+            Passing& passing = m_passing.emplace_back();
+            passing.edge = edge;
+            passing.source = indices.at(edge->sourceNode());
+            passing.target = indices.at(edge->targetNode());
+            for (const QVDNode* end : {edge->sourceNode(), edge->targetNode()})
+                for (const QVDNode* at = end; at; at = at->ownerGraph()->nestedWithinNode())
+                    passing.holding.push_back(indices.at(at));
+            passing.straight = edge->isIntergraph();
+            passing.own = !passing.straight && edge->ownerGraph() == &m_graph;
+            if (!passing.straight) {
+                passing.laid = routeOf(*edge);
+                passing.movesWith = passing.own ? -1 : memberAt(edge->sourceNode());
+            }
+        }
+        for (const QVDEdge* other : m_others)
+            if (!holdsEndOf(*m_holder, *other))
+                m_passingBy.push_back(routeOf(*other));
     }
 
     /// A node's box once the drawing inside it spans another extent: its margins stay.
@@ -406,35 +452,37 @@ private:
     Passage passageOf(const Shifts& shifts, bool asLaid = false) {
         m_checksLeft -= std::min(m_checksLeft, checksPerLook());
         std::vector<std::vector<layout::Segment>> paths;
-        paths.reserve(m_edges.size());
-        for (const QVDEdge* edge : m_edges)
-            paths.push_back(pathOf(*edge, shifts, asLaid));
+        paths.reserve(m_passing.size());
+        for (const Passing& passing : m_passing)
+            paths.push_back(pathOf(passing, shifts, asLaid));
         const auto meet = [&](std::size_t e, std::size_t f) {
-            return std::any_of(paths[e].begin(), paths[e].end(), [&](const layout::Segment& one) {
-                return std::any_of(paths[f].begin(), paths[f].end(),
-                                   [&](const layout::Segment& other) { return one.meets(other); });
+            return std::ranges::any_of(paths[e], [&](const layout::Segment& one) {
+                return std::ranges::any_of(paths[f], [&](const layout::Segment& other) { return one.meets(other); });
             });
         };
+        std::vector<layout::Box> insides(m_shownBoxes.size());
+        for (std::size_t i = 0; i < insides.size(); ++i)
+            insides[i] = boxOf(static_cast<int>(i), shifts).grown(-1);
         Passage passage;
         const layout::Box holder = grownWith(m_holders.front().box, m_extent, extentOf(shifts)).grown(-1);
-        for (const QVDEdge* other : m_others)
-            passage.throughNodes += !holdsEndOf(*m_holder, *other) &&
-                                    std::ranges::any_of(routeOf(*other), [&](const layout::Segment& segment) {
-                                        return segment.enters(holder);
-                                    });
-        for (std::size_t e = 0; e < m_edges.size(); ++e) {
-            const QVDEdge& edge = *m_edges[e];
-            passage.throughNodes += std::any_of(m_shown.begin(), m_shown.end(), [&](const QVDNode* node) {
-                if (holdsEndOf(*node, edge))
-                    return false;
-                const layout::Box inside = boxOf(*node, shifts).grown(-1);
-                return std::any_of(paths[e].begin(), paths[e].end(),
-                                   [&](const layout::Segment& segment) { return segment.enters(inside); });
-            });
+        for (const std::vector<layout::Segment>& route : m_passingBy)
+            passage.throughNodes +=
+                std::ranges::any_of(route, [&](const layout::Segment& segment) { return segment.enters(holder); });
+        for (std::size_t e = 0; e < m_passing.size(); ++e) {
+            const Passing& passing = m_passing[e];
+            for (std::size_t i = 0; i < insides.size(); ++i) {
+                if (std::ranges::find(passing.holding, static_cast<int>(i)) != passing.holding.end())
+                    continue;
+                if (std::ranges::any_of(paths[e],
+                                        [&](const layout::Segment& segment) { return segment.enters(insides[i]); })) {
+                    ++passage.throughNodes;
+                    break;
+                }
+            }
             for (const layout::Segment& segment : paths[e])
                 passage.length += layout::length(segment.to - segment.from);
             for (std::size_t f = 0; f < e; ++f)
-                passage.crossings += !shareEnds(edge, *m_edges[f]) && meet(e, f);
+                passage.crossings += !shareEnds(*passing.edge, *m_passing[f].edge) && meet(e, f);
         }
         return passage;
     }
@@ -505,11 +553,11 @@ private:
                 traded[b] = rounded(m_boxes[a].center() + shifts[a] - m_boxes[b].center());
                 found.emplace_back(std::move(traded), std::vector<int>{int(a), int(b)});
             }
-        for (const QVDEdge* edge : m_edges) {
-            const layout::Segment line = lineOf(*edge, shifts);
+        for (const Passing& passing : m_passing) {
+            const layout::Segment line = lineOf(passing, shifts);
             for (std::size_t i = 0; i < m_boxes.size(); ++i) {
                 const layout::Box box = m_boxes[i].moved(shifts[i]);
-                if (holdsEndOf(*m_direct[i], *edge) || !line.enters(box.grown(-1)))
+                if (holdsEndOf(*m_direct[i], *passing.edge) || !line.enters(box.grown(-1)))
                     continue;
                 for (const layout::Point step : stepsClear(line, box)) {
                     Shifts stepped = shifts;
@@ -584,11 +632,18 @@ private:
     layout::Box m_extent;
     /// Every node that the graph shows, at any depth, and the index of the graph's own node that holds it.
     std::unordered_map<const QVDNode*, int> m_members;
-    /// Every node of the nest, at any depth: the edges at the graph must not run through them either.
+    /// Every node of the nest, at any depth: the edges at the graph must not run through them either. Their boxes,
+    /// and the index of the graph's own node that holds each, or -1.
     std::vector<const QVDNode*> m_shown;
+    std::vector<layout::Box> m_shownBoxes;
+    std::vector<int> m_shownDirect;
+    std::vector<Passing> m_passing;
+    /// The routes of the other edges that do not enter the node that shows the graph.
+    std::vector<std::vector<layout::Segment>> m_passingBy;
     /// The graph's own edges and the edges between graphs with an end that the graph shows.
     std::vector<const QVDEdge*> m_edges;
-    std::size_t m_checksLeft = 0;
+    /// What is left of the checks that the whole nest may spend.
+    std::size_t& m_checksLeft;
 };
 
 /// How many times the nested graphs of a nest look for better arrangements, each after the others' changes.
@@ -600,12 +655,13 @@ void arrangeNestedDrawings(const std::vector<QVDGraph*>& laidOut) {
     if (laidOut.empty())
         return;
     const QVDGraph& outermost = *laidOut.back();
+    std::size_t checksLeft = kMostArrangementChecks;
     bool changed = true;
     for (int round = 0; changed && round < kArrangementRounds; ++round) {
         changed = false;
         for (auto graph = laidOut.rbegin(); graph != laidOut.rend(); ++graph)
             if ((*graph)->nestedWithinNode() && !routingOf((*graph)->layoutStyle()).aroundNodes)
-                changed = NestedArrangement(**graph, outermost).apply() || changed;
+                changed = NestedArrangement(**graph, outermost, checksLeft).apply() || changed;
     }
 }
 
