@@ -14,6 +14,8 @@
 #include "toolkit/layout/labels/LabelPlacement.h"
 #include "toolkit/layout/routing/EdgeRouter.h"
 
+#include <numeric>
+#include <optional>
 #include <unordered_map>
 
 namespace qv {
@@ -128,6 +130,7 @@ GraphDrawing::GraphDrawing(QVDGraph& graph) : graph(graph) {
         layout::Edge& plain = drawing.edges.emplace_back();
         plain.source = source;
         plain.target = target;
+        plain.drawn = own;
         if (own) {
             plain.sourcePort = portOf(*edge, QVEdgeEnd::Source, QVSpace::Local);
             plain.targetPort = portOf(*edge, QVEdgeEnd::Target, QVSpace::Local);
@@ -239,46 +242,111 @@ void routeBetweenGraphs(const std::vector<BetweenGraphs>& betweenGraphs) {
     }
 }
 
-// Turning nested drawings over, in the styles that draw edges straight.
+// Arranging nested drawings, in the styles that draw edges straight.
 
 /// The ways to mirror a drawing, as factors of x and y, that keep its nodes apart and inside the node that shows it.
-constexpr std::array<QVPoint, 4> kMirrors{{{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
-/// Beyond this many checks of an edge against a node, a nested drawing keeps the side that its layout gave it.
-constexpr std::size_t kMostMirrorChecks = 1'000'000;
+constexpr std::array<layout::Point, 4> kMirrors{{{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
+/// Beyond this many checks of an edge against a node, the nested drawings of a nest stop looking for better
+/// arrangements; one that cannot afford a look at each mirror image keeps what its layout gave it.
+constexpr std::size_t kMostArrangementChecks = 2'000'000;
 
-/// Which mirror image of a nested graph's drawing the straight edges between graphs cross the fewest of its nodes in,
-/// at any depth: the layout placed the graph before it knew where its neighbours outside would be.
-class MirrorChoice {
+/// How well the straight edges at a nested drawing pass its arrangement, the most important first: the edges that run
+/// through a node they do not end at, the pairs of edges that cross, and the length of the edges.
+struct Passage {
+    int throughNodes = 0;
+    int crossings = 0;
+    double length = 0;
+
+    bool operator<(const Passage& other) const {
+        return std::tie(throughNodes, crossings, length) < std::tie(other.throughNodes, other.crossings, other.length);
+    }
+};
+
+/// A rearrangement of a nested graph's drawing, as the shift of each of its nodes. The nodes stay apart, and the
+/// nodes that show the drawing grow only where they keep their distance to the nodes beside them, so that nothing
+/// outside moves.
+using Shifts = std::vector<layout::Point>;
+
+/// An edge at a nested graph, as its arrangement sees it: its ends and the nodes that hold them, as indices among the
+/// nodes of the nest, whether it is drawn straight or is the graph's own, its route as laid, and the graph's node that
+/// it moves with.
+struct Passing {
+    const QVDEdge* edge = nullptr;
+    int source = 0;
+    int target = 0;
+    std::vector<int> holding;
+    bool straight = false;
+    bool own = false;
+    std::vector<layout::Segment> laid;
+    int movesWith = -1;
+};
+
+/// The arrangement of a nested graph's nodes that the straight edges at it pass best, where the edges go to nodes
+/// outside: the layout placed the graph before it knew where its neighbours outside would be. The drawing may turn
+/// over, two of its nodes may trade places, and a node that an edge runs through may step aside, each as long as it
+/// makes the edges pass better; the nodes of graphs that its nodes show move with them.
+class NestedArrangement {
 public:
-    explicit MirrorChoice(QVDGraph& graph) : m_graph(graph) {
-        QVRect extent;
-        for (const QVDNode* node : graph.nodes()) {
-            extent = m_direct.empty() ? node->box(QVSpace::Local) : extent.united(node->box(QVSpace::Local));
+    NestedArrangement(QVDGraph& graph, const QVDGraph& outermost, std::size_t& checksLeft)
+        : m_graph(graph), m_checksLeft(checksLeft) {
+        for (QVDNode* node : graph.nodes()) {
+            const layout::Box box = toLayout(node->box());
+            m_extent = m_direct.empty() ? box : m_extent.united(box);
             addMembers(*node, static_cast<int>(m_direct.size()));
             m_direct.push_back(node);
+            m_boxes.push_back(box);
         }
-        m_sum = {extent.left + extent.right, extent.top + extent.bottom};
-        QVDEdgeDList all;
-        graph.collectEdges(all, QVDepth::Nested);
-        for (const QVDEdge* edge : all)
-            if (edge->isIntergraph() && (memberAt(edge->sourceNode()) || memberAt(edge->targetNode())))
-                m_between.push_back(edge);
+        m_holder = graph.nestedWithinNode();
+        addHolders();
+        addShown(outermost);
+        addEdges(outermost);
+        prepare();
     }
 
-    /// Turns the drawing over where that helps; not where its edges keep to fixed places on their nodes.
-    void apply() {
-        if (m_between.empty() || m_between.size() * m_members.size() > kMostMirrorChecks || hasFixedEnds())
-            return;
-        QVPoint best = kMirrors.front();
-        int fewest = crossingsWith(best);
-        for (const QVPoint mirror : kMirrors)
-            if (const int crossings = crossingsWith(mirror); crossings < fewest)
-                std::tie(best, fewest) = std::tuple(mirror, crossings);
-        if (best != kMirrors.front())
-            turnOver(best);
+    /// Rearranges the drawing where that helps, and says whether it did; not where its edges keep to fixed places on
+    /// their nodes.
+    bool apply() {
+        const std::size_t checksEach = checksPerLook();
+        if (m_direct.empty() || m_edges.empty() || hasFixedEnds() || checksEach * kMirrors.size() > m_checksLeft)
+            return false;
+        Shifts shifts(m_direct.size());
+        Passage passage = passageOf(shifts, true);
+        for (bool better = true; better && passage.throughNodes > 0;)
+            better = improve(shifts, passage, checksEach);
+        if (std::ranges::all_of(shifts, [](layout::Point shift) { return shift == layout::Point{}; }))
+            return false;
+        moveBy(shifts);
+        return true;
     }
 
 private:
+    void addHolders() {
+        for (const QVDNode* around = m_holder; around; around = around->ownerGraph()->nestedWithinNode()) {
+            Holder& holder = m_holders.emplace_back();
+            holder.box = toLayout(around->box());
+            for (const QVDNode* node : around->ownerGraph()->nodes())
+                if (node != around)
+                    holder.beside.push_back(toLayout(node->box()));
+            holder.graphExtent =
+                std::accumulate(holder.beside.begin(), holder.beside.end(), holder.box,
+                                [](const layout::Box& sum, const layout::Box& box) { return sum.united(box); });
+        }
+    }
+
+    /// The graph's own edges and those with an end that it shows, whose passage counts, and the others of the nest.
+    void addEdges(const QVDGraph& outermost) {
+        for (const QVDEdge* edge : m_graph.edges())
+            m_edges.push_back(edge);
+        QVDEdgeDList all;
+        outermost.collectEdges(all, QVDepth::Nested);
+        for (const QVDEdge* edge : all) {
+            if (!edge->isIntergraph() && edge->ownerGraph() == &m_graph)
+                continue;
+            const bool at = memberAt(edge->sourceNode()) >= 0 || memberAt(edge->targetNode()) >= 0;
+            (at ? m_edges : m_others).push_back(edge);
+        }
+    }
+
     void addMembers(const QVDNode& node, int direct) {
         m_members.emplace(&node, direct);
         if (const QVDGraph* const inner = node.childGraph())
@@ -286,10 +354,18 @@ private:
                 addMembers(*member, direct);
     }
 
-    /// The node of the graph that shows the node, if the graph shows it.
-    const QVDNode* memberAt(const QVDNode* node) const {
+    void addShown(const QVDGraph& graph) {
+        for (const QVDNode* node : graph.nodes()) {
+            m_shown.push_back(node);
+            if (const QVDGraph* const inner = node->childGraph())
+                addShown(*inner);
+        }
+    }
+
+    /// The index of the graph's node that shows the node, or -1 where the graph does not show it.
+    int memberAt(const QVDNode* node) const {
         const auto found = m_members.find(node);
-        return found == m_members.end() ? nullptr : m_direct[found->second];
+        return found == m_members.end() ? -1 : found->second;
     }
 
     bool hasFixedEnds() const {
@@ -298,61 +374,295 @@ private:
         });
     }
 
-    QVPoint mirrored(QVPoint point, QVPoint mirror) const {
-        return {mirror.x < 0 ? m_sum.x - point.x : point.x, mirror.y < 0 ? m_sum.y - point.y : point.y};
+    /// The box of a node of the nest, by its index among them, moved with the graph's node that shows it.
+    layout::Box boxOf(int shown, const Shifts& shifts) const {
+        const int direct = m_shownDirect[shown];
+        return direct < 0 ? m_shownBoxes[shown] : m_shownBoxes[shown].moved(shifts[direct]);
     }
 
-    /// The box of a node, at any depth, once the drawing is mirrored.
-    layout::Box boxOf(const QVDNode& node, QVPoint mirror) const {
-        QVPoint shift;
-        if (const QVDNode* const direct = memberAt(&node)) {
-            const QVPoint center = direct->center(QVSpace::Local);
-            shift = mirrored(center, mirror) - center;
+    layout::Segment lineOf(const Passing& passing, const Shifts& shifts) const {
+        return {boxOf(passing.source, shifts).center(), boxOf(passing.target, shifts).center()};
+    }
+
+    /// The route of an edge as it stands.
+    static std::vector<layout::Segment> routeOf(const QVDEdge& edge) {
+        const std::vector<QVPoint> points = edge.points().toVector();
+        std::vector<layout::Segment> segments;
+        for (std::size_t i = 1; i < points.size(); ++i)
+            segments.push_back({toLayout(points[i - 1]), toLayout(points[i])});
+        return segments;
+    }
+
+    /// The edge where the arrangement puts it: an edge between graphs straight, one of the graph's own edges as its
+    /// layout left it or, once the drawing is rearranged, straight, and one inside a node moved with it.
+    std::vector<layout::Segment> pathOf(const Passing& passing, const Shifts& shifts, bool asLaid) const {
+        if (passing.straight || (passing.own && !asLaid))
+            return {lineOf(passing, shifts)};
+        std::vector<layout::Segment> path = passing.laid;
+        if (passing.movesWith >= 0)
+            for (layout::Segment& segment : path)
+                segment = {segment.from + shifts[passing.movesWith], segment.to + shifts[passing.movesWith]};
+        return path;
+    }
+
+    /// What a look at an arrangement needs of the nest, gathered once: the boxes of its nodes, and for each edge at the
+    /// graph its ends, the nodes that hold them and its route.
+    void prepare() {
+        std::unordered_map<const QVDNode*, int> indices;
+        for (const QVDNode* node : m_shown) {
+            indices.emplace(node, static_cast<int>(m_shownBoxes.size()));
+            m_shownBoxes.push_back(toLayout(node->box()));
+            m_shownDirect.push_back(memberAt(node));
         }
-        return toLayout(node.box().translated(shift));
+        for (const QVDEdge* edge : m_edges) {
+            Passing& passing = m_passing.emplace_back();
+            passing.edge = edge;
+            passing.source = indices.at(edge->sourceNode());
+            passing.target = indices.at(edge->targetNode());
+            for (const QVDNode* end : {edge->sourceNode(), edge->targetNode()})
+                for (const QVDNode* at = end; at; at = at->ownerGraph()->nestedWithinNode())
+                    passing.holding.push_back(indices.at(at));
+            passing.straight = edge->isIntergraph();
+            passing.own = !passing.straight && edge->ownerGraph() == &m_graph;
+            if (!passing.straight) {
+                passing.laid = routeOf(*edge);
+                passing.movesWith = passing.own ? -1 : memberAt(edge->sourceNode());
+            }
+        }
+        for (const QVDEdge* other : m_others)
+            if (!holdsEndOf(*m_holder, *other))
+                m_passingBy.push_back(routeOf(*other));
     }
 
-    /// The edges between graphs whose straight lines would pass through one of the graph's nodes.
-    int crossingsWith(QVPoint mirror) const {
-        int crossings = 0;
-        for (const QVDEdge* edge : m_between) {
-            const layout::Segment line{boxOf(*edge->sourceNode(), mirror).center(),
-                                       boxOf(*edge->targetNode(), mirror).center()};
-            crossings += std::any_of(m_members.begin(), m_members.end(), [&](const auto& member) {
-                return !holdsEndOf(*member.first, *edge) && line.enters(boxOf(*member.first, mirror).grown(-1));
+    /// A node's box once the drawing inside it spans another extent: its margins stay.
+    static layout::Box grownWith(const layout::Box& box, const layout::Box& former, const layout::Box& extent) {
+        return {box.left + extent.left - former.left, box.top + extent.top - former.top,
+                box.right + extent.right - former.right, box.bottom + extent.bottom - former.bottom};
+    }
+
+    layout::Box extentOf(const Shifts& shifts) const {
+        layout::Box extent = m_boxes.front().moved(shifts.front());
+        for (std::size_t i = 1; i < m_boxes.size(); ++i)
+            extent = extent.united(m_boxes[i].moved(shifts[i]));
+        return extent;
+    }
+
+    std::size_t checksPerLook() const { return m_edges.size() * (m_shown.size() + m_edges.size()) + m_others.size(); }
+
+    Passage passageOf(const Shifts& shifts, bool asLaid = false) {
+        m_checksLeft -= std::min(m_checksLeft, checksPerLook());
+        std::vector<std::vector<layout::Segment>> paths;
+        paths.reserve(m_passing.size());
+        for (const Passing& passing : m_passing)
+            paths.push_back(pathOf(passing, shifts, asLaid));
+        const auto meet = [&](std::size_t e, std::size_t f) {
+            return std::ranges::any_of(paths[e], [&](const layout::Segment& one) {
+                return std::ranges::any_of(paths[f], [&](const layout::Segment& other) { return one.meets(other); });
             });
+        };
+        std::vector<layout::Box> insides(m_shownBoxes.size());
+        for (std::size_t i = 0; i < insides.size(); ++i)
+            insides[i] = boxOf(static_cast<int>(i), shifts).grown(-1);
+        Passage passage;
+        const layout::Box holder = grownWith(m_holders.front().box, m_extent, extentOf(shifts)).grown(-1);
+        for (const std::vector<layout::Segment>& route : m_passingBy)
+            passage.throughNodes +=
+                std::ranges::any_of(route, [&](const layout::Segment& segment) { return segment.enters(holder); });
+        for (std::size_t e = 0; e < m_passing.size(); ++e) {
+            const Passing& passing = m_passing[e];
+            for (std::size_t i = 0; i < insides.size(); ++i) {
+                if (std::ranges::find(passing.holding, static_cast<int>(i)) != passing.holding.end())
+                    continue;
+                if (std::ranges::any_of(paths[e],
+                                        [&](const layout::Segment& segment) { return segment.enters(insides[i]); })) {
+                    ++passage.throughNodes;
+                    break;
+                }
+            }
+            for (const layout::Segment& segment : paths[e])
+                passage.length += layout::length(segment.to - segment.from);
+            for (std::size_t f = 0; f < e; ++f)
+                passage.crossings += !shareEnds(*passing.edge, *m_passing[f].edge) && meet(e, f);
         }
-        return crossings;
+        return passage;
     }
 
-    void turnOver(QVPoint mirror) {
-        m_graph.preChange();
-        for (QVDNode* node : m_graph.nodes())
-            node->center(mirrored(node->center(QVSpace::Local), mirror), QVSpace::Local);
-        for (QVDEdge* edge : m_graph.edges()) {
-            std::vector<QVPoint> route = edge->points(QVSpace::Local).toVector();
-            for (QVPoint& point : route)
-                point = mirrored(point, mirror);
-            edge->setRoute(route, QVSpace::Local);
+    static bool shareEnds(const QVDEdge& one, const QVDEdge& other) {
+        return one.sourceNode() == other.sourceNode() || one.sourceNode() == other.targetNode() ||
+               one.targetNode() == other.sourceNode() || one.targetNode() == other.targetNode();
+    }
+
+    /// Whether the nodes that show the graph, at every depth, keep the gap a layout keeps to the nodes beside them
+    /// once the drawing spans the extent; each grows only as far as the drawing inside it does.
+    bool holdersFit(const layout::Box& extent) const {
+        layout::Box former = m_extent;
+        layout::Box inside = extent;
+        for (const Holder& holder : m_holders) {
+            const layout::Box grown = grownWith(holder.box, former, inside);
+            const layout::Box spaced = grown.grown(layout::kNodeGap);
+            if (std::ranges::any_of(holder.beside, [&](const layout::Box& box) { return spaced.overlaps(box); }))
+                return false;
+            layout::Box graphExtent = grown;
+            for (const layout::Box& box : holder.beside)
+                graphExtent = graphExtent.united(box);
+            if (graphExtent == holder.graphExtent)
+                break;
+            former = holder.graphExtent;
+            inside = graphExtent;
         }
+        return true;
+    }
+
+    /// Whether the nodes stay apart, those that moved by the gap a layout keeps, and the nodes that show them still
+    /// fit among their neighbours.
+    bool fits(const Shifts& shifts, const std::vector<int>& moved) const {
+        if (const layout::Box extent = extentOf(shifts); extent != m_extent && !holdersFit(extent))
+            return false;
+        for (const int one : moved) {
+            const layout::Box spaced = m_boxes[one].moved(shifts[one]).grown(layout::kNodeGap);
+            for (std::size_t other = 0; other < m_boxes.size(); ++other)
+                if (static_cast<int>(other) != one && spaced.overlaps(m_boxes[other].moved(shifts[other])))
+                    return false;
+        }
+        return true;
+    }
+
+    /// The arrangements one step away: the mirror images, each node trading places with another, and each node that
+    /// an edge runs through stepping clear of it to either side.
+    std::vector<std::pair<Shifts, std::vector<int>>> neighbours(const Shifts& shifts, bool trades) const {
+        std::vector<std::pair<Shifts, std::vector<int>>> found;
+        const layout::Point middle = m_extent.center();
+        std::vector<int> all(m_direct.size());
+        std::iota(all.begin(), all.end(), 0);
+        for (const layout::Point mirror : kMirrors) {
+            if (mirror == kMirrors.front())
+                continue;
+            Shifts turned = shifts;
+            for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+                const layout::Point center = m_boxes[i].center() + shifts[i];
+                const layout::Point image =
+                    middle + layout::Point{mirror.x * (center.x - middle.x), mirror.y * (center.y - middle.y)};
+                turned[i] = image - m_boxes[i].center();
+            }
+            found.emplace_back(std::move(turned), std::vector<int>{});
+        }
+        for (std::size_t a = 0; trades && a < m_boxes.size(); ++a)
+            for (std::size_t b = 0; b < a; ++b) {
+                Shifts traded = shifts;
+                traded[a] = rounded(m_boxes[b].center() + shifts[b] - m_boxes[a].center());
+                traded[b] = rounded(m_boxes[a].center() + shifts[a] - m_boxes[b].center());
+                found.emplace_back(std::move(traded), std::vector<int>{int(a), int(b)});
+            }
+        for (const Passing& passing : m_passing) {
+            const layout::Segment line = lineOf(passing, shifts);
+            for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+                const layout::Box box = m_boxes[i].moved(shifts[i]);
+                if (holdsEndOf(*m_direct[i], *passing.edge) || !line.enters(box.grown(-1)))
+                    continue;
+                for (const layout::Point step : stepsClear(line, box)) {
+                    Shifts stepped = shifts;
+                    stepped[i] = stepped[i] + step;
+                    found.emplace_back(std::move(stepped), std::vector<int>{int(i)});
+                }
+            }
+        }
+        return found;
+    }
+
+    static layout::Point rounded(layout::Point point) { return {std::round(point.x), std::round(point.y)}; }
+
+    /// The shortest steps, on whole units, across the line that take the box clear of it to one side or the other.
+    static std::array<layout::Point, 2> stepsClear(const layout::Segment& line, const layout::Box& box) {
+        const layout::Point along = line.to - line.from;
+        const double length = std::max(layout::length(along), 1.0);
+        const layout::Point normal{-along.y / length, along.x / length};
+        const double reach = (std::abs(normal.x) * box.width() + std::abs(normal.y) * box.height()) / 2;
+        const double offset = line.sideOf(box.center()) / length;
+        const auto step = [&](double by) { return rounded(normal * by); };
+        return {step(reach + layout::kNodeGap - offset), step(-reach - layout::kNodeGap - offset)};
+    }
+
+    /// Takes the best arrangement one step away if it is better; false when none is, or the checks run out.
+    bool improve(Shifts& shifts, Passage& passage, std::size_t checksEach) {
+        std::optional<std::pair<Shifts, Passage>> best;
+        const std::size_t pairs = m_boxes.size() * (m_boxes.size() - 1) / 2;
+        for (auto& [candidate, moved] : neighbours(shifts, pairs * checksEach <= m_checksLeft)) {
+            if (m_checksLeft < checksEach)
+                break;
+            if (!fits(candidate, moved))
+                continue;
+            const Passage tried = passageOf(candidate);
+            if (tried < (best ? best->second : passage))
+                best.emplace(std::move(candidate), tried);
+        }
+        if (!best)
+            return false;
+        std::tie(shifts, passage) = std::move(*best);
+        return true;
+    }
+
+    void moveBy(const Shifts& shifts) {
+        m_graph.preChange();
+        for (std::size_t i = 0; i < m_direct.size(); ++i) {
+            QVDNode& node = *m_direct[i];
+            const QVPoint by{roundToLong(shifts[i].x), roundToLong(-shifts[i].y)};
+            node.center(node.center(QVSpace::Local) + by, QVSpace::Local);
+        }
+        for (QVDEdge* edge : m_graph.edges())
+            edge->setBends({});
         m_graph.postChange();
     }
 
     QVDGraph& m_graph;
-    std::vector<const QVDNode*> m_direct;
+    std::vector<QVDNode*> m_direct;
+    /// A node that shows the graph, at any depth: its box, the boxes of the other nodes of its graph, and the extent
+    /// that they span.
+    struct Holder {
+        layout::Box box;
+        std::vector<layout::Box> beside;
+        layout::Box graphExtent;
+    };
+    const QVDNode* m_holder = nullptr;
+    /// The node that shows the graph first, then the one that shows its graph, and so on out.
+    std::vector<Holder> m_holders;
+    /// The edges that pass by: neither the graph's nor with an end that it shows.
+    std::vector<const QVDEdge*> m_others;
+    /// The boxes of the graph's own nodes as the layout placed them, and the extent that they span.
+    std::vector<layout::Box> m_boxes;
+    layout::Box m_extent;
     /// Every node that the graph shows, at any depth, and the index of the graph's own node that holds it.
     std::unordered_map<const QVDNode*, int> m_members;
-    std::vector<const QVDEdge*> m_between;
-    /// Twice the centre of the drawing, about which it turns over.
-    QVPoint m_sum;
+    /// Every node of the nest, at any depth: the edges at the graph must not run through them either. Their boxes,
+    /// and the index of the graph's own node that holds each, or -1.
+    std::vector<const QVDNode*> m_shown;
+    std::vector<layout::Box> m_shownBoxes;
+    std::vector<int> m_shownDirect;
+    std::vector<Passing> m_passing;
+    /// The routes of the other edges that do not enter the node that shows the graph.
+    std::vector<std::vector<layout::Segment>> m_passingBy;
+    /// The graph's own edges and the edges between graphs with an end that the graph shows.
+    std::vector<const QVDEdge*> m_edges;
+    /// What is left of the checks that the whole nest may spend.
+    std::size_t& m_checksLeft;
 };
 
-/// Gives each nested graph of a straight-line style the mirror image that its edges to other graphs pass best, the
-/// outermost first, so that those inside choose once their holders have their places.
-void mirrorNestedDrawings(const std::vector<QVDGraph*>& laidOut) {
-    for (auto graph = laidOut.rbegin(); graph != laidOut.rend(); ++graph)
-        if ((*graph)->nestedWithinNode() && !routingOf((*graph)->layoutStyle()).aroundNodes)
-            MirrorChoice(**graph).apply();
+/// How many times the nested graphs of a nest look for better arrangements, each after the others' changes.
+constexpr int kArrangementRounds = 3;
+
+/// Gives each nested graph of a straight-line style the arrangement that its edges pass best, the outermost first,
+/// so that those inside choose once their holders have their places; again while one changes the others' outlook.
+void arrangeNestedDrawings(const std::vector<QVDGraph*>& laidOut) {
+    if (laidOut.empty())
+        return;
+    const QVDGraph& outermost = *laidOut.back();
+    std::size_t checksLeft = kMostArrangementChecks;
+    bool changed = true;
+    for (int round = 0; changed && round < kArrangementRounds; ++round) {
+        changed = false;
+        for (auto graph = laidOut.rbegin(); graph != laidOut.rend(); ++graph)
+            if ((*graph)->nestedWithinNode() && !routingOf((*graph)->layoutStyle()).aroundNodes)
+                changed = NestedArrangement(**graph, outermost, checksLeft).apply() || changed;
+    }
 }
 
 /// Lays out a graph and, first, the graphs that its nodes show. `arrange` works on the plain drawing.
@@ -382,7 +692,7 @@ void layOutNest(QVDGraph& graph, QVELayoutStyle requested, QVELayoutStyle around
 enum class BetweenGraphsFinish {
     Straight,      ///< As a random placement leaves every edge.
     Routed,        ///< In the style of the graph that holds both ends, around the nodes that they pass.
-    RoutedFreshly, ///< So, and nested drawings of the straight-line styles may turn over first.
+    RoutedFreshly, ///< So, and nested drawings of the straight-line styles may be rearranged first.
 };
 
 template <class Arrange>
@@ -397,7 +707,7 @@ void layOutGraph(QVDGraph& graph, QVELayoutStyle requested, BetweenGraphsFinish 
         const QVEditBatch batch;
         layOutNest(graph, requested, QVELayoutStyle::None, arrange, laidOut, betweenGraphs);
         if (finish == BetweenGraphsFinish::RoutedFreshly)
-            mirrorNestedDrawings(laidOut);
+            arrangeNestedDrawings(laidOut);
     }
     {
         const QVEditBatch batch;

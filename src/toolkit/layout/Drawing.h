@@ -65,6 +65,9 @@ struct Edge {
     std::optional<Port> targetPort{};
     Route route{};
 
+    /// False for an edge that only pulls its ends together: its route is not kept, and the edges with the same ends
+    /// spread as if it were not there.
+    bool drawn = true;
     bool leveling = true;         ///< Hierarchical: puts its target on a lower level than its source.
     double desiredLength = 0;     ///< Symmetric: from centre to centre; 0 leaves it to the layout.
     bool desiredTreeEdge = false; ///< Tree.

@@ -297,6 +297,25 @@ bool routesAround(QVELayoutStyle style) {
            style == QVELayoutStyle::Orthogonal;
 }
 
+/// The most routes through nodes that the straight-line styles leave on each nested fixture when laid out afresh.
+int mostRoutesThroughNodes(std::string_view name, QVELayoutStyle style) {
+    struct Most {
+        std::string_view name;
+        int circular;
+        int symmetric;
+    };
+    // What is left: in "two levels" and "between nests" an edge runs through a node that has no room to step aside
+    // without moving the nodes around its holder, and in "random nest" a circular route runs over both holders.
+    static constexpr Most kMost[] = {
+        {"nested graphs", 0, 0}, {"one level", 0, 0},   {"two levels", 0, 1},
+        {"between nests", 0, 1}, {"random nest", 1, 0},
+    };
+    for (const Most& most : kMost)
+        if (most.name == name)
+            return style == QVELayoutStyle::Circular ? most.circular : most.symmetric;
+    return 0;
+}
+
 TEST(AwkwardGraphs, RoutesGoAroundTheNodesOfNestedGraphs) {
     const std::pair<const char*, std::function<void(QVDGraph&)>> runs[] = {
         {"global", [](QVDGraph& graph) { graph.globalLayout(); }},
@@ -314,9 +333,13 @@ TEST(AwkwardGraphs, RoutesGoAroundTheNodesOfNestedGraphs) {
                 const int onTop = routesOnTopOfEachOther(*laid.graph);
                 std::printf("%-14s style %ld, %-6s: %d routes through nodes, %d pairs on top of each other\n", name,
                             static_cast<long>(style), kind, through, onTop);
-                if (!routesAround(style))
-                    continue;
                 SCOPED_TRACE(testing::Message() << name << ", style " << static_cast<LONG>(style) << ", " << kind);
+                if (!routesAround(style)) {
+                    if (std::string_view(kind) == "global") {
+                        EXPECT_LE(through, mostRoutesThroughNodes(name, style));
+                    }
+                    continue;
+                }
                 EXPECT_EQ(through, 0);
                 // The edges from a node to its children in a tree share a trunk.
                 EXPECT_TRUE(onTop == 0 || style == QVELayoutStyle::Tree);

@@ -48,7 +48,9 @@ void routeStraight(Drawing& drawing) {
     for (Edge& edge : drawing.edges)
         if (!edge.isLoop())
             edge.route = {drawing.anchor(edge, edge.source), drawing.anchor(edge, edge.target)};
-    const auto isFree = [](const Edge& edge) { return !edge.isLoop() && !edge.sourcePort && !edge.targetPort; };
+    const auto isFree = [](const Edge& edge) {
+        return edge.drawn && !edge.isLoop() && !edge.sourcePort && !edge.targetPort;
+    };
     for (const auto& [ends, bundle] : bundlesOf(drawing, isFree)) {
         const Point from = drawing.nodes[ends.first].center;
         const Point to = drawing.nodes[ends.second].center;
