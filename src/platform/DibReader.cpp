@@ -15,7 +15,10 @@ constexpr std::size_t kBitsOffsetAt = 10;
 /// A header of this size or more holds the masks of bit fields itself; a smaller one is followed by them.
 constexpr DWORD kHeaderWithMasks = 52;
 constexpr std::size_t kMaskCount = 3;
+/// The oldest header, of 16-bit sides and no compression, whose colour table has three bytes an entry.
+constexpr DWORD kCoreHeaderSize = 12;
 constexpr std::size_t kPaletteEntrySize = 4;
+constexpr std::size_t kCorePaletteEntrySize = 3;
 
 /// What the header of a block says.
 struct DibLayout {
@@ -26,6 +29,7 @@ struct DibLayout {
     int bitsPerPixel = 0;
     DibCompression compression = DibCompression::Rgb;
     DWORD colorsUsed = 0;
+    std::size_t paletteEntrySize = kPaletteEntrySize;
 
     bool hasIndexes() const { return bitsPerPixel <= 8; }
     std::size_t stride() const { return Dib::rowBytes(bitsPerPixel, width); }
@@ -43,19 +47,36 @@ bool isReadable(int bitsPerPixel, DibCompression compression) {
     return false;
 }
 
-/// Nothing for a header that describes no bitmap this reader knows, or one of more than `kMostPicturePixels`.
-std::optional<DibLayout> readLayout(ByteReader& reader) {
+DibLayout readCoreHeader(ByteReader& reader, LONG& height) {
+    DibLayout layout;
+    layout.headerSize = kCoreHeaderSize;
+    layout.width = reader.get<WORD>(4);
+    height = reader.get<WORD>(6);
+    layout.bitsPerPixel = reader.get<WORD>(10);
+    layout.paletteEntrySize = kCorePaletteEntrySize;
+    return layout;
+}
+
+DibLayout readInfoHeader(ByteReader& reader, LONG& height) {
     DibLayout layout;
     layout.headerSize = reader.get<DWORD>(0);
     layout.width = reader.get<LONG>(4);
-    const auto height = reader.get<LONG>(8);
+    height = reader.get<LONG>(8);
     layout.bitsPerPixel = reader.get<WORD>(14);
     layout.compression = static_cast<DibCompression>(reader.get<DWORD>(16));
     layout.colorsUsed = reader.get<DWORD>(32);
+    return layout;
+}
+
+/// Nothing for a header that describes no bitmap this reader knows, or one of more than `kMostPicturePixels`.
+std::optional<DibLayout> readLayout(ByteReader& reader) {
+    LONG height = 0;
+    DibLayout layout =
+        reader.get<DWORD>(0) == kCoreHeaderSize ? readCoreHeader(reader, height) : readInfoHeader(reader, height);
     layout.isTopDown = height < 0;
     const std::int64_t rows = layout.isTopDown ? -std::int64_t{height} : height;
     const bool isRle = layout.compression == DibCompression::Rle8 || layout.compression == DibCompression::Rle4;
-    if (reader.failed() || layout.headerSize < Dib::kHeaderSize ||
+    if (reader.failed() || (layout.headerSize < Dib::kHeaderSize && layout.headerSize != kCoreHeaderSize) ||
         !isReadable(layout.bitsPerPixel, layout.compression) || (isRle && layout.isTopDown) || layout.width <= 0 ||
         rows <= 0 || rows > kMostPicturePixels || std::int64_t{layout.width} * rows > kMostPicturePixels)
         return std::nullopt;
@@ -68,11 +89,11 @@ std::optional<DibLayout> readLayout(ByteReader& reader) {
 std::optional<std::vector<CBitmap::Pixel>> readPalette(ByteReader& reader, const DibLayout& layout) {
     const DWORD reach = DWORD{1} << layout.bitsPerPixel;
     const DWORD count = layout.colorsUsed ? layout.colorsUsed : reach;
-    if (count > reach || !reader.holds(layout.headerSize, std::size_t{count} * kPaletteEntrySize))
+    if (count > reach || !reader.holds(layout.headerSize, std::size_t{count} * layout.paletteEntrySize))
         return std::nullopt;
     std::vector<CBitmap::Pixel> palette(reach, CBitmap::toPixel(0));
     for (DWORD i = 0; i < count; ++i) {
-        const std::size_t at = layout.headerSize + std::size_t{i} * kPaletteEntrySize;
+        const std::size_t at = layout.headerSize + std::size_t{i} * layout.paletteEntrySize;
         palette[i] = CBitmap::toPixel(RGB(reader.get<BYTE>(at + 2), reader.get<BYTE>(at + 1), reader.get<BYTE>(at)));
     }
     return palette;
@@ -83,7 +104,7 @@ class Channel {
 public:
     explicit Channel(DWORD mask) : m_mask(mask), m_shift(mask ? std::countr_zero(mask) : 0) {
         const DWORD largest = mask >> m_shift;
-        m_scale = largest ? 256 / (largest + 1) : 0;
+        m_scale = static_cast<DWORD>(256 / (std::uint64_t{largest} + 1));
         m_isWide = largest > 0xFF;
     }
 

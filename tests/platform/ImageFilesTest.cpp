@@ -82,6 +82,9 @@ TEST(ImageFiles, ReadTheFormatsOfTheLibrary) {
         EXPECT_FALSE(icon.maskColor);
     }
     EXPECT_EQ(decodeImageFile(bitmapFileOf(24, DibCompression::Rgb)).bitmap, expected);
+    constexpr std::size_t kRedMaskAt = 40;
+    const std::string everyBit = withHeaderField(bitmapFileOf(32, DibCompression::BitFields), kRedMaskAt, ~DWORD{0});
+    EXPECT_EQ(decodeImageFile(everyBit).bitmap.rect(), expected.rect());
     EXPECT_EQ(decodeImageFile(*jpegFile(*makeDib(checkered(6, 4), 24, DibCompression::Rgb), 90)).bitmap.rect(),
               expected.rect());
 }

@@ -54,6 +54,22 @@ std::string bitmapFileOf(int bitsPerPixel, DibCompression compression, bool isTo
     return bitmapFile(*dib);
 }
 
+/// The same bits behind the oldest header: 16-bit sides, and three bytes for each colour of the table.
+std::string coreBitmapFileOf(int bitsPerPixel) {
+    const Dib dib = *makeDib(colourful(), bitsPerPixel, DibCompression::Rgb);
+    const auto word = [](int value) { return std::string{static_cast<char>(value), static_cast<char>(value >> 8)}; };
+    std::string block =
+        std::string("\x0C\0\0\0", 4) + word(dib.width()) + word(dib.height()) + word(1) + word(bitsPerPixel);
+    const std::string_view table = std::string_view(dib.block).substr(Dib::kHeaderSize, dib.colorTableSize());
+    for (std::size_t at = 0; at < table.size(); at += 4)
+        block += table.substr(at, 3);
+    block += dib.bits();
+    constexpr int kFileHeaderSize = 14, kCoreHeaderSize = 12;
+    const int bitsAt = kFileHeaderSize + kCoreHeaderSize + static_cast<int>(table.size() / 4 * 3);
+    return "BM" + word(kFileHeaderSize + static_cast<int>(block.size())) + word(0) + word(0) + word(0) + word(bitsAt) +
+           word(0) + block;
+}
+
 std::string written(const QImage& image, const char* format, bool isProgressive = false) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -90,6 +106,8 @@ std::vector<ImageCase> imageCases() {
         {"bmp 24 bits top down", bitmapFileOf(24, DibCompression::Rgb, true)},
         {"bmp 32 bits", bitmapFileOf(32, DibCompression::Rgb)},
         {"bmp 32 bits with masks", bitmapFileOf(32, DibCompression::BitFields)},
+        {"bmp oldest header 8 bits", coreBitmapFileOf(8)},
+        {"bmp oldest header 24 bits", coreBitmapFileOf(24)},
         {"bmp runs of 8 bits", bitmapFileOf(8, DibCompression::Rle8)},
         {"bmp runs of 4 bits", bitmapFileOf(4, DibCompression::Rle4)},
         {"png grey", written(colourfulImage().convertToFormat(QImage::Format_Grayscale8), "png")},
