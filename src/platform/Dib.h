@@ -49,10 +49,11 @@ std::optional<Dib> makeDib(const CBitmap& bitmap, int bitsPerPixel, DibCompressi
 /// The contents of a bitmap file that holds the bitmap: the 14-byte file header, then the block.
 std::string bitmapFile(const Dib& dib);
 
-/// The picture of a block of header, colour table and bits: 1, 4 or 8 bits of colour indexes, plain or as runs, 16 bits
-/// of 5-5-5 colour, 24 or 32 bits, or 16 or 32 bits with masks. Empty for anything else, for more than
-/// `kMostPicturePixels`, which is refused before anything is unpacked, and for a block that is too short for what its
-/// header says. Indexes past the colour table, and pixels that runs skip, are black.
+/// The picture of a block of header (of 12 bytes or of 40 and more), colour table and bits: 1, 4 or 8 bits of colour
+/// indexes, plain or as runs, 16 bits of 5-5-5 colour, 24 or 32 bits, or 16 or 32 bits with masks. Empty for anything
+/// else, for more than `kMostPicturePixels`, which is refused from the header before anything is unpacked, for a colour
+/// table that is cut off or larger than the indexes reach, and for plain bits that are too short for what the header
+/// says. Indexes past the colour table are black; pixels that runs skip take the table's first colour.
 CBitmap decodeDib(std::string_view header, std::string_view bits);
 
 /// The picture in a bitmap file: a 14-byte file header, then a block as `decodeDib` reads it.
