@@ -8,6 +8,10 @@
 
 namespace qv {
 
+/// The most pixels that a decoded image may have, so that a small file cannot unpack into more memory than the machine
+/// has. Every decoder checks it from the image's header, before it allocates.
+inline constexpr std::int64_t kMostPicturePixels = std::int64_t{1} << 25;
+
 /// An opaque picture in memory; a value. Draw into it with a `RasterDC`.
 class CBitmap {
 public:

@@ -11,8 +11,6 @@
 namespace qv {
 namespace {
 
-constexpr int kMaximumSide = 1 << 15;
-
 /// Index order of the first 16 entries of every palette.
 constexpr std::array<COLORREF, 16> kStandardColors = {
     RGB(0, 0, 0),     RGB(128, 0, 0),     RGB(0, 128, 0),     RGB(128, 128, 0),  RGB(0, 0, 128), RGB(128, 0, 128),
@@ -85,14 +83,10 @@ bool isValid(int bitsPerPixel, DibCompression compression) {
     return false;
 }
 
-std::size_t rowBytes(int bitsPerPixel, int width) {
-    return (static_cast<std::size_t>(bitsPerPixel) * width + 31) / 32 * 4;
-}
-
 /// One row of plain bits.
 void packRow(const CBitmap::Pixel* pixels, int width, int bitsPerPixel, bool fiveSixFive, NearestColor& nearest,
              std::string& out) {
-    std::string row(rowBytes(bitsPerPixel, width), '\0');
+    std::string row(Dib::rowBytes(bitsPerPixel, width), '\0');
     for (int x = 0; x < width; ++x) {
         const COLORREF color = CBitmap::toColor(pixels[x]);
         switch (bitsPerPixel) {
@@ -229,31 +223,6 @@ std::string bitmapFile(const Dib& dib) {
     out.put(kFileHeaderSize + Dib::kHeaderSize + dib.colorTableSize());
     out.append(dib.block);
     return file;
-}
-
-CBitmap decodeDib(std::string_view header, std::string_view bits) {
-    ByteReader reader(header);
-    const auto headerSize = reader.get<DWORD>(0);
-    const auto width = reader.get<LONG>(4);
-    const auto height = reader.get<LONG>(8);
-    const auto bitsPerPixel = reader.get<WORD>(14);
-    const auto compression = reader.get<DWORD>(16);
-    const bool isTopDown = height < 0;
-    const LONG rows = isTopDown ? -static_cast<std::int64_t>(height) : height;
-    if (reader.failed() || headerSize < Dib::kHeaderSize || compression != 0 ||
-        (bitsPerPixel != 24 && bitsPerPixel != 32) || width <= 0 || width > kMaximumSide || rows <= 0 ||
-        rows > kMaximumSide || bits.size() < rowBytes(bitsPerPixel, width) * rows)
-        return {};
-    CBitmap bitmap(width, rows);
-    const std::size_t stride = rowBytes(bitsPerPixel, width);
-    const int size = bitsPerPixel / 8;
-    for (int y = 0; y < rows; ++y) {
-        const auto* source = reinterpret_cast<const BYTE*>(bits.data()) + stride * (isTopDown ? y : rows - 1 - y);
-        CBitmap::Pixel* target = bitmap.row(y);
-        for (int x = 0; x < width; ++x, source += size)
-            target[x] = CBitmap::toPixel(RGB(source[2], source[1], source[0]));
-    }
-    return bitmap;
 }
 
 } // namespace qv

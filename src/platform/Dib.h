@@ -34,6 +34,11 @@ struct Dib {
     int bitsPerPixel() const;
     DibCompression compression() const;
     std::string_view bits() const;
+
+    /// Bytes in a row of plain bits.
+    static std::size_t rowBytes(int bitsPerPixel, int width) {
+        return (static_cast<std::size_t>(bitsPerPixel) * static_cast<std::size_t>(width) + 31) / 32 * 4;
+    }
 };
 
 /// The picture with 1, 4, 8, 16, 24 or 32 bits per pixel, or 0 for the bitmap's own 32. Colour indexes refer to the
@@ -44,8 +49,14 @@ std::optional<Dib> makeDib(const CBitmap& bitmap, int bitsPerPixel, DibCompressi
 /// The contents of a bitmap file that holds the bitmap: the 14-byte file header, then the block.
 std::string bitmapFile(const Dib& dib);
 
-/// The picture of a block of header, colour table and bits with 24 or 32 bits per pixel and no compression; empty
-/// for anything else, and for a block that is too short for what its header says.
+/// The picture of a block of header (of 12 bytes or of 40 and more), colour table and bits: 1, 4 or 8 bits of colour
+/// indexes, plain or as runs, 16 bits of 5-5-5 colour, 24 or 32 bits, or 16 or 32 bits with masks. Empty for anything
+/// else, for more than `kMostPicturePixels`, which is refused from the header before anything is unpacked, for a colour
+/// table that is cut off or larger than the indexes reach, and for plain bits that are too short for what the header
+/// says. Indexes past the colour table are black; pixels that runs skip take the table's first colour.
 CBitmap decodeDib(std::string_view header, std::string_view bits);
+
+/// The picture in a bitmap file: a 14-byte file header, then a block as `decodeDib` reads it.
+CBitmap decodeBitmapFile(std::string_view file);
 
 } // namespace qv

@@ -1,9 +1,13 @@
 #include "platform/JpegFile.h"
 
+#include "platform/pictures/ImageFiles.h"
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -57,7 +61,72 @@ bool encode(jpeg_compress_struct& info, const Dib& dib, int quality, unsigned ch
     return true;
 }
 
+constexpr unsigned char kStartOfImage[] = {0xFF, 0xD8, 0xFF};
+
+/// The four inks of Adobe's files, stored inverted, as the light that they leave.
+void cmykToColor(const unsigned char* inks, JDIMENSION width, CBitmap::Pixel* target) {
+    const auto leave = [](unsigned ink, unsigned black) { return static_cast<BYTE>(ink * black / 255); };
+    for (JDIMENSION x = 0; x < width; ++x, inks += 4)
+        target[x] = CBitmap::toPixel(RGB(leave(inks[0], inks[3]), leave(inks[1], inks[3]), leave(inks[2], inks[3])));
+}
+
+void greyToColor(const unsigned char* levels, JDIMENSION width, CBitmap::Pixel* target) {
+    for (JDIMENSION x = 0; x < width; ++x)
+        target[x] = CBitmap::toPixel(RGB(levels[x], levels[x], levels[x]));
+}
+
+/// Rows straight into the bitmap, or through `row` for grey and CMYK. Holds nothing that needs destroying, because
+/// the decoder leaves it by a jump; the bitmap is made only once the header has been read and bounded.
+bool decode(jpeg_decompress_struct& info, std::string_view bytes, CBitmap& bitmap, std::vector<unsigned char>& row) {
+    ErrorManager errors{};
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = leave;
+    errors.base.emit_message = ignore;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    if (std::uint64_t{info.image_width} * info.image_height > kMostPicturePixels) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    const bool isGrey = info.jpeg_color_space == JCS_GRAYSCALE;
+    const bool isCmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = isGrey ? JCS_GRAYSCALE : isCmyk ? JCS_CMYK : JCS_EXT_BGRA;
+    jpeg_start_decompress(&info);
+    bitmap = CBitmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    row.resize(std::size_t{info.output_width} * static_cast<std::size_t>(info.output_components));
+    while (info.output_scanline < info.output_height) {
+        CBitmap::Pixel* target = bitmap.row(static_cast<int>(info.output_scanline));
+        JSAMPROW rows[] = {isGrey || isCmyk ? row.data() : reinterpret_cast<unsigned char*>(target)};
+        jpeg_read_scanlines(&info, rows, 1);
+        if (isGrey)
+            greyToColor(row.data(), info.output_width, target);
+        else if (isCmyk)
+            cmykToColor(row.data(), info.output_width, target);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
 } // namespace
+
+bool isJpegFile(std::string_view bytes) {
+    return bytes.size() >= sizeof kStartOfImage && std::memcmp(bytes.data(), kStartOfImage, sizeof kStartOfImage) == 0;
+}
+
+CBitmap decodeJpeg(std::string_view bytes) {
+    jpeg_decompress_struct info{};
+    CBitmap bitmap;
+    std::vector<unsigned char> row;
+    if (!decode(info, bytes, bitmap, row))
+        return {};
+    return bitmap;
+}
 
 std::optional<std::string> jpegFile(const Dib& dib, int quality) {
     const std::size_t stride = (3 * static_cast<std::size_t>(std::max(dib.width(), 0)) + 3) / 4 * 4;

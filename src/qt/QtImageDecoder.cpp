@@ -8,22 +8,14 @@
 namespace qv {
 namespace {
 
-constexpr COLORREF kMaskColor = RGB(255, 0, 254);
-/// What a pixel of the picture becomes when it happens to have the mask colour.
-constexpr COLORREF kNearlyMaskColor = RGB(255, 0, 255);
-constexpr int kHalfOpaque = 128;
-
-void maskTransparentPixels(const QImage& image, CIcon& icon) {
-    icon.maskColor = kMaskColor;
-    for (int y = 0; y < icon.bitmap.height(); ++y) {
-        CBitmap::Pixel* const row = icon.bitmap.row(y);
-        for (int x = 0; x < icon.bitmap.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) < kHalfOpaque)
-                row[x] = CBitmap::toPixel(kMaskColor);
-            else if (row[x] == CBitmap::toPixel(kMaskColor))
-                row[x] = CBitmap::toPixel(kNearlyMaskColor);
-        }
+std::vector<BYTE> alphasOf(const QImage& image) {
+    std::vector<BYTE> alphas;
+    alphas.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            alphas.push_back(static_cast<BYTE>(qAlpha(image.pixel(x, y))));
     }
+    return alphas;
 }
 
 /// The image, unless it has more pixels than a picture may have; one whose header tells its size is not even unpacked.
@@ -52,7 +44,7 @@ CIcon QtImageDecoder::decode(std::string_view bytes) const {
         return {};
     CIcon icon{fromQt(image), std::nullopt};
     if (image.hasAlphaChannel())
-        maskTransparentPixels(image, icon);
+        maskTranslucentPixels(icon, alphasOf(image));
     return icon;
 }
 

@@ -118,7 +118,21 @@ ComPtr<IPictureDisp> loadPicture(std::string bytes) {
         return createPicture(std::move(metafile));
     if (HMETAFILE metafile = CWinMetaFile::fromBytes(bytes))
         return createPicture(std::move(metafile));
-    return pCurrentDecoder ? createPicture(std::make_shared<const CIcon>(pCurrentDecoder->decode(bytes))) : nullptr;
+    return createPicture(
+        std::make_shared<const CIcon>(pCurrentDecoder ? pCurrentDecoder->decode(bytes) : decodeImageFile(bytes)));
+}
+
+void maskTranslucentPixels(CIcon& icon, const std::vector<BYTE>& alphas) {
+    constexpr BYTE kHalfOpaque = 128;
+    icon.maskColor = kImageMaskColor;
+    CBitmap::Pixel* const pixels = icon.bitmap.isEmpty() ? nullptr : icon.bitmap.row(0);
+    const std::size_t count = std::min(alphas.size(), std::size_t(icon.bitmap.width()) * icon.bitmap.height());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (alphas[i] < kHalfOpaque)
+            pixels[i] = CBitmap::toPixel(kImageMaskColor);
+        else if (pixels[i] == CBitmap::toPixel(kImageMaskColor))
+            pixels[i] = CBitmap::toPixel(kNearlyImageMaskColor);
+    }
 }
 
 ImageDecoder::ImageDecoder() : m_pPrevious(std::exchange(pCurrentDecoder, this)) {}

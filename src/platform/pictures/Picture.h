@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -21,6 +22,14 @@ struct CIcon {
     CBitmap bitmap;
     std::optional<COLORREF> maskColor;
 };
+
+/// The colour that an icon made from an image leaves out where the image is transparent, and what a pixel of that
+/// colour in the image becomes.
+inline constexpr COLORREF kImageMaskColor = RGB(255, 0, 254);
+inline constexpr COLORREF kNearlyImageMaskColor = RGB(255, 0, 255);
+
+/// Leaves out of the icon the pixels whose alpha is below half, one alpha a pixel, row by row.
+void maskTranslucentPixels(CIcon& icon, const std::vector<BYTE>& alphas);
 
 /// Shared pictures in memory. Two handles are the same picture when they point to the same object.
 using HBITMAP = std::shared_ptr<const CBitmap>;
@@ -45,8 +54,6 @@ ComPtr<IPictureDisp> createPicture(HBITMAP bitmap);
 ComPtr<IPictureDisp> createPicture(const HICON& icon);
 ComPtr<IPictureDisp> createPicture(HENHMETAFILE metafile);
 ComPtr<IPictureDisp> createPicture(HMETAFILE metafile);
-/// The most pixels that an image may have, so that a small file cannot unpack into more memory than the machine has.
-inline constexpr std::int64_t kMostPicturePixels = std::int64_t{1} << 25;
 
 /// The picture in the bytes of a file, which it takes over: an enhanced or a Windows metafile, or an image; null when
 /// they hold none that can be read.
@@ -54,7 +61,13 @@ ComPtr<IPictureDisp> loadPicture(std::string bytes);
 /// The Windows metafile that a picture of this library draws; null for every other picture.
 HMETAFILE winMetaFileOf(const IPictureDisp& picture);
 
-/// Reads the usual formats of image files. One that exists is the current one; without any, no image can be read.
+/// The image in a bitmap, PNG or JPEG file, which the library reads itself; an empty bitmap for anything else and for
+/// more than `kMostPicturePixels`. Pixels are what the Qt decoder makes of the same file: a translucent one is blended
+/// over white, and an image with an alpha channel leaves out what is more than half transparent.
+CIcon decodeImageFile(std::string_view bytes);
+
+/// Reads the usual formats of image files. One that exists is the current one and takes precedence over the library's
+/// own `decodeImageFile`.
 class ImageDecoder {
 public:
     ImageDecoder();
