@@ -198,7 +198,7 @@ TEST(ScriptHost, ScriptNestsNoDeeperThanTheLimitAndTheFileDeeperIsRefused) {
         assert(add.createdGraph)
         local expand = factory:newCommand("QVExpandCmd")
         expand:init(node, false)
-        graphManager:execute(expand)
+        assert(not pcall(function() graphManager:execute(expand) end))
         assert(node.nestedGraph == nil, "the innermost node shows one level more")
         assert(graphManager:load(path .. ".deeper") ~= 0))"));
     folder.write("deep.qvg.deeper", nestText(QVGraphStructure::kMaxNestingLevels + 1));
@@ -206,6 +206,72 @@ TEST(ScriptHost, ScriptNestsNoDeeperThanTheLimitAndTheFileDeeperIsRefused) {
     Interpreter interpreter;
     provide(interpreter);
     EXPECT_EQ(interpreter.runFile(script, std::span(&deep, 1)).value_or(""), "");
+}
+
+TEST(ScriptHost, CommandThatWouldNestDeeperThanTheLimitRaisesAnErrorThatNamesIt) {
+    struct Case {
+        const char* way;
+        const char* script;
+        bool refused;
+    };
+    // Each script starts with the nest loaded: `outer` is the node of its outermost graph, `inner` that of its
+    // innermost.
+    const Case cases[] = {
+        {"expand", R"(
+            local add = factory:newCommand("QVAddChildGraphCmd")
+            add:init(inner, 0)
+            graphManager:execute(add)
+            local expand = factory:newCommand("QVExpandCmd")
+            expand:init(inner, false)
+            graphManager:execute(expand))",
+         true},
+        {"fold", R"(
+            local nodes = factory:newNodeList()
+            nodes:append(inner)
+            local fold = factory:newCommand("QVFoldCmd")
+            fold:init(nodes, false, "", nil, nil)
+            graphManager:execute(fold))",
+         true},
+        {"paste", R"(
+            local nodes = factory:newNodeList()
+            nodes:append(outer)
+            local copy = factory:newCommand("QVCopyCmd")
+            copy:init(graphManager.currentGraph, clipboard, nodes, nil, nil, nil, nil)
+            graphManager:execute(copy)
+            local paste = factory:newCommand("QVPasteCmd")
+            paste:init(0, 0, outer.nestedGraph, clipboard, false, false)
+            graphManager:execute(paste))",
+         true},
+        {"expand of a node that shows its graph already", R"(
+            local expand = factory:newCommand("QVExpandCmd")
+            expand:init(outer, false)
+            graphManager:execute(expand))",
+         false},
+        {"fold of no node", R"(
+            local fold = factory:newCommand("QVFoldCmd")
+            fold:init(factory:newNodeList(), false, "", nil, nil)
+            graphManager:execute(fold))",
+         false},
+    };
+    const TemporaryFolder folder;
+    const std::string deep = toUtf8(folder.write("deep.qvg", nestText(QVGraphStructure::kMaxNestingLevels)));
+    for (const Case& c : cases) {
+        const std::string script = toUtf8(folder.write("case.lua", std::string(R"(
+            local path = ...
+            assert(graphManager:load(path) == 0)
+            outer = graphManager.currentGraph.nodeList:item(1)
+            inner = outer
+            while inner.nestedGraph do
+                inner = inner.nestedGraph.nodeList:item(1)
+            end)") + c.script));
+        Interpreter interpreter;
+        provide(interpreter);
+        const std::string error = interpreter.runFile(script, std::span(&deep, 1)).value_or("");
+        if (c.refused)
+            EXPECT_THAT(error, testing::HasSubstr("Graphs are nested more than 1000 levels deep.")) << c.way;
+        else
+            EXPECT_EQ(error, "") << c.way;
+    }
 }
 
 } // namespace
