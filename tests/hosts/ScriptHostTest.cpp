@@ -215,43 +215,19 @@ TEST(ScriptHost, CommandThatWouldNestDeeperThanTheLimitRaisesAnErrorThatNamesIt)
         bool refused;
     };
     // Each script starts with the nest loaded: `outer` is the node of its outermost graph, `inner` that of its
-    // innermost.
+    // innermost; `listOf` makes a list of one node, and `run` makes a command, inits it and runs it.
     const Case cases[] = {
         {"expand", R"(
-            local add = factory:newCommand("QVAddChildGraphCmd")
-            add:init(inner, 0)
-            graphManager:execute(add)
-            local expand = factory:newCommand("QVExpandCmd")
-            expand:init(inner, false)
-            graphManager:execute(expand))",
+            run("QVAddChildGraphCmd", inner, 0)
+            run("QVExpandCmd", inner, false))",
          true},
-        {"fold", R"(
-            local nodes = factory:newNodeList()
-            nodes:append(inner)
-            local fold = factory:newCommand("QVFoldCmd")
-            fold:init(nodes, false, "", nil, nil)
-            graphManager:execute(fold))",
-         true},
+        {"fold", R"(run("QVFoldCmd", listOf(inner), false, "", nil, nil))", true},
         {"paste", R"(
-            local nodes = factory:newNodeList()
-            nodes:append(outer)
-            local copy = factory:newCommand("QVCopyCmd")
-            copy:init(graphManager.currentGraph, clipboard, nodes, nil, nil, nil, nil)
-            graphManager:execute(copy)
-            local paste = factory:newCommand("QVPasteCmd")
-            paste:init(0, 0, outer.nestedGraph, clipboard, false, false)
-            graphManager:execute(paste))",
+            run("QVCopyCmd", graphManager.currentGraph, clipboard, listOf(outer), nil, nil, nil, nil)
+            run("QVPasteCmd", 0, 0, outer.nestedGraph, clipboard, false, false))",
          true},
-        {"expand of a node that shows its graph already", R"(
-            local expand = factory:newCommand("QVExpandCmd")
-            expand:init(outer, false)
-            graphManager:execute(expand))",
-         false},
-        {"fold of no node", R"(
-            local fold = factory:newCommand("QVFoldCmd")
-            fold:init(factory:newNodeList(), false, "", nil, nil)
-            graphManager:execute(fold))",
-         false},
+        {"expand of a node that shows its graph already", R"(run("QVExpandCmd", outer, false))", false},
+        {"fold of no node", R"(run("QVFoldCmd", factory:newNodeList(), false, "", nil, nil))", false},
     };
     const TemporaryFolder folder;
     const std::string deep = toUtf8(folder.write("deep.qvg", nestText(QVGraphStructure::kMaxNestingLevels)));
@@ -263,7 +239,18 @@ TEST(ScriptHost, CommandThatWouldNestDeeperThanTheLimitRaisesAnErrorThatNamesIt)
             inner = outer
             while inner.nestedGraph do
                 inner = inner.nestedGraph.nodeList:item(1)
-            end)") + c.script));
+            end
+            local function listOf(node)
+                local nodes = factory:newNodeList()
+                nodes:append(node)
+                return nodes
+            end
+            local function run(name, ...)
+                local command = factory:newCommand(name)
+                command:init(...)
+                graphManager:execute(command)
+            end
+            )") + c.script));
         Interpreter interpreter;
         provide(interpreter);
         const std::string error = interpreter.runFile(script, std::span(&deep, 1)).value_or("");
