@@ -12,8 +12,8 @@ namespace qv {
 /// it edits, under a `WaitCursor` if that may take long, tells the receivers with `QVEGraphManager::notify`, and
 /// answers what is to be redrawn. Null lists count as empty. None can be undone.
 ///
-/// A command that is refused, because what it would do goes deeper than the limit of nesting, does nothing and says why
-/// in `refusal`; one that finds nothing to do leaves that empty.
+/// Where what a command would do goes deeper than the limit of nesting, it does nothing of that and says why in
+/// `refusal`; one that finds nothing to do leaves that empty.
 class QVEBuiltInCmd : public QVECommand {
 public:
     /// Why the latest run was refused; empty when it ran, or found nothing to do.
