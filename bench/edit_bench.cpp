@@ -1,13 +1,18 @@
 // Times the commands that work on a whole selection: "edit_bench N" builds a row of N selected nodes, each joined to
 // the next, and prints one "case milliseconds" line for each command; then it joins N / 5 new nodes to one hub, one
-// edge command each. Their cost is to follow the size of the selection, and of the hub.
+// edge command each. Their cost is to follow the size of the selection, and of the hub. Last it builds nests as deep
+// as nesting may go and half as deep, a node, its child graph and its expansion at each level, each of its own
+// command: a level costs its depth, so the whole nest the square of it.
 
 #include "Arguments.h"
 #include "Timing.h"
+#include "commands/QVEAddChildGraphCmd.h"
 #include "commands/QVEAddEdgeCmd.h"
+#include "commands/QVEAddNodeCmd.h"
 #include "commands/QVECopyCmd.h"
 #include "commands/QVEDeleteObjectsCmd.h"
 #include "commands/QVEDuplicateCmd.h"
+#include "commands/QVEExpandCmd.h"
 #include "commands/QVEFoldCmd.h"
 #include "commands/QVEHideCmd.h"
 #include "commands/QVEPasteCmd.h"
@@ -15,9 +20,12 @@
 #include "commands/QVEUnhideCmd.h"
 #include "model/QVEFactory.h"
 #include "model/QVEGraphManager.h"
+#include "model/objects/QVEGraph.h"
+#include "toolkit/graph/QVGraphStructure.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -47,6 +55,24 @@ void joinToHub(QVEGraphManager& manager, QVEGraph& graph, int count) {
     }
 }
 
+/// A nest of so many levels in a new document, each level made by commands as a script makes it.
+void buildNestByCommands(LONG levels) {
+    const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);
+    QVEGraph* graph = manager->currentGraph();
+    for (LONG level = 1; graph; ++level) {
+        const auto add = makeRef<QVEAddNodeCmd>(QVPoint{}, graph, false);
+        run(*manager, add.get());
+        QVENode* const node = add->createdNode();
+        if (level == levels || !node)
+            break;
+        run(*manager, makeRef<QVEAddChildGraphCmd>(node).get());
+        run(*manager, makeRef<QVEExpandCmd>(node).get());
+        graph = editorPart(node->childGraph());
+    }
+    if (QVGraphStructure::levelsWithin(*manager->currentGraph()) != levels)
+        std::fprintf(stderr, "the nest of %ld levels was not built\n", static_cast<long>(levels));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -67,4 +93,8 @@ int main(int argc, char** argv) {
     timed("delete", 1, [&](int) { run(*manager, makeRef<QVEDeleteObjectsCmd>(&graph).get()); });
     std::printf("left %d\n", graph.nodes().count());
     timed("hub", 1, [&](int) { joinToHub(*manager, graph, count / 5); });
+    for (const LONG levels : {QVGraphStructure::kMaxNestingLevels / 2, QVGraphStructure::kMaxNestingLevels}) {
+        const std::string name = "nest-by-commands " + std::to_string(levels);
+        timed(name.c_str(), 1, [&](int) { buildNestByCommands(levels); });
+    }
 }

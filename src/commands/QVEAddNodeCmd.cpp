@@ -1,6 +1,7 @@
 #include "commands/QVEAddNodeCmd.h"
 
 #include "model/objects/QVEGraph.h"
+#include "toolkit/controls/DrawnAreas.h"
 
 namespace qv {
 
@@ -46,12 +47,23 @@ QVRect QVEAddNodeCmd::areaOf(const QVENode& node) {
 }
 
 QVRect QVEAddNodeCmd::holderArea(const QVDGraph& graph) {
+    // Each step out finds the world origin of the next graph from that of the one inside, so the walk costs the depth.
     QVRect area;
+    const QVDGraph* inner = &graph;
+    QVPoint origin = graph.isHideGraph() ? QVPoint{} : graph.worldOrigin();
     for (const QVENode* holder = editorPart(graph.ownerObject()); holder;) {
-        area.unite(holder->bounds(QVENodeParts::all()));
-        const QVDGraph* const outer = holder->ownerGraph();
-        holder = outer ? editorPart(outer->ownerObject()) : nullptr;
+        origin = worldOriginAround(*inner, origin, *holder);
+        area.unite(frameOf(*holder, origin));
+        inner = holder->ownerGraph();
+        holder = inner ? editorPart(inner->ownerObject()) : nullptr;
     }
+    return area;
+}
+
+QVRect QVEAddNodeCmd::frameOf(const QVENode& holder, QVPoint origin) {
+    QVRect area = holder.bounds(QVENodeParts{.nodeLabels = true}, QVSpace::Local).translated(origin);
+    for (const QVDEdge* edge : holder.edges())
+        area.unite(editorPart(edge)->boundsWithLabels());
     return area;
 }
 

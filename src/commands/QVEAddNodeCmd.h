@@ -25,8 +25,12 @@ protected:
 
 private:
     static QVRect areaOf(const QVENode& node);
-    /// The nodes that hold the graph, at any depth, with their labels and edges; empty for a graph of no node.
+    /// The nodes that hold the graph, at any depth, each by its `frameOf`; empty for a graph of no node. Costs the
+    /// depth.
     static QVRect holderArea(const QVDGraph& graph);
+    /// A node with its labels and its own edges, in the world, given the world origin of its graph. What it shows lies
+    /// within its box.
+    static QVRect frameOf(const QVENode& holder, QVPoint origin);
 
     QVPoint m_position;
     Ref<QVEGraph> m_pGraph;

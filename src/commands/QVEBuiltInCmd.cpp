@@ -2,6 +2,7 @@
 
 #include "model/objects/QVEGraph.h"
 #include "model/objects/QVELabel.h"
+#include "toolkit/graph/QVGraphStructure.h"
 
 #include <unordered_set>
 
@@ -101,6 +102,17 @@ void QVEBuiltInCmd::refitEdgesAt(const QVDNodeDList& nodes, QVDepth inside) {
                 edge->updateEnds();
         }
     }
+}
+
+void QVEBuiltInCmd::refuseDeeperNesting() {
+    m_refusal = QVGraphStructure::deeperThanLimitText();
+}
+
+bool QVEBuiltInCmd::keepsWithinNesting(const QVDGraph* graph, LONG levels) {
+    if (QVGraphStructure::fitsInside(graph, levels))
+        return true;
+    refuseDeeperNesting();
+    return false;
 }
 
 } // namespace qv

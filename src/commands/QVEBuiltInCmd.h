@@ -11,7 +11,14 @@ namespace qv {
 /// that it needs is missing, such as its graph or that graph's manager, it does nothing and answers no event. Otherwise
 /// it edits, under a `WaitCursor` if that may take long, tells the receivers with `QVEGraphManager::notify`, and
 /// answers what is to be redrawn. Null lists count as empty. None can be undone.
+///
+/// Where what a command would do goes deeper than the limit of nesting, it does nothing of that and says why in
+/// `refusal`; one that finds nothing to do leaves that empty.
 class QVEBuiltInCmd : public QVECommand {
+public:
+    /// Why the latest run was refused; empty when it ran, or found nothing to do.
+    const String& refusal() const { return m_refusal; }
+
 protected:
     /// The room that moving commands leave around what they redraw.
     static constexpr LONG kRedrawMargin = 5;
@@ -48,6 +55,16 @@ protected:
     static void refitEdgesAt(const QVDNode& node);
     /// The same for each node and, where a node shows its graph, for the edges in there to the depth given.
     static void refitEdgesAt(const QVDNodeDList& nodes, QVDepth inside);
+
+    /// Starts a run that may be refused.
+    void clearRefusal() { m_refusal.clear(); }
+    /// Refuses the run: it would go deeper than the limit of nesting.
+    void refuseDeeperNesting();
+    /// Whether something of so many levels may lie inside the graph (null: inside none). When not, the run is refused.
+    bool keepsWithinNesting(const QVDGraph* graph, LONG levels);
+
+private:
+    String m_refusal;
 };
 
 } // namespace qv

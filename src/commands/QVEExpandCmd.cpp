@@ -1,6 +1,7 @@
 #include "commands/QVEExpandCmd.h"
 
 #include "model/objects/QVEGraph.h"
+#include "toolkit/graph/QVGraphStructure.h"
 
 namespace qv {
 
@@ -23,7 +24,7 @@ bool QVEExpandCmd::appliesTo(const QVENode& node) const {
 
 void QVEExpandCmd::apply(QVENode& node) {
     const Ref<QVDGraph> graph = graphToShow(node);
-    if (!graph)
+    if (!graph || !keepsWithinNesting(QVGraphStructure::levelOf(node), QVGraphStructure::levelsWithin(*graph)))
         return;
     if (!node.isFolder())
         node.prepareNestedChange();

@@ -3,12 +3,22 @@
 #include "model/QVEFactory.h"
 #include "model/objects/QVEGraph.h"
 #include "platform/Desktop.h"
+#include "toolkit/graph/QVGraphStructure.h"
 
 namespace qv {
 
 namespace {
 
 constexpr StringView kFolderToolTip = u"Folder Node";
+
+/// The levels of a folder of those of the nodes that are in the graph: its own, and those that they hold.
+LONG levelsOfFolder(const QVDGraph& graph, const QVDNodeDList& nodes) {
+    LONG held = 0;
+    for (const QVDNode* node : nodes)
+        if (node->owner() == &graph)
+            held = std::max(held, QVGraphStructure::levelsHeldBy(*node));
+    return held + 1;
+}
 
 } // namespace
 
@@ -40,6 +50,7 @@ void QVEFoldCmd::init(QVEGraph* graph, StringView folderName, QVENodeView* nodeV
 QVEEventPtr QVEFoldCmd::doIt() {
     const Ref<QVEGraph> graph = m_pGraph;
     const Ref<QVEGraphManager> manager = managerOf(graph);
+    clearRefusal();
     if (!manager || !graph->graphManager())
         return nullptr;
     const WaitCursor wait;
@@ -67,6 +78,8 @@ void QVEFoldCmd::fold(QVEGraphManager& manager, QVDGraph& graph, const QVDNodeDL
         folder->toolTipText(kFolderToolTip);
         for (QVDEdge* edge : folder->edges())
             edge->updateEnds();
+    } else if (!distinct.isEmpty()) {
+        keepsWithinNesting(&graph, levelsOfFolder(graph, distinct));
     }
     manager.notify(QVENotifyCode::AfterFold);
 }

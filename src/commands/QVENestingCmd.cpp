@@ -24,6 +24,7 @@ void QVENestingCmd::chooseGraph(QVEGraph* graph, bool selectedOnly, bool recursi
 }
 
 QVEEventPtr QVENestingCmd::doIt() {
+    clearRefusal();
     return m_pNode ? runOnNode() : runOnGraph();
 }
 

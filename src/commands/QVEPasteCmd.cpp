@@ -34,9 +34,14 @@ void QVEPasteCmd::init(QVPoint point, QVEObject* target, QVCutCopyPasteControl* 
 }
 
 QVEEventPtr QVEPasteCmd::doIt() {
+    clearRefusal();
     const Ref<QVEGraphManager> manager = managerOf(m_pOwnerGraph);
     if (!manager || (m_pControl && !m_pControl->hasContents()))
         return nullptr;
+    if (!m_prepasted && m_pControl && m_pTarget && !m_pControl->keepsWithinNesting(&m_pTarget->drawingObject())) {
+        refuseDeeperNesting();
+        return nullptr;
+    }
     const WaitCursor wait;
     if (!m_prepasted) {
         m_pasted = {};

@@ -59,6 +59,20 @@ TEST_F(CreationTest, AddNodeInsideANestedGraphRedrawsTheNodeAroundIt) {
     EXPECT_EQ(redrawnArea(), holder->bounds(QVENodeParts::all()));
 }
 
+TEST_F(CreationTest, AddNodeDeepInsideRedrawsEveryNodeAroundItWithItsLabelsAndEdges) {
+    // Two levels around the new node, the inner one with a label and an edge of its own.
+    QVENode* const neighbour = child->newNode({60, -120}, {20, 20});
+    child->newEdge(inner, neighbour);
+    inner->newLabel(u"a label that reaches out of the node");
+    QVEGraph* const innermost = inner->createAssociatedGraph(QVELayoutStyle::None);
+    inner->expand(innermost);
+    const auto frames = [&] { return holder->bounds(QVENodeParts::all()).united(inner->bounds(QVENodeParts::all())); };
+    const QVRect before = frames();
+    const auto add = makeRef<QVEAddNodeCmd>(QVPoint{200, -300}, innermost, false);
+    run(*add);
+    EXPECT_EQ(redrawnArea(), before.united(frames()).united(add->createdNode()->bounds()));
+}
+
 using DisplayedCreationTest = DisplayedCommandTest;
 
 TEST_F(DisplayedCreationTest, AddNodeLeavesNoFrameBehindWhereTheNodeAroundItWas) {

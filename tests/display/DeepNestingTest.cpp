@@ -133,6 +133,57 @@ TEST(DeepNesting, OneLevelMoreIsRefusedWhereverTheNestingIsMade) {
     }
 }
 
+TEST(DeepNesting, CommandThatWouldNestDeeperSaysWhyAndOneWithNothingToDoSaysNothing) {
+    struct Case {
+        const char* way;
+        std::function<Ref<QVEBuiltInCmd>(DeepDocument&)> run;
+        bool refused;
+    };
+    const auto ran = [](DeepDocument& t, Ref<QVEBuiltInCmd> command) {
+        t.manager->execute(command.get());
+        return command;
+    };
+    const Case cases[] = {
+        {"expanding the innermost node",
+         [&](DeepDocument& t) {
+             t.innermostNode->associatedGraph(t.manager->newGraph());
+             return ran(t, makeRef<QVEExpandCmd>(t.innermostNode));
+         },
+         true},
+        {"folding the innermost node",
+         [&](DeepDocument& t) {
+             const QVDNodeDList nodes{t.innermostNode};
+             return ran(t, makeRef<QVEFoldCmd>(&nodes));
+         },
+         true},
+        {"pasting the nest into its second graph",
+         [&](DeepDocument& t) {
+             const auto control = makeRef<QVCutCopyPasteControl>();
+             const QVDNodeDList nodes{&t.outermostNode()};
+             t.manager->execute(makeRef<QVECopyCmd>(&t.top(), control.get(), &nodes).get());
+             QVEGraph& second = *editorPart(t.outermostNode().childGraph());
+             return ran(t, makeRef<QVEPasteCmd>(QVPoint{}, &second, control.get()));
+         },
+         true},
+        {"expanding a node that shows its graph already",
+         [&](DeepDocument& t) { return ran(t, makeRef<QVEExpandCmd>(&t.outermostNode())); }, false},
+        {"folding a node in the outermost graph",
+         [&](DeepDocument& t) {
+             QVENode& loose = *t.top().newNode({900, 0}, {40, 40});
+             const QVDNodeDList nodes{&loose};
+             return ran(t, makeRef<QVEFoldCmd>(&nodes));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        DeepDocument t;
+        const Ref<QVEBuiltInCmd> command = c.run(t);
+        EXPECT_EQ(command->refusal(), c.refused ? QVGraphStructure::deeperThanLimitText() : String()) << c.way;
+        EXPECT_EQ(t.depth(), kLimit) << c.way;
+        EXPECT_EQ(findInconsistency(*t.manager), "") << c.way;
+    }
+}
+
 TEST(DeepNesting, FileThatNestsOneLevelMoreIsRefusedAtTheLineThatDoes) {
     const TemporaryFolder folder;
     const Ref<QVEGraphManager> manager = makeRef<QVEFactory>()->newGraphManager(QVELayoutStyle::None);

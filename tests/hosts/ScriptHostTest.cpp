@@ -204,7 +204,7 @@ TEST(ScriptHost, ScriptNestsNoDeeperThanTheLimitAndTheFileDeeperIsRefused) {
         assert(add.createdGraph)
         local expand = factory:newCommand("QVExpandCmd")
         expand:init(node, false)
-        graphManager:execute(expand)
+        assert(not pcall(function() graphManager:execute(expand) end))
         assert(node.nestedGraph == nil, "the innermost node shows one level more")
         assert(graphManager:load(path .. ".deeper") ~= 0))"));
     folder.write("deep.qvg.deeper", nestText(QVGraphStructure::kMaxNestingLevels + 1));
@@ -212,6 +212,59 @@ TEST(ScriptHost, ScriptNestsNoDeeperThanTheLimitAndTheFileDeeperIsRefused) {
     Interpreter interpreter;
     provide(interpreter);
     EXPECT_EQ(interpreter.runFile(script, std::span(&deep, 1)).value_or(""), "");
+}
+
+TEST(ScriptHost, CommandThatWouldNestDeeperThanTheLimitRaisesAnErrorThatNamesIt) {
+    struct Case {
+        const char* way;
+        const char* script;
+        bool refused;
+    };
+    // Each script starts with the nest loaded: `outer` is the node of its outermost graph, `inner` that of its
+    // innermost; `listOf` makes a list of one node, and `run` makes a command, inits it and runs it.
+    const Case cases[] = {
+        {"expand", R"(
+            run("QVAddChildGraphCmd", inner, 0)
+            run("QVExpandCmd", inner, false))",
+         true},
+        {"fold", R"(run("QVFoldCmd", listOf(inner), false, "", nil, nil))", true},
+        {"paste", R"(
+            run("QVCopyCmd", graphManager.currentGraph, clipboard, listOf(outer), nil, nil, nil, nil)
+            run("QVPasteCmd", 0, 0, outer.nestedGraph, clipboard, false, false))",
+         true},
+        {"expand of a node that shows its graph already", R"(run("QVExpandCmd", outer, false))", false},
+        {"fold of no node", R"(run("QVFoldCmd", factory:newNodeList(), false, "", nil, nil))", false},
+    };
+    const TemporaryFolder folder;
+    const std::string deep = toUtf8(folder.write("deep.qvg", nestText(QVGraphStructure::kMaxNestingLevels)));
+    for (const Case& c : cases) {
+        const std::string script = toUtf8(folder.write("case.lua", std::string(R"(
+            local path = ...
+            assert(graphManager:load(path) == 0)
+            outer = graphManager.currentGraph.nodeList:item(1)
+            inner = outer
+            while inner.nestedGraph do
+                inner = inner.nestedGraph.nodeList:item(1)
+            end
+            local function listOf(node)
+                local nodes = factory:newNodeList()
+                nodes:append(node)
+                return nodes
+            end
+            local function run(name, ...)
+                local command = factory:newCommand(name)
+                command:init(...)
+                graphManager:execute(command)
+            end
+            )") + c.script));
+        Interpreter interpreter;
+        provide(interpreter);
+        const std::string error = interpreter.runFile(script, std::span(&deep, 1)).value_or("");
+        if (c.refused)
+            EXPECT_THAT(error, testing::HasSubstr("Graphs are nested more than 1000 levels deep.")) << c.way;
+        else
+            EXPECT_EQ(error, "") << c.way;
+    }
 }
 
 } // namespace

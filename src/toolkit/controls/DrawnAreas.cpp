@@ -2,6 +2,7 @@
 
 #include "toolkit/graph/QVDEdge.h"
 #include "toolkit/graph/QVDGraph.h"
+#include "toolkit/graph/QVGraphStructure.h"
 #include "toolkit/graph/QVLabel.h"
 
 namespace qv {
@@ -22,10 +23,24 @@ QVRect drawnArea(const QVDEdge& edge) {
 }
 
 QVRect drawnArea(const QVDNode& node) {
-    QVRect area = boundsWithLabels(node);
+    return drawnArea(node, node.worldOrigin());
+}
+
+QVRect drawnArea(const QVDNode& node, QVPoint origin) {
+    // A node that is previewed elsewhere measures its own.
+    QVRect area = node.hasState(QVStateBit::Previewed) ? node.box() : node.box(QVSpace::Local).translated(origin);
+    for (const QVLabel* label : node.labels())
+        area.unite(label->bounds());
     for (const QVDEdge* edge : node.edges())
         area.unite(drawnArea(*edge));
     return area;
+}
+
+QVPoint worldOriginAround(const QVDGraph& inner, QVPoint innerOrigin, const QVDNode& holder) {
+    const QVDGraph* const outer = holder.ownerGraph();
+    const bool isPlainStep = inner.isShown() && !inner.isHideGraph() && outer && !outer->isHideGraph();
+    return isPlainStep ? innerOrigin - QVGraphStructure::originWithin(&inner, outer, QVSpace::World)
+                       : holder.worldOrigin();
 }
 
 QVRect drawnAreaBetween(const QVDNode& first, const QVDNode& second) {
@@ -67,12 +82,16 @@ QVDNode* holderOf(const QVDGraph& graph) {
 
 void QVSurroundings::add(const QVDGraph& inner) {
     // A folder is drawn after what it holds, and so changes with it.
+    const QVDNode* previous = nullptr;
+    QVPoint origin;
     for (const QVDGraph* graph = &inner; graph;) {
         QVDNode* const node = holderOf(*graph);
         if (!node || !m_noted.insert(node).second)
             return;
         m_nodes.add(node);
-        m_startArea.unite(drawnArea(*node));
+        origin = originAfter(previous, origin, *node);
+        m_startArea.unite(drawnArea(*node, origin));
+        previous = node;
         graph = node->ownerGraph();
     }
 }
@@ -84,9 +103,19 @@ void QVSurroundings::add(const QVDList& objects) {
 
 QVRect QVSurroundings::currentArea() const {
     QVRect area;
-    for (const QVDNode* node : m_nodes)
-        area.unite(drawnArea(*node));
+    const QVDNode* previous = nullptr;
+    QVPoint origin;
+    for (const QVDNode* node : m_nodes) {
+        origin = originAfter(previous, origin, *node);
+        area.unite(drawnArea(*node, origin));
+        previous = node;
+    }
     return area;
+}
+
+QVPoint QVSurroundings::originAfter(const QVDNode* previous, QVPoint previousOrigin, const QVDNode& node) {
+    const QVDGraph* const inner = previous ? previous->ownerGraph() : nullptr;
+    return inner && holderOf(*inner) == &node ? worldOriginAround(*inner, previousOrigin, node) : node.worldOrigin();
 }
 
 } // namespace qv

@@ -20,6 +20,11 @@ QVRect reroute(QVDEdge& edge);
 
 /// The node that shows a graph as its nested graph or holds it as its folder; null for a graph of none.
 QVDNode* holderOf(const QVDGraph& graph);
+/// The world origin of the graph that the holder of another is in, from that other's: one step out, where the node's
+/// own `worldOrigin` walks out to the outermost graph.
+QVPoint worldOriginAround(const QVDGraph& inner, QVPoint innerOrigin, const QVDNode& holder);
+/// What `drawnArea` measures, given the world origin of the node's graph. Its labels and edges measure their own.
+QVRect drawnArea(const QVDNode& node, QVPoint origin);
 
 /// The expanded nodes around an edit, and the folders that hold the edited objects. They grow and shrink with their
 /// graphs, so they are redrawn along with it.
@@ -41,6 +46,10 @@ public:
     QVRect area() const { return m_startArea.united(currentArea()); }
 
 private:
+    /// The world origin of the node's graph. When the node holds the graph of the one before, which is in a graph of
+    /// that origin, it follows in one step; the nodes around an edit are noted from the inside out.
+    static QVPoint originAfter(const QVDNode* previous, QVPoint previousOrigin, const QVDNode& node);
+
     QVDNodeDList m_nodes;
     std::unordered_set<const QVDNode*> m_noted;
     QVRect m_startArea;

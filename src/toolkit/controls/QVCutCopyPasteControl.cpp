@@ -7,7 +7,9 @@
 #include "toolkit/graph/QVEditBatch.h"
 #include "toolkit/graph/QVFactory.h"
 #include "toolkit/graph/QVGraphCopier.h"
+#include "toolkit/graph/QVGraphStructure.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace qv {
@@ -129,6 +131,17 @@ QVGraphObject* QVCutCopyPasteControl::receiverOf(const QVGraphObject* target) co
 
 bool QVCutCopyPasteControl::accepts(const QVGraphObject* target) const {
     return receiverOf(target) != nullptr;
+}
+
+bool QVCutCopyPasteControl::keepsWithinNesting(const QVGraphObject* target) const {
+    const auto* const graph = dynamic_cast<const QVDGraph*>(receiverOf(target));
+    if (!graph || !m_pBuffer)
+        return true;
+    const auto fits = [graph](const QVDNode* node) {
+        return QVGraphStructure::fitsInside(graph, QVGraphStructure::levelsHeldBy(*node));
+    };
+    const QVDNodeDList& nodes = m_pBuffer->currentGraph()->nodes();
+    return std::all_of(nodes.begin(), nodes.end(), fits);
 }
 
 bool QVCutCopyPasteControl::paste(QVGraphObject* target, QVPoint point, bool atTopLeft, QVObjectLists& pasted) const {

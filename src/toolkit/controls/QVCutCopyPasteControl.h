@@ -24,6 +24,9 @@ public:
 
     /// Any contents go into a graph, or into the graph that a node shows. Labels alone also go onto a node or an edge.
     bool accepts(const QVGraphObject* target) const;
+    /// Whether all the nodes of the contents, pasted into the target, keep within the limit of nesting. A paste leaves
+    /// out those that would not.
+    bool keepsWithinNesting(const QVGraphObject* target) const;
     /// Pastes with the centre of the contents, or their top left corner, at a world point. A label becomes one of the
     /// target's kind. Appends what it made to `pasted`; false when the target is refused.
     bool paste(QVGraphObject* target, QVPoint point, bool atTopLeft, QVObjectLists& pasted) const;

@@ -92,8 +92,7 @@ bool QVGraphReading::keepsWithinLimit(const Levels& levels, QVOMLFile& file) con
     for (const Nesting& nesting : m_nestings) {
         const auto found = nesting.graph ? levels.find(nesting.graph.get()) : levels.end();
         if (found != levels.end() && found->second > QVGraphStructure::kMaxNestingLevels) {
-            file.rejectAt(nesting.line, u"Graphs are nested more than " +
-                                            toString(QVGraphStructure::kMaxNestingLevels) + u" levels deep.");
+            file.rejectAt(nesting.line, QVGraphStructure::deeperThanLimitText());
             return false;
         }
     }

@@ -84,6 +84,8 @@ public:
     static LONG levelsHeldBy(const QVDNode& node);
     /// Whether something of so many levels may lie inside the graph (null: inside none) without passing the limit.
     static bool fitsInside(const QVDGraph* graph, LONG levels);
+    /// What is told of something that would nest deeper than the limit.
+    static String deeperThanLimitText();
     /// The nodes of a graph, then those hidden in it.
     static Nodes allNodesOf(const QVDGraph& graph);
     /// The edges of a graph, then those hidden in it.

@@ -89,6 +89,10 @@ bool QVGraphStructure::fitsInside(const QVDGraph* graph, LONG levels) {
     return levels <= kMaxNestingLevels - levelsAround(graph);
 }
 
+String QVGraphStructure::deeperThanLimitText() {
+    return u"Graphs are nested more than " + toString(kMaxNestingLevels) + u" levels deep.";
+}
+
 QVGraphStructure::Nodes QVGraphStructure::allNodesOf(const QVDGraph& graph) {
     Nodes nodes(graph.nodes().begin(), graph.nodes().end());
     if (graph.m_pHideGraph)
