@@ -47,14 +47,14 @@ TEST(Reference, ListsTheEnumerationsAndTheHostTable) {
              "`afterEditText`",
              "| `newGraph` | method | (style: long ([QVLayoutStyle](#qvlayoutstyle))) → [QVGraph](#qvgraph) |",
              "| `gridType` | get, put | long ([QVGridTypeEnum](#qvgridtypeenum)) |",
+             "portStyle: long ([QVPortStyle](#qvportstyle)) *by reference*) |",
          })
         EXPECT_THAT(text.str(), testing::HasSubstr(part));
 }
 
 /// The rows, parameters and results that are plain numbers: coordinates, sizes, counts, colours, times, ids and
 /// handles, a host's own data and the flags that a host defines. Any other number stands for one of several named
-/// values, and its row names their enumeration. `portStyle` is `portAt`'s place for a port style, which the
-/// enumeration's text names, since a place for a number cannot be declared as an enumeration.
+/// values, and its row names their enumeration.
 const std::set<std::string, std::less<>> kPlainNumbers{
     "actualLevelNumber",
     "addView",
@@ -122,7 +122,6 @@ const std::set<std::string, std::less<>> kPlainNumbers{
     "pointGridColorB",
     "pointGridColorC",
     "portNumber",
-    "portStyle",
     "right",
     "rightPorts",
     "selectedColor",
