@@ -78,12 +78,6 @@ QV_ENUMERATION(
     AfterSelect, BeginMove, EndMove, BeginTransfer, EndTransfer, BeginResize, EndResize, BeginReconnect, EndReconnect,
     GeometryChanged, Reserved, MarqueeDrawn, AfterFold, AfterUnfold, AfterUnhide, AfterCollapse, GraphUpdated,
     BeforeRemove, None);
-QV_ENUMERATION(QVToolCursorId, QVEToolCursorId,
-               "the cursor ids of tools, the library's own cursors; a host may pass the ids of its own", PanCursor,
-               PanDownCursor, PasteCursor, PasteDownCursor, MouseZoomDownCursor, MouseZoomCursor, AddNodeCursor,
-               AddEdgeCursor, AddNodeDownCursor, MarqueeZoomCursor, CrosshairCursor, TransferCursor, TransferDownCursor,
-               AddBendCursor, ReconnectCursor, EdgeNavigationCursor, HorizontalSegmentCursor, VerticalSegmentCursor,
-               PasteRefusedCursor, ConnectorCursor);
 QV_ENUMERATION(QVPortStyle, QVPortStyle,
                "`sourcePortStyle` and `targetPortStyle` of hierarchical edge tailors, `portAt` of nodes and the "
                "reconnect command's `portStyle`",
@@ -96,6 +90,12 @@ QV_ENUMERATION(QVResizeHandle, QVEResizeHandle, "the `handle` of the resize comm
                Right, BottomLeft, Bottom, BottomRight, Center);
 QV_ENUMERATION(QVResizeStyle, QVResizeStyle, "`resizeStyle` of orthogonal node tailors", Stretchable,
                PreserveAspectRatio);
+QV_ENUMERATION(QVToolCursorId, QVEToolCursorId,
+               "the cursor ids of tools, the library's own cursors; a host may pass the ids of its own", PanCursor,
+               PanDownCursor, PasteCursor, PasteDownCursor, MouseZoomDownCursor, MouseZoomCursor, AddNodeCursor,
+               AddEdgeCursor, AddNodeDownCursor, MarqueeZoomCursor, CrosshairCursor, TransferCursor, TransferDownCursor,
+               AddBendCursor, ReconnectCursor, EdgeNavigationCursor, HorizontalSegmentCursor, VerticalSegmentCursor,
+               PasteRefusedCursor, ConnectorCursor);
 
 /// The texts of the string table under their ids, which is how a data manager gets the labels of the values.
 std::span<const EnumeratorInfo> stringIds() {
