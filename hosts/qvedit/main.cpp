@@ -1,4 +1,5 @@
 #include "model/InitEditorDLL.h"
+#include "platform/TextEngine.h"
 #include "qt/QtPlatform.h"
 #include "qvedit/Actions.h"
 #include "qvedit/MainWindow.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     // Printing needs no window.
     if (ending != "pdf")
         window.show();
+    if (!qv::TextEngine::current().drawsGlyphs())
+        std::cerr << "qvedit: " << qv::TextEngine::kNoFontsWarning << '\n';
     QString problem;
     if (qv::exportPicture(window, out, 1, problem))
         return EXIT_SUCCESS;

@@ -3,6 +3,8 @@
 #include "qvscript/Interpreter.h"
 #include "qvscript/Provisions.h"
 
+#include "platform/TextEngine.h"
+
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
 
+    if (!qv::TextEngine::current().drawsGlyphs())
+        std::cerr << "qvscript: " << qv::TextEngine::kNoFontsWarning << '\n';
     qv::Interpreter interpreter;
     qv::provide(interpreter);
     const std::vector<std::string> arguments(argv + 2, argv + argc);

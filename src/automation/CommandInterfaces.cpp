@@ -47,9 +47,9 @@ bool requireNodesOrEdges(const QVDNodeDList* nodeList, const QVDEdgeDList* edgeL
 
 namespace {
 
-void initAddChildGraph(QVEAddChildGraphCmd& command, QVGraphObject& graphObject, LONG option) {
+void initAddChildGraph(QVEAddChildGraphCmd& command, QVGraphObject& graphObject, QVELayoutStyle style) {
     if (QVEGraphObject* const member = editorMember(graphObject))
-        command.init(member, static_cast<QVELayoutStyle>(option));
+        command.init(member, style);
 }
 
 void initAddLabel(QVEAddLabelCmd& command, QVGraphObject& ownerObject, StringView text, bool select) {

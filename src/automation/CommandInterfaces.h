@@ -93,7 +93,7 @@ QV_INTERFACE(QVCommand, IDispatch);
 QV_INTERFACE(QVAddBendCmd, QVCommand);
 
 #define QV_ROWS_QVAddChildGraphCmd(ROW) \
-    ROW(Method, init, (QVGraphObject& graphObject, LONG option), initAddChildGraph(self, graphObject, option)) \
+    ROW(Method, init, (QVGraphObject& graphObject, QVELayoutStyle option), initAddChildGraph(self, graphObject, option)) \
     ROW(Get, QVEGraph*, createdGraph)
 QV_INTERFACE(QVAddChildGraphCmd, QVCommand);
 
@@ -180,7 +180,8 @@ QV_INTERFACE(QVSnapToGridCmd, QVCommand);
 QV_INTERFACE(QVEdgeLayoutCmd, QVCommand);
 
 #define QV_ROWS_QVLabelLayoutCmd(ROW) \
-    ROW(Method, init, (QVEGraph& graph, LONG option, bool throughManager), self.init(&graph, option, throughManager))
+    ROW(Method, init, (QVEGraph& graph, QVLabelLayoutKinds option, bool throughManager), \
+        self.init(&graph, option, throughManager))
 QV_INTERFACE(QVLabelLayoutCmd, QVCommand);
 
 #define QV_ROWS_QVLayoutCmd(ROW) \

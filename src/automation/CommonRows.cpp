@@ -49,8 +49,8 @@ void linkChildGraph(QVEGraphObject& object, QVEGraph* graph) {
     object.associatedGraph(graph);
 }
 
-QVEGraph* addChildGraph(QVEGraphObject& object, LONG option) {
-    return object.createAssociatedGraph(static_cast<QVELayoutStyle>(option));
+QVEGraph* addChildGraph(QVEGraphObject& object, QVELayoutStyle style) {
+    return object.createAssociatedGraph(style);
 }
 
 void removeChildGraph(QVEGraphObject& object) {

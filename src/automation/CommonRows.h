@@ -11,6 +11,7 @@
 namespace qv {
 
 class QVEGraphObject;
+enum class QVELayoutStyle : LONG;
 class QVEObject;
 
 /// Offers the object a press at the display's pointer, and starts the tool that the object offers. Sets `handled` when
@@ -31,7 +32,7 @@ QVRect viewBoundsOrInitial(const QVEObject& object);
 /// The links between an object and the graph that details it.
 QVEGraph* childGraphOf(const QVEGraphObject& object);
 void linkChildGraph(QVEGraphObject& object, QVEGraph* graph);
-QVEGraph* addChildGraph(QVEGraphObject& object, LONG option);
+QVEGraph* addChildGraph(QVEGraphObject& object, QVELayoutStyle style);
 void removeChildGraph(QVEGraphObject& object);
 
 // clang-format off
@@ -77,7 +78,7 @@ void removeChildGraph(QVEGraphObject& object);
 #define QV_ROWS_ChildGraph(ROW) \
     ROW(Get, QVEGraph*, childGraph, childGraphOf(self)) \
     ROW(PutNamed, childGraph, (QVEGraph* childGraph), linkChildGraph(self, childGraph)) \
-    ROW(Function, QVEGraph*, addChildGraph, (LONG option), addChildGraph(self, option)) \
+    ROW(Function, QVEGraph*, addChildGraph, (QVELayoutStyle option), addChildGraph(self, option)) \
     ROW(Method, removeChildGraph, (), removeChildGraph(self)) \
     ROW(SecondName, get_associatedGraph, get_childGraph, 1) \
     ROW(SecondName, put_associatedGraph, put_childGraph, 1) \

@@ -7,6 +7,7 @@
 #include "model/commands/QVENotifyCmd.h"
 #include "model/data/QVEData.h"
 #include "platform/com/TypeLibrary.h"
+#include "res/CursorId.h"
 #include "res/StringTable.h"
 #include "toolkit/controls/QVEResizeHandle.h"
 #include "toolkit/graph/QVGraphTypes.h"
@@ -52,15 +53,22 @@ QV_ENUMERATION(QVExportResult, QVEExportResult, "what `host.saveAsBitmap` and th
 QV_ENUMERATION(QVFileResult, QVFileResult, "what `save` and `load` of the graph manager answer", Ok, Malformed,
                CannotOpen, WriteFailed, CopyFailed, NoPath);
 QV_ENUMERATION(QVGridTypeEnum, QVCOM::QVGridTypeEnum, "`gridType` of graph views", Lines, Points);
+QV_ENUMERATION(QVJustificationEnum, QVCOM::QVJustificationEnum, "`horizontalJustification` of label views", Left,
+               Center, Right);
+QV_ENUMERATION(QVLabelLayoutKinds, QVLabelLayoutKinds,
+               "the `option` of the label layout command: the kinds of label that it moves, whose values add up",
+               kLayOutNodeLabels, kLayOutEdgeLabels, kLayOutGraphLabels, kLayOutAllLabels);
 QV_ENUMERATION(QVLabelAssociationEnum, QVCOM::QVLabelAssociationEnum, "`association` of edge labels", Source, Center,
                Target, DontCare);
 QV_ENUMERATION(QVLabelLocationEnum, QVCOM::QVLabelLocationEnum, "`location` of labels", Start, Center, End, DontCare);
 QV_ENUMERATION(QVLabelOrientationEnum, QVCOM::QVLabelOrientationEnum, "`orientation` of labels", Inside, Outside);
 QV_ENUMERATION(QVLabelRegionEnum, QVCOM::QVLabelRegionEnum, "`region` of node labels", Above, Below, Left, Right,
                DontCare, Center);
-QV_ENUMERATION(QVLayoutStyle, QVELayoutStyle,
-               "`layoutStyle` of graphs and tailors, `newGraph`, the layout command and the `beforeLayout` event", None,
-               Hierarchical, Circular, Symmetric, Tree, Orthogonal, Current);
+QV_ENUMERATION(
+    QVLayoutStyle, QVELayoutStyle,
+    "`layoutStyle` of graphs and tailors, `newGraph`, the `option` of `addChildGraph` and of the command that "
+    "adds a child graph, the layout command and the `beforeLayout` event",
+    None, Hierarchical, Circular, Symmetric, Tree, Orthogonal, Current);
 QV_ENUMERATION(QVNameFitModeEnum, QVCOM::QVNameFitModeEnum, "`fitToNameMode` of label views", NoFit, TightFit,
                TightWidth, TightHeight, TightFitPreserveAspect, PreserveAspectRatio);
 QV_ENUMERATION(
@@ -82,6 +90,12 @@ QV_ENUMERATION(QVResizeHandle, QVEResizeHandle, "the `handle` of the resize comm
                Right, BottomLeft, Bottom, BottomRight, Center);
 QV_ENUMERATION(QVResizeStyle, QVResizeStyle, "`resizeStyle` of orthogonal node tailors", Stretchable,
                PreserveAspectRatio);
+QV_ENUMERATION(QVToolCursorId, QVEToolCursorId,
+               "the cursor ids of tools, the library's own cursors; a host may pass the ids of its own", PanCursor,
+               PanDownCursor, PasteCursor, PasteDownCursor, MouseZoomDownCursor, MouseZoomCursor, AddNodeCursor,
+               AddEdgeCursor, AddNodeDownCursor, MarqueeZoomCursor, CrosshairCursor, TransferCursor, TransferDownCursor,
+               AddBendCursor, ReconnectCursor, EdgeNavigationCursor, HorizontalSegmentCursor, VerticalSegmentCursor,
+               PasteRefusedCursor, ConnectorCursor);
 
 /// The texts of the string table under their ids, which is how a data manager gets the labels of the values.
 std::span<const EnumeratorInfo> stringIds() {

@@ -7,6 +7,8 @@
 
 namespace qv {
 
+enum class QVPortStyle : LONG;
+
 // clang-format off
 #define QV_ROWS_QVNode(ROW) \
     QV_ROWS_Clicks(ROW) \
@@ -19,7 +21,7 @@ namespace qv {
     ROW(Get, QVTNodeTailor*, tTailor, tailorOfClass<QVTNodeTailor>(self)) \
     ROW(Function, QVEConnector*, findConnectorAt, (const QVPoint& point, const QVEDrawingLayerInfo& drawingLayerInfo), \
         self.connectorAt(point, &drawingLayerInfo)) \
-    ROW(Method, portAt, (const QVPoint& point, LONG& portNumber, LONG& portStyle), \
+    ROW(Method, portAt, (const QVPoint& point, LONG& portNumber, EnumeratedPlace<QVPortStyle> portStyle), \
         portAt(self, point, portNumber, portStyle)) \
     QV_ROWS_AttachView(ROW, QVENodeView) \
     ROW(Get, QVENodeView*, collapsedView) \

@@ -7,15 +7,20 @@
 
 namespace qv {
 
+enum QVEToolCursorId : UINT;
+namespace QVCOM {
+enum class QVEdgeNavigationModeEnum : LONG;
+} // namespace QVCOM
+
 // clang-format off
 
 /// A cursor is named by an id or by a file, and setting either empties the other. The library or program whose cursors
 /// an id is looked up in first crosses as the number that `ToolCursorHandles` gives its cursors.
 #define QV_ROWS_QVTool(ROW) \
-    ROW(Get, LONG, cursorID) \
-    ROW(Put, LONG, cursorID, cursorByID(self, kCursor, value)) \
-    ROW(Get, LONG, mouseDownCursorID) \
-    ROW(Put, LONG, mouseDownCursorID, cursorByID(self, kMouseDownCursor, value)) \
+    ROW(Get, QVEToolCursorId, cursorID) \
+    ROW(Put, QVEToolCursorId, cursorID, cursorByID(self, kCursor, static_cast<LONG>(value))) \
+    ROW(Get, QVEToolCursorId, mouseDownCursorID) \
+    ROW(Put, QVEToolCursorId, mouseDownCursorID, cursorByID(self, kMouseDownCursor, static_cast<LONG>(value))) \
     ROW(Put, String, cursorFileName, cursorByFile(self, kCursor, value)) \
     ROW(Get, String, cursorFileName) \
     ROW(Put, String, mouseDownCursorFileName, cursorByFile(self, kMouseDownCursor, value)) \
@@ -68,8 +73,9 @@ QV_INTERFACE(QVDrawMarqueeTool, QVTool);
 QV_INTERFACE(QVMarqueeZoomTool, QVTool);
 
 #define QV_ROWS_QVTransferTool(ROW) \
-    ROW(Get, LONG, mouseDownOverTargetCursorID) \
-    ROW(Put, LONG, mouseDownOverTargetCursorID, cursorByID(self, kOverTargetCursor, value)) \
+    ROW(Get, QVEToolCursorId, mouseDownOverTargetCursorID) \
+    ROW(Put, QVEToolCursorId, mouseDownOverTargetCursorID, \
+        cursorByID(self, kOverTargetCursor, static_cast<LONG>(value))) \
     ROW(Put, String, mouseDownOverTargetCursorFileName, cursorByFile(self, kOverTargetCursor, value)) \
     ROW(Get, String, mouseDownOverTargetCursorFileName) \
     ROW(Get, LONG, mouseDownOverTargetCursorAppHandle, \
@@ -79,7 +85,8 @@ QV_INTERFACE(QVMarqueeZoomTool, QVTool);
 QV_INTERFACE(QVTransferTool, QVTool);
 
 #define QV_ROWS_QVEdgeNavigationTool(ROW) \
-    ROW(GetPut, LONG, edgeNavigationMode)
+    ROW(Get, QVCOM::QVEdgeNavigationModeEnum, edgeNavigationMode) \
+    ROW(Put, QVCOM::QVEdgeNavigationModeEnum, edgeNavigationMode, self.edgeNavigationMode(static_cast<LONG>(value)))
 QV_INTERFACE(QVEdgeNavigationTool, QVTool);
 
 // clang-format on

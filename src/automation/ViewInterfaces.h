@@ -13,6 +13,7 @@ namespace qv {
 namespace QVCOM {
 enum class QVNameFitModeEnum : LONG;
 enum class QVGridTypeEnum : LONG;
+enum class QVJustificationEnum : LONG;
 } // namespace QVCOM
 
 // clang-format off
@@ -78,7 +79,9 @@ QV_INTERFACE(QVConnectorView, QVObjectView);
     ROW(GetPut, bool, resizable) \
     QV_ROWS_Clone(ROW, QVELabelView, QVLabel, ownerLabel) \
     ROW(GetPut, QVCOM::QVNameFitModeEnum, fitToNameMode) \
-    ROW(GetPut, LONG, horizontalJustification)
+    ROW(Get, QVCOM::QVJustificationEnum, horizontalJustification) \
+    ROW(Put, QVCOM::QVJustificationEnum, horizontalJustification, \
+        self.horizontalJustification(static_cast<LONG>(value)))
 QV_INTERFACE(QVLabelView, QVObjectView);
 
 #define QV_ROWS_QVGraphView(ROW) \

@@ -52,6 +52,15 @@ constexpr char32_t kTab = u'\t';
 /// The distance between tab stops, from the start of the line.
 constexpr std::int64_t kTabStopDistance = 80;
 
+/// Whether the configuration lists a font at all, among the system's or the application's.
+bool knowsAFont(FcConfig* pConfig) {
+    const auto hasOne = [pConfig](FcSetName set) {
+        const FcFontSet* const pFonts = FcConfigGetFonts(pConfig, set);
+        return pFonts && pFonts->nfont > 0;
+    };
+    return hasOne(FcSetSystem) || hasOne(FcSetApplication);
+}
+
 /// Line breaks, and the letters that Unicode marks as ignorable by default, take no room and leave no mark.
 bool isInvisible(char32_t letter) {
     constexpr std::array<std::pair<char32_t, char32_t>, 20> ranges{{
@@ -522,7 +531,7 @@ public:
             m_library = nullptr;
         // A configuration of its own, which it can free without pulling fontconfig from under another user of it.
         m_pConfig = FcInitLoadConfigAndFonts();
-        m_hasFonts = m_library && m_pConfig;
+        m_hasFonts = m_library && m_pConfig && knowsAFont(m_pConfig);
     }
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
@@ -536,6 +545,7 @@ public:
     }
 
     FT_Library library() const { return m_library; }
+    bool hasFonts() const { return m_hasFonts; }
 
     /// The face that draws `font`, at its size; null where the system has no font.
     SizedFace* faceFor(const LOGFONTW& font) {
@@ -622,6 +632,10 @@ private:
     LONG m_lastPixelSize = 0;
     bool m_lastIsMonochrome = false;
 };
+
+bool FreeTypeTextEngine::drawsGlyphs() {
+    return m_pFonts->hasFonts();
+}
 
 FreeTypeTextEngine::FreeTypeTextEngine() : m_pFonts(std::make_unique<Fonts>()) {}
 

@@ -20,6 +20,8 @@ public:
     FontMetrics metrics(const LOGFONTW& font) override;
     int advance(const LOGFONTW& font, StringView text) override;
     TextMask rasterize(const LOGFONTW& font, StringView text, const RECT& wanted) override;
+    /// False where fontconfig finds no font at all.
+    bool drawsGlyphs() override;
 
 private:
     class Fonts;

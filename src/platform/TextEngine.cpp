@@ -19,6 +19,7 @@ public:
     }
 
     TextMask rasterize(const LOGFONTW&, StringView, const RECT&) override { return {}; }
+    bool drawsGlyphs() override { return false; }
 
 private:
     static int emSize(const LOGFONTW& font) {

@@ -32,6 +32,9 @@ public:
     virtual int advance(const LOGFONTW& font, StringView text) = 0;
     /// The part of the text that lies in `wanted`, turned by the font's escapement about its top-left corner.
     virtual TextMask rasterize(const LOGFONTW& font, StringView text, const RECT& wanted) = 0;
+    /// Whether the engine has fonts to draw with. Without them it only estimates sizes and leaves no glyphs, which a
+    /// host that writes pictures tells its user with `kNoFontsWarning`.
+    virtual bool drawsGlyphs() { return true; }
 
     /// The installed engine; until a host installs one, or after it installs null, the system's fonts through
     /// FreeType.
@@ -44,6 +47,11 @@ public:
     static TextEngine& estimating();
     /// Changes with every `install`, so that caches can tell when they are stale.
     static unsigned generation();
+
+    /// What a host says, once, when the current engine draws no glyphs.
+    static constexpr const char* kNoFontsWarning =
+        "No fonts were found: text is sized by estimate and left out of pictures. Install fontconfig and at least one "
+        "font (the Liberation fonts give the metrics of Arial and Times).";
 };
 
 } // namespace qv

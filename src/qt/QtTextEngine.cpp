@@ -2,6 +2,7 @@
 
 #include "qt/QtConversions.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -93,6 +94,11 @@ FontMetrics QtTextEngine::metrics(const LOGFONTW& font) {
 
 int QtTextEngine::advance(const LOGFONTW& font, StringView text) {
     return QFontMetrics(toQt(font)).horizontalAdvance(toQt(text));
+}
+
+bool QtTextEngine::drawsGlyphs() {
+    // Qt lists families of its own even where there is no font, but resolves none of them.
+    return !QFontInfo(QFont()).family().isEmpty();
 }
 
 TextMask QtTextEngine::rasterize(const LOGFONTW& font, StringView text, const RECT& wanted) {

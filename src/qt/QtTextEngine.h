@@ -16,6 +16,8 @@ public:
     FontMetrics metrics(const LOGFONTW& font) override;
     int advance(const LOGFONTW& font, StringView text) override;
     TextMask rasterize(const LOGFONTW& font, StringView text, const RECT& wanted) override;
+    /// False where Qt finds no font.
+    bool drawsGlyphs() override;
 };
 
 } // namespace qv

@@ -30,6 +30,9 @@ enum class QVNameFitModeEnum : LONG {
     /// The box does not follow the text, and keeps its proportions when it is resized.
     PreserveAspectRatio = 5,
 };
+
+/// Where the lines of a label's name stand in its box. Any other value is kept, and draws them on the left.
+enum class QVJustificationEnum : LONG { Left = 0, Center = 1, Right = 2 };
 } // namespace QVCOM
 
 /// Draws a graph, node or edge label as its text in a box, and fits the box to the text.

@@ -8,6 +8,7 @@ namespace qv {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 /// The editor run without a display, as a build or a script runs it.
 ProgramRun qvedit(const std::vector<std::string>& arguments) {
@@ -47,6 +48,33 @@ TEST(CommandLine, SaysWhyItCannotExportAndFails) {
         EXPECT_THAT(run.output, HasSubstr(message));
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "sample.bmp"));
+}
+
+TEST(CommandLine, SaysOnceThatAMachineWithoutFontsLeavesTextOutOfPictures) {
+    const TemporaryFolder folder;
+    const std::string config =
+        toUtf8(folder.write("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" + folder.path().string() +
+                                              "</cachedir></fontconfig>\n"));
+    const std::string fontless = "FONTCONFIG_FILE=" + config;
+    const std::string picture = (folder.path() / "diagram.bmp").string();
+    const struct {
+        std::vector<std::string> command;
+        const char* program;
+    } runs[] = {
+        {{fontless, QV_QVSCRIPT, QV_EXAMPLE_SCRIPTS "/diagram.lua", (folder.path() / "diagram.qvg").string(), picture},
+         "qvscript"},
+        {{fontless, "QT_QPA_PLATFORM=offscreen", QV_QVEDIT, "--export", picture}, "qvedit"},
+    };
+    for (const auto& [command, program] : runs) {
+        const ProgramRun run = runProgram("env", command, true);
+        EXPECT_EQ(run.status, 0) << program << ": " << run.output;
+        EXPECT_THAT(run.output, HasSubstr(std::string(program) + ": No fonts were found"));
+        EXPECT_EQ(run.output.find("No fonts"), run.output.rfind("No fonts")) << program << " says it once";
+    }
+    // With the machine's fonts, nothing is said.
+    const ProgramRun withFonts = runProgram(
+        QV_QVSCRIPT, {QV_EXAMPLE_SCRIPTS "/diagram.lua", (folder.path() / "again.qvg").string(), picture}, true);
+    EXPECT_THAT(withFonts.output, Not(HasSubstr("No fonts")));
 }
 
 TEST(CommandLine, EveryProgramAnswersHelpWithItsUsageAndRefusesAnUnknownOption) {

@@ -51,6 +51,8 @@ constexpr const std::type_info* enumerationOf() {
     using Plain = std::remove_cvref_t<T>;
     if constexpr (std::is_enum_v<Plain> && !NativeScalar<Plain>)
         return &typeid(Plain);
+    else if constexpr (kIsEnumeratedPlace<Plain>)
+        return &typeid(typename Plain::Enumerated);
     else
         return nullptr;
 }

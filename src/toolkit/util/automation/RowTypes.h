@@ -10,6 +10,8 @@
 //   String, StringView           BSTR             null is empty                 a new string
 //   std::optional<String>        BSTR             -                             null when absent
 //   LONG&, VARIANT_BOOL& ...     a pointer        the caller's variable         -
+//   EnumeratedPlace<E>           LONG*            the caller's variable, as     -
+//                                                 LONG&, holding a value of E
 //   T&, const T&                 T's interface    refuses Nothing, other class  -
 //   T*, const T*                 T's interface    refuses another class         the object; null if none, or no T
 //   T (point, rectangle, list)   T's interface    as const T&                   a new object with that value
@@ -175,6 +177,31 @@ struct RowArgument<T&> {
     using InTable = T*;
     static constexpr ArgumentRule rule() { return {ArgumentRule::Null::IsBadPointer}; }
     static T& from(T* place) { return *place; }
+};
+
+/// A place that the body fills with a value of the enumeration `E`, as a `LONG&`; the type information names `E`.
+template <class E>
+class EnumeratedPlace {
+public:
+    using Enumerated = E;
+    explicit EnumeratedPlace(LONG& place) : m_place(place) {}
+    // NOLINTNEXTLINE(google-explicit-constructor): the body takes it as the number that it is
+    operator LONG&() const { return m_place; }
+
+private:
+    LONG& m_place;
+};
+
+template <class T>
+inline constexpr bool kIsEnumeratedPlace = false;
+template <class E>
+inline constexpr bool kIsEnumeratedPlace<EnumeratedPlace<E>> = true;
+
+template <class E>
+struct RowArgument<EnumeratedPlace<E>> {
+    using InTable = LONG*;
+    static constexpr ArgumentRule rule() { return {ArgumentRule::Null::IsBadPointer}; }
+    static EnumeratedPlace<E> from(LONG* place) { return EnumeratedPlace<E>(*place); }
 };
 
 template <class T>
