@@ -80,7 +80,10 @@ QVRect QVDGraph::extent(QVSpace space) const {
 }
 
 QVRect QVDGraph::bounds(QVSpace space) const {
-    const QVRect inner = extent(space);
+    return withMargins(extent(space));
+}
+
+QVRect QVDGraph::withMargins(const QVRect& inner) const {
     return {saturatedDifference(inner.left, m_margins.left), saturatedSum(inner.top, m_margins.top),
             saturatedSum(inner.right, m_margins.right), saturatedDifference(inner.bottom, m_margins.bottom)};
 }

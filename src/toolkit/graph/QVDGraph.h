@@ -267,6 +267,9 @@ private:
     void updateStateBits();
     void markChanged();
 
+    /// The rectangle with the margins around it.
+    QVRect withMargins(const QVRect& inner) const;
+
     String m_name;
     Ref<QVDNodeDList> m_pNodes;
     Ref<QVDEdgeDList> m_pEdges;
