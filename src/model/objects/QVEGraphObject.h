@@ -99,6 +99,8 @@ public:
         return EditorPart::view() ? EditorPart::viewBounds(space) : DrawingPart::bounds(space);
     }
 
+    LONG pixelReach() const override { return EditorPart::viewReach(); }
+
     void beginWrite(QVOMLFile& file) override {
         this->markResourcesUsed();
         DrawingPart::beginWrite(file);

@@ -141,6 +141,10 @@ QVRect QVEObject::viewBounds(QVSpace space) const {
     return m_pView ? m_pView->bounds(space) : QVRect{};
 }
 
+LONG QVEObject::viewReach() const {
+    return m_pView ? m_pView->pixelReach() : 0;
+}
+
 void QVEObject::writeProperties(QVEDataManager& manager) const {
     if (m_pView)
         m_pView->writeProperties(manager);

@@ -70,6 +70,8 @@ public:
 
     /// What the view paints; empty without one.
     QVRect viewBounds(QVSpace space = QVSpace::World) const;
+    /// How far the view's hit area and drawing reach beyond the object's geometry, in device pixels; 0 without one.
+    LONG viewReach() const;
     void readProperty(const QVEData& data);
     void writeProperties(QVEDataManager& manager) const;
     void updateLayoutConstraints();

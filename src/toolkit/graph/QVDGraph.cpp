@@ -117,6 +117,10 @@ QVTuple QVDGraph::deviceToWorldSize(QVTuple pixels) const {
     return {convert(pixels.width), convert(pixels.height)};
 }
 
+LONG QVDGraph::widestReach() const {
+    return m_pIndex->widestReach();
+}
+
 QVQueryResult QVDGraph::query(const QVRect& worldRect) const {
     return m_pIndex->query(mapRect(worldRect.normalized()));
 }
