@@ -195,6 +195,12 @@ void QVEObject::assignDefaultView() {
     }
 }
 
+void QVEObject::reset() {
+    replaceView(nullptr);
+    m_visible = true;
+    m_pExtras.reset();
+}
+
 void QVEObject::copyEditorPart(const QVEObject* source) {
     if (source && source->view())
         cloneView(source->view(), factory());

@@ -83,6 +83,10 @@ public:
     /// Gives an object that has no view a copy of its factory's default view.
     void assignDefaultView();
 
+    /// Puts the editor's fields back as they are after construction: no view, visible, and no tooltip, URL or host's
+    /// object. What the object held, it lets go of.
+    virtual void reset();
+
 protected:
     /// The section of a graph file that holds an object's view, and the field in it that names the view's class.
     static constexpr StringView kViewSection = u"view";
