@@ -103,6 +103,9 @@ public:
     QVEPrintHelper* printHelper() const { return m_pPrintHelper; }
     void printHelper(QVEPrintHelper* helper);
 
+    /// Whether a file whose top object is this manager is being written. Only such a file has the resources' section,
+    /// and counts which resources its objects use from its beginning on.
+    bool writingOwnFile() const { return m_writingOwnFile; }
     void beginWrite(QVOMLFile& file) override;
     void write(QVOMLFile& file) override;
     void endWrite(QVDList& furtherObjects) override;
@@ -126,6 +129,7 @@ private:
     String m_fileName;
     std::filesystem::path m_documentFolder;
     QVFileError m_lastFileError;
+    bool m_writingOwnFile = false;
 };
 
 inline QVEGraphManager* editorPart(const QVDGraphManager* manager) {

@@ -4,6 +4,10 @@
 #include "display/QVERectTracker.h"
 #include "toolkit/graph/QVDGraph.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace qv {
 
 bool isShown(Layer layer, const QVEDrawingLayerInfo& layers) {
@@ -31,11 +35,15 @@ LONG decorationReach(double worldUnitsPerPixel, QVEGraphDisplay* display) {
     return truncateToLong(pixels * worldUnitsPerPixel + arrowHeadReach + 1);
 }
 
-QVQueryResult membersNear(const QVDGraph* graph, const QVRect& rect) {
+QVQueryResult membersNear(const QVDGraph* graph, const QVRect& rect, double worldUnitsPerPixel) {
     constexpr LONG far = std::numeric_limits<LONG>::max();
     if (!graph)
         return {};
-    return graph->query(graph->qTree() ? rect : rect.inflated(far));
+    if (!graph->qTree())
+        return graph->query(rect.inflated(far));
+    // A reach counts in pixels or in world units, whichever is more.
+    const double scale = std::max(worldUnitsPerPixel, 1.0);
+    return graph->query(rect.inflated(truncateToLong(std::ceil(graph->widestReach() * scale))));
 }
 
 } // namespace qv

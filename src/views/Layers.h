@@ -22,7 +22,8 @@ const QVEDrawingLayerInfo& layersOrAll(const QVEDrawingLayerInfo* layers);
 
 /// How far, in world units, the handles, arrowheads and hit tolerances of a member may reach beyond its geometry.
 LONG decorationReach(double worldUnitsPerPixel, QVEGraphDisplay* display);
-/// At least the members whose geometry meets the rectangle: all of them when the graph has no quad tree.
-QVQueryResult membersNear(const QVDGraph* graph, const QVRect& rect);
+/// At least the members whose geometry, widened by the widest reach of the graph's members, meets the rectangle: all
+/// of them when the graph has no quad tree.
+QVQueryResult membersNear(const QVDGraph* graph, const QVRect& rect, double worldUnitsPerPixel);
 
 } // namespace qv

@@ -53,7 +53,8 @@ void MemberCollector::collectByOwner(const QVDGraph& graph) {
 }
 
 void MemberCollector::collectByKind(const QVDGraph& graph) {
-    const QVQueryResult near = membersNear(&graph, m_rect.inflated(decorationReach(graph.deviceScale(), nullptr)));
+    const double scale = graph.deviceScale();
+    const QVQueryResult near = membersNear(&graph, m_rect.inflated(decorationReach(scale, nullptr)), scale);
     for (QVDNode* node : near.nodes)
         addNode(node);
     addAll(Layer::NodeLabels, near.nodeLabels);

@@ -27,8 +27,10 @@ bool hitsHandlesOf(const View& view, const QVPoint& point, QVEGraphDisplay* disp
 MemberFinder::MemberFinder(const QVDGraph* graph, const QVPoint& point, const QVEDrawingLayerInfo* layers,
                            bool includeInvisible, QVEGraphDisplay* display)
     : m_point(point), m_layers(layersOrAll(layers)), m_includeInvisible(includeInvisible), m_pDisplay(display) {
-    if (graph)
-        m_near = membersNear(graph, QVRect::around(point, {}).inflated(decorationReach(graph->deviceScale(), display)));
+    if (!graph)
+        return;
+    const double scale = graph->deviceScale();
+    m_near = membersNear(graph, QVRect::around(point, {}).inflated(decorationReach(scale, display)), scale);
 }
 
 bool MemberFinder::hitsHandles(const QVPoint& point, const QVELabel& label, QVEGraphDisplay* display) {

@@ -9,6 +9,8 @@
 #include "toolkit/graph/QVDGraph.h"
 #include "views/QVEEdgeView.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -91,12 +93,18 @@ void MemberPainter::drawLayer(Layer layer, const QVQueryResult& near) const {
     }
 }
 
+/// The members tell their reach in the pixels of their graph, and draw in those of the drawing.
+QVQueryResult MemberPainter::membersNearRect() const {
+    const double scale = m_pGraph ? std::max(m_pGraph->deviceScale(), 1 / m_drawInfo.zoomLevel()) : 0;
+    return membersNear(m_pGraph, m_rect, scale);
+}
+
 void MemberPainter::drawLayer(Layer layer) const {
-    drawLayer(layer, membersNear(m_pGraph, m_rect));
+    drawLayer(layer, membersNearRect());
 }
 
 void MemberPainter::drawShownLayers(std::span<const Layer> layers) const {
-    const QVQueryResult near = membersNear(m_pGraph, m_rect);
+    const QVQueryResult near = membersNearRect();
     for (const Layer layer : layers) {
         if (isShown(layer, m_layers))
             drawLayer(layer, near);

@@ -32,6 +32,7 @@ private:
     void drawOwners(const Owners& owners, Layer layer, std::vector<QVLabel*>& labels, Layer labelLayer) const;
 
     bool shows(const QVEGraphObject& member) const;
+    QVQueryResult membersNearRect() const;
     void draw(QVDNode* node) const;
     void draw(QVDEdge* edge) const;
     void draw(QVLabel* label) const;

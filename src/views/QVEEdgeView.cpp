@@ -62,8 +62,16 @@ Ref<QVEEdgeView> QVEEdgeView::clone(QVEFactory* factory, QVEEdge* owner) const {
     return completeClone(makeRef<QVEEdgeView>(factory), *this, owner);
 }
 
+void QVEEdgeView::ownerEdge(QVEEdge* edge) {
+    m_pOwner = edge;
+    if (edge)
+        edge->reachChanged();
+}
+
 void QVEEdgeView::width(LONG width) {
     assignAndRedraw(m_width, width, m_pOwner);
+    if (m_pOwner)
+        m_pOwner->reachChanged();
 }
 
 void QVEEdgeView::arrowHeadSize(QVTuple size) {
@@ -103,10 +111,14 @@ bool QVEEdgeView::hitTest(const QVPoint& point, const QVEDrawingLayerInfo*) cons
     return segmentIndexAt(point).has_value();
 }
 
+LONG QVEEdgeView::pixelReach() const {
+    return saturatedSum(halfRoundedUp(m_width), kSelectedReach);
+}
+
 bool QVEEdgeView::intersects(const QVRect& rect, const QVEDrawingLayerInfo*) const {
     if (!m_pOwner)
         return false;
-    const LONG reach = halfRoundedUp(m_width) + (m_pOwner->isSelected() ? kSelectedReach : 0);
+    const LONG reach = saturatedSum(halfRoundedUp(m_width), m_pOwner->isSelected() ? kSelectedReach : 0);
     const QVRect widened = rect.inflated(worldLength(*m_pOwner, reach));
     const QVRoutePoints points = m_pOwner->points();
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {

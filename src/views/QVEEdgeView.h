@@ -30,7 +30,7 @@ public:
     virtual Ref<QVEEdgeView> clone(QVEFactory* factory, QVEEdge* owner) const;
 
     QVEEdge* ownerEdge() const { return m_pOwner; }
-    void ownerEdge(QVEEdge* edge) { m_pOwner = edge; }
+    void ownerEdge(QVEEdge* edge);
 
     /// Both are in world units. A new value has the edge redrawn.
     LONG width() const { return m_width; }
@@ -47,6 +47,8 @@ public:
 
     void draw(QVEDrawInfo& drawInfo) override;
     QVRect bounds(QVSpace space = QVSpace::World) const override;
+    /// The pen's half, and the reach of the selection.
+    LONG pixelReach() const override;
     bool hitTest(const QVPoint& point, const QVEDrawingLayerInfo* layers) const override;
     bool intersects(const QVRect& rect, const QVEDrawingLayerInfo* layers) const override;
     bool onLButtonDown(const QVEMouseEvent& event, Ref<QVETool>& tool) override;

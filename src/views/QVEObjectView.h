@@ -40,6 +40,10 @@ public:
 
     /// The area that the view paints.
     virtual QVRect bounds(QVSpace space = QVSpace::World) const = 0;
+    /// How far, in device pixels or in world units, whichever is more, the hit area and the drawing reach beyond the
+    /// owner's geometry, under which its graph finds it. A view that reaches further tells its owner when that changes
+    /// (`QVGraphObject::reachChanged`).
+    virtual LONG pixelReach() const { return 0; }
     virtual bool hitTest(const QVPoint& point, const QVEDrawingLayerInfo* layers) const = 0;
     virtual bool intersects(const QVRect& rect, const QVEDrawingLayerInfo* layers) const = 0;
 

@@ -249,6 +249,8 @@ struct SelectToolAtRandom : SelectTool {
         holder.expand(&child);
         nodes = {&left, &right, &holder};
         edge.newLabel(u"label");
+        // An edit that no command makes redraws nothing, so the host redraws after it, here and below.
+        display.invalidateAll();
     }
     void TestBody() override {}
 
@@ -287,10 +289,14 @@ struct SelectToolAtRandom : SelectTool {
                     const Ref<QVENode> node = nodes[below(nodes.size())];
                     if (QVDGraph* const owner = node->ownerGraph())
                         owner->removeNode(node);
+                    display.invalidateAll();
                 }
                 break;
             }
             ASSERT_EQ(findInconsistency(*manager), "") << "step " << step;
+            // Between gestures the window shows the graph as it is.
+            ASSERT_FALSE(!tools.isFeedbackDrawn() && !tools.hasCapture() && host.stalePixels() != RECT{})
+                << "the window shows what is gone at step " << step;
         }
         desktop.release(VK_SHIFT);
         desktop.release(VK_CONTROL);
@@ -311,7 +317,8 @@ struct SelectToolAtRandom : SelectTool {
 
 /// Whatever the user and the host do, the tools leave no object hidden and no capture behind, and the model whole.
 TEST(SelectToolAtRandom, LeavesNothingBehind) {
-    const RandomRuns runs = randomRuns({11U}, 3000);
+    // A node taken away at the last step (700090, 700258).
+    const RandomRuns runs = randomRuns({11U, 700090U, 700258U}, 1000);
     for (const unsigned seed : runs.seeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         SelectToolAtRandom(seed).run(runs.steps);

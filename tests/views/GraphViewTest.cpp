@@ -4,8 +4,12 @@
 #include "model/data/QVEData.h"
 #include "model/events/QVEInputEvents.h"
 #include "support/ScriptedDesktop.h"
+#include "toolkit/graph/QVConsistencyCheck.h"
 #include "tools/QVETool.h"
+#include "views/MemberPainter.h"
 #include "views/ViewFixture.h"
+
+#include <numeric>
 
 namespace qv {
 namespace {
@@ -122,6 +126,63 @@ TEST_F(GraphView, AnIntergraphEdgeBelongsToTheGraphAroundBothEnds) {
     layers.showIntergraphEdges(false);
     paint();
     EXPECT_NE(colorAt(onEdge), blackColor);
+}
+
+/// However wide an edge's pen and however far the zoom, the quad tree finds, collects and draws what the lists do: a
+/// pen widened before the tree grows, one widened afterwards, and one that comes with a new view.
+TEST_F(GraphView, AQuadTreeFindsWidePensAsTheListsDo) {
+    struct Answers {
+        std::vector<const void*> found;
+        std::vector<LONG> collected;
+        std::vector<int> inked;
+        bool operator==(const Answers&) const = default;
+    };
+    const auto observe = [&](const std::vector<QVEEdge*>& edges, LONG width, double zoom) {
+        const LONG reach = truncateToLong((width / 2 + 8) * std::max(graph->deviceScale(), 1.0)) + 2;
+        Answers answers;
+        for (const QVEEdge* edge : edges) {
+            const QVPoint middle{std::midpoint(edge->sourcePoint().x, edge->targetPoint().x), edge->sourcePoint().y};
+            for (LONG off = 0; off <= reach; off += std::max<LONG>(reach / 12, 1)) {
+                const QVPoint point = middle + QVPoint{0, off};
+                answers.found.push_back(graph->graphView()->edgeAt(point, &layers, false, nullptr));
+                answers.found.push_back(graph->graphView()->findObjectAt(point, &layers, false, nullptr));
+                QVDList collected;
+                graph->graphView()->collectObjectsInRect(QVRect::around(point, {2, 2}), collected, &layers, false);
+                answers.collected.push_back(collected.count());
+            }
+            // A strip beside the route, which only the pen reaches, and on the canvas.
+            canvas.clear();
+            QVEDrawInfo info = drawInfo();
+            const QVPoint beside = middle + QVPoint{0, std::min(width / 3, truncateToLong(170 / zoom))};
+            MemberPainter(info, graph, QVRect::around(beside, {2, 2})).drawShownLayers(kAllLayers);
+            answers.inked.push_back(canvas.bitmap.width() * canvas.bitmap.height() - canvas.count(whiteColor));
+        }
+        return answers;
+    };
+    for (const LONG width : {1, 30, 100, 240}) {
+        for (const double zoom : {0.25, 1.0, 3.0}) {
+            SCOPED_TRACE(testing::Message() << "width " << width << " zoom " << zoom);
+            manager = factory->newGraphManager(QVELayoutStyle::None);
+            graph = manager->currentGraph();
+            zoomTo(zoom, {100, 190});
+            const LONG apart = truncateToLong(30 / zoom);
+            QVEEdge* before = addEdge({{-3 * apart, 0}, {-apart, 0}});
+            QVEEdge* after = addEdge({{-apart, 0}, {apart, 0}});
+            QVEEdge* viewed = addEdge({{apart, 0}, {3 * apart, 0}});
+            for (QVEEdge* edge : {before, after, viewed})
+                edge->edgeView()->width(width);
+            const Answers withLists = observe({before, after, viewed}, width, zoom);
+            for (const int inked : withLists.inked)
+                EXPECT_GT(inked, 0);
+            after->edgeView()->width(1);
+            viewed->view(makeRef<QVEEdgeView>(factory, 1));
+            growQuadTree();
+            after->edgeView()->width(width);
+            viewed->view(makeRef<QVEEdgeView>(factory, width));
+            EXPECT_TRUE(observe({before, after, viewed}, width, zoom) == withLists);
+            EXPECT_EQ(findInconsistency(*manager), "");
+        }
+    }
 }
 
 TEST_F(GraphView, DrawObjectsDrawsJustTheListsAndReportsTheirArea) {

@@ -145,13 +145,14 @@ QVFileResult QVEGraphManager::loadModelFile(StringView path, QVELayoutStyle styl
 }
 
 void QVEGraphManager::beginWrite(QVOMLFile& file) {
-    if (factory())
+    m_writingOwnFile = file.topObject() == this;
+    if (m_writingOwnFile && factory())
         factory()->resourceMgrMgr().clearUsage();
     QVDGraphManager::beginWrite(file);
 }
 
 void QVEGraphManager::write(QVOMLFile& file) {
-    if (factory())
+    if (file.topObject() == this && factory())
         factory()->resourceMgrMgr().writeSection(file);
     if (const Ref<QVEPrintHelper> helper = m_pPrintHelper) {
         helper->graphManager(this);
@@ -163,7 +164,7 @@ void QVEGraphManager::write(QVOMLFile& file) {
 }
 
 void QVEGraphManager::endWrite(QVDList& furtherObjects) {
-    if (factory()) {
+    if (std::exchange(m_writingOwnFile, false) && factory()) {
         factory()->resourceMgrMgr().appendKeys(furtherObjects);
         factory()->resourceMgrMgr().clearUsage();
     }

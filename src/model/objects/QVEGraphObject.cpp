@@ -67,6 +67,13 @@ void QVEGraphObject::selected(bool on) {
     }
 }
 
+void QVEGraphObject::reset() {
+    selected(false);
+    associatedGraph(nullptr);
+    m_suppressHidden = false;
+    QVEObject::reset();
+}
+
 QVEGraph* QVEGraphObject::associatedGraph() const {
     return m_pAssociatedGraph && !m_pAssociatedGraph->isInvalid() ? m_pAssociatedGraph.get() : nullptr;
 }

@@ -40,6 +40,11 @@ public:
     /// Only changes links: the graph's earlier parent gives it up, and this object's earlier graph stays in its
     /// manager.
     void associatedGraph(QVEGraph* graph);
+    /// As after construction: not selected, with no associated graph, not suppressing its hidden state, and the
+    /// editor's fields reset. It leaves its graph's selection, and the graph that it was associated with stays in its
+    /// manager.
+    void reset() override;
+
     /// Has the manager make the associated graph. Null when there already is one, or no manager.
     virtual QVEGraph* createAssociatedGraph(QVELayoutStyle style);
     /// Has the manager dispose of the associated graph.
@@ -98,6 +103,8 @@ public:
     QVRect bounds(QVSpace space = QVSpace::World) const override {
         return EditorPart::view() ? EditorPart::viewBounds(space) : DrawingPart::bounds(space);
     }
+
+    LONG pixelReach() const override { return EditorPart::viewReach(); }
 
     void beginWrite(QVOMLFile& file) override {
         this->markResourcesUsed();

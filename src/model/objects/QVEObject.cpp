@@ -132,6 +132,10 @@ QVRect QVEObject::viewBounds(QVSpace space) const {
     return m_pView ? m_pView->bounds(space) : QVRect{};
 }
 
+LONG QVEObject::viewReach() const {
+    return m_pView ? m_pView->pixelReach() : 0;
+}
+
 void QVEObject::writeProperties(QVEDataManager& manager) const {
     if (m_pView)
         m_pView->writeProperties(manager);
@@ -180,6 +184,12 @@ void QVEObject::assignDefaultView() {
         cloneView(nullptr, maker);
         updateLayoutConstraints();
     }
+}
+
+void QVEObject::reset() {
+    replaceView(nullptr);
+    m_visible = true;
+    m_pExtras.reset();
 }
 
 void QVEObject::copyEditorPart(const QVEObject* source) {

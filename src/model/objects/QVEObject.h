@@ -70,6 +70,8 @@ public:
 
     /// What the view paints; empty without one.
     QVRect viewBounds(QVSpace space = QVSpace::World) const;
+    /// How far the view's hit area and drawing reach beyond the object's geometry, in device pixels; 0 without one.
+    LONG viewReach() const;
     void readProperty(const QVEData& data);
     void writeProperties(QVEDataManager& manager) const;
     void updateLayoutConstraints();
@@ -80,6 +82,10 @@ public:
 
     /// Gives an object that has no view a copy of its factory's default view.
     void assignDefaultView();
+
+    /// Puts the editor's fields back as they are after construction: no view, visible, and no tooltip, URL or host's
+    /// object. What the object held, it lets go of.
+    virtual void reset();
 
 protected:
     /// The section of a graph file that holds an object's view, and the field in it that names the view's class.

@@ -8,11 +8,13 @@ namespace qv {
 
 QVEResourceKey::QVEResourceKey(QVEFactory* factory) : m_pFactory(factory) {}
 
-QVEResourceKey::QVEResourceKey(const QVEResourceKey& other) : QVOMLObject(other), m_pFactory(other.m_pFactory) {}
+QVEResourceKey::QVEResourceKey(const QVEResourceKey& other)
+    : QVOMLObject(other), m_pFactory(other.m_pFactory), m_pOwnerObject(other.m_pOwnerObject) {}
 
 QVEResourceKey& QVEResourceKey::operator=(const QVEResourceKey& other) {
     QVOMLObject::operator=(other);
     m_pFactory = other.m_pFactory;
+    m_pOwnerObject = other.m_pOwnerObject;
     return *this;
 }
 

@@ -23,6 +23,10 @@ public:
     /// Null once the factory is gone.
     QVEFactory* factory() const { return m_pFactory; }
 
+    /// The top object of the file that the key was last written to; null before, and once that object is gone.
+    QVOMLObject* ownerObject() const { return m_pOwnerObject; }
+    void ownerObject(QVOMLObject* object) { m_pOwnerObject = object; }
+
     /// The kind under which a key that is being read will be registered.
     void description(StringView description) { m_description = description; }
     String takeDescription() { return std::exchange(m_description, {}); }
@@ -39,6 +43,7 @@ protected:
 
 private:
     WeakRef<QVEFactory> m_pFactory;
+    WeakRef<QVOMLObject> m_pOwnerObject;
     String m_description;
 };
 

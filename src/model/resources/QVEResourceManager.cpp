@@ -69,6 +69,7 @@ void QVEResourceManager::setUsed(QVEResourceHolder& holder) {
 void QVEResourceManager::writeResources(QVOMLFile& file) const {
     for (const QVEResourceHolder* holder : m_used) {
         QVEResourceKey& key = *holder->m_pKey;
+        key.ownerObject(file.topObject());
         file.beginObject(key.objectKind(), key);
         file.writeString(QVEResourceKey::kDescriptionField, description());
         key.write(file);

@@ -11,6 +11,13 @@
 namespace qv {
 namespace {
 
+/// Whether no side of the rectangle lies at the end of the coordinates, where it may have been cut short.
+bool liesWithinCoordinates(const QVRect& rect) {
+    constexpr LONG least = std::numeric_limits<LONG>::min();
+    constexpr LONG most = std::numeric_limits<LONG>::max();
+    return rect.left > least && rect.right < most && rect.bottom > least && rect.top < most;
+}
+
 /// The edges at the nodes and into their graphs, each once.
 std::vector<QVDEdge*> edgesAround(const QVNodeGroup& group) {
     std::vector<QVDEdge*> around;
@@ -75,6 +82,7 @@ bool QVMoveControl::onStart(QVPoint point) {
         m_surroundings.add(*list);
     m_startBounds = carriedBounds();
     m_reach = reachOf();
+    m_nestedReach = nestedReachOf();
     m_startBox = m_pPiece ? boxOfPiece(*m_pPiece) : m_objects.box();
     m_startPoint = m_currentPoint = point;
     m_started = true;
@@ -153,17 +161,80 @@ void QVMoveControl::endPreviews() {
 
 QVRect QVMoveControl::reachOf() const {
     QVRect reach;
-    for (const QVDNode* node : m_leadingNodes)
-        reach.unite(node->box());
-    for (const QVLabel* label : m_leadingLabels)
-        reach.unite(label->textRect());
-    for (const QVDEdge* edge : m_objects.edges)
-        reach.unite(edge->pathBounds());
+    for (const QVSpace space : {QVSpace::Local, QVSpace::World}) {
+        for (const QVDNode* node : m_leadingNodes)
+            reach.unite(node->shiftedExtent(space));
+        for (const QVLabel* label : m_leadingLabels)
+            reach.unite(label->textRect(space));
+        for (const QVDEdge* edge : m_objects.edges)
+            reach.unite(edge->pathBounds(space));
+    }
     return reach;
 }
 
-/// Far out, the objects stop where the first of them reaches the end of the coordinates, so that each keeps its shape.
+std::map<const QVDGraph*, QVRect> QVMoveControl::nestedReachOf() const {
+    std::map<const QVDGraph*, QVRect> reach;
+    const auto add = [&reach](const QVGraphObject& object, const QVRect& box) {
+        const QVDGraph* const graph = object.coordinateGraph();
+        if (graph && graph->nestedWithinNode())
+            reach[graph].unite(box);
+    };
+    for (const QVDNode* node : m_leadingNodes)
+        add(*node, node->box(QVSpace::Local));
+    for (const QVLabel* label : m_leadingLabels)
+        add(*label, label->textRect(QVSpace::Local));
+    for (const QVDEdge* edge : m_objects.edges)
+        add(*edge, edge->pathBounds(QVSpace::Local));
+    return reach;
+}
+
+/// Far out, the objects stop where the first of them, or a node around them, reaches the end of the coordinates, so
+/// that each keeps its shape and each node its place around its graph.
 QVPoint QVMoveControl::reachable(QVPoint point) const {
+    const QVPoint wanted = withinCoordinates(point);
+    if (m_nestedReach.empty() || framesFit(wanted - m_startPoint) || !framesFit({}))
+        return wanted;
+    // The frames grow with the offset on each axis alone, so each axis has a farthest offset that fits.
+    const auto farthest = [this](LONG wantedOffset, const auto& offsetOf) {
+        std::int64_t fits = 0;
+        std::int64_t fitsNot = wantedOffset;
+        while (std::abs(fitsNot - fits) > 1) {
+            const std::int64_t middle = fits + (fitsNot - fits) / 2;
+            (framesFit(offsetOf(static_cast<LONG>(middle))) ? fits : fitsNot) = middle;
+        }
+        return static_cast<LONG>(fits);
+    };
+    const QVPoint offset = wanted - m_startPoint;
+    const LONG x = framesFit({offset.x, 0}) ? offset.x : farthest(offset.x, [](LONG dx) { return QVPoint{dx, 0}; });
+    const LONG y = framesFit({0, offset.y}) ? offset.y : farthest(offset.y, [](LONG dy) { return QVPoint{0, dy}; });
+    return m_startPoint + QVPoint{x, y};
+}
+
+/// The innermost graphs first: the node around each grows with what moves in it, and its own graph with that node.
+bool QVMoveControl::framesFit(QVPoint offset) const {
+    const auto depthOf = [](const QVDGraph* graph) {
+        int depth = 0;
+        for (const QVDGraph* outer = graph->nestedWithinGraph(); outer; outer = outer->nestedWithinGraph())
+            ++depth;
+        return depth;
+    };
+    std::map<std::pair<int, const QVDGraph*>, QVRect, std::greater<>> areas;
+    for (const auto& [graph, area] : m_nestedReach)
+        areas.emplace(std::pair{depthOf(graph), graph}, area.translated(offset));
+    while (!areas.empty()) {
+        const auto [key, area] = *areas.begin();
+        areas.erase(areas.begin());
+        const QVDNode* const holder = key.second->nestedWithinNode();
+        const QVRect frame = holder->boxAroundChildGraphWith(area);
+        if (!liesWithinCoordinates(frame))
+            return false;
+        if (const QVDGraph* const outer = holder->coordinateGraph(); outer && outer->nestedWithinNode())
+            areas[{key.first - 1, outer}].unite(frame);
+    }
+    return true;
+}
+
+QVPoint QVMoveControl::withinCoordinates(QVPoint point) const {
     if (m_reach.isEmpty())
         return point;
     const auto along = [](LONG start, LONG wanted, std::int64_t low, std::int64_t high) {

@@ -5,6 +5,8 @@
 #include "toolkit/graph/QVDGraphManager.h"
 #include "toolkit/graph/QVPath.h"
 
+#include <map>
+
 namespace qv {
 
 /// Carries nodes and labels, or one bend or segment of a route, from a start point to an end point.
@@ -66,9 +68,18 @@ public:
 private:
     void findWhatMoves();
     QVRect carriedBounds() const;
-    /// What the objects that move as a whole cover: their plain geometry and the routes that go along.
+    /// What the objects that move as a whole cover: their plain geometry, the origins of the graphs that the nodes hold
+    /// and the routes that go along; in the coordinates that a move changes and in the world's, so that neither passes
+    /// the end of the coordinates.
     QVRect reachOf() const;
+    /// What the objects that move as a whole cover in each nested graph that holds some of them.
+    std::map<const QVDGraph*, QVRect> nestedReachOf() const;
+    /// The point nearest to the one asked for, on the way from the start, at which everything still fits in the
+    /// coordinates.
     QVPoint reachable(QVPoint point) const;
+    QVPoint withinCoordinates(QVPoint point) const;
+    /// Whether the nodes around the nested graphs still fit in their coordinates when the objects move by the offset.
+    bool framesFit(QVPoint offset) const;
     void endPreviews();
     void moveObjects();
 
@@ -88,6 +99,7 @@ private:
     QVPoint m_currentPoint;
     QVRect m_startBounds;
     QVRect m_reach;
+    std::map<const QVDGraph*, QVRect> m_nestedReach;
     QVRect m_startBox;
 };
 

@@ -82,7 +82,10 @@ QVRect QVDGraph::extent(QVSpace space) const {
 }
 
 QVRect QVDGraph::bounds(QVSpace space) const {
-    const QVRect inner = extent(space);
+    return withMargins(extent(space));
+}
+
+QVRect QVDGraph::withMargins(const QVRect& inner) const {
     return {saturatedDifference(inner.left, m_margins.left), saturatedSum(inner.top, m_margins.top),
             saturatedSum(inner.right, m_margins.right), saturatedDifference(inner.bottom, m_margins.bottom)};
 }
@@ -114,6 +117,10 @@ QVTuple QVDGraph::deviceToWorldSize(QVTuple pixels) const {
     const double scale = deviceScale();
     const auto convert = [scale](LONG length) { return truncateToLong(std::ceil(length * scale - kTolerance)); };
     return {convert(pixels.width), convert(pixels.height)};
+}
+
+LONG QVDGraph::widestReach() const {
+    return m_pIndex->widestReach();
 }
 
 QVQueryResult QVDGraph::query(const QVRect& worldRect) const {

@@ -186,6 +186,8 @@ public:
     /// What meets a rectangle, through the quad tree when the graph has one. An edge counts by the extent of its route,
     /// a node by its box and its connectors; previews do not count.
     QVQueryResult query(const QVRect& worldRect) const;
+    /// How far, in device pixels or in world units, what `query` finds may reach beyond what it counts by.
+    LONG widestReach() const;
     /// Null while the graph has few members, and always for a hide graph. The intergraph edges and their labels are in
     /// the tree of the intergraph graph, in world coordinates; `query` finds those that a graph owns there.
     QVQTree* qTree() const;
@@ -268,6 +270,9 @@ private:
     void settle();
     void updateStateBits();
     void markChanged();
+
+    /// The rectangle with the margins around it.
+    QVRect withMargins(const QVRect& inner) const;
 
     String m_name;
     Ref<QVDNodeDList> m_pNodes;

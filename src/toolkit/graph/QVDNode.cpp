@@ -88,6 +88,15 @@ QVRect QVDNode::bounds(QVSpace space) const {
     return box(space);
 }
 
+QVRect QVDNode::shiftedExtent(QVSpace space) const {
+    QVRect extent = m_box;
+    for (const QVDGraph* graph : Structure::heldGraphs(*this)) {
+        if (graph)
+            extent = extent.enclosing(graph->m_origin);
+    }
+    return extent.translated(originIn(space));
+}
+
 void QVDNode::shift(QVPoint offset) {
     m_box = m_box.translated(offset);
     for (QVDGraph* graph : Structure::heldGraphs(*this)) {

@@ -43,6 +43,11 @@ public:
     /// The `box`.
     QVRect bounds(QVSpace space = QVSpace::World) const override;
 
+    /// What a move shifts: the box, and the origins of the graphs that the node holds.
+    QVRect shiftedExtent(QVSpace space = QVSpace::World) const;
+    /// The box that the node, while it is expanded, takes when its graph's contents also cover `area`, given in the
+    /// graph's coordinates. In the coordinates of the node's own graph.
+    QVRect boxAroundChildGraphWith(const QVRect& area) const;
     /// Moves nodes of any graphs as one piece: an edge between two of them keeps its shape, and a node that lies inside
     /// another one of them moves once.
     static void moveTogether(const QVDNodeDList& nodes, QVPoint offset);
@@ -166,6 +171,7 @@ private:
     void boxChanged();
     void resizeAroundChildGraph(const QVRect& localBox);
     QVRect boxAroundChildGraph() const;
+    QVRect boxAroundContents(const QVRect& extent) const;
     void fitToChildGraph();
     bool canShow(const QVDGraph& graph) const;
     void appendHiddenNeighbors(QVEdgeEnd ownEnd, QVDNodeDList& nodes) const;

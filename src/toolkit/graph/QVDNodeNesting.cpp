@@ -73,10 +73,16 @@ bool QVDNode::collapse() {
 }
 
 QVRect QVDNode::boxAroundChildGraph() const {
+    return boxAroundContents(childGraph()->extent(QVSpace::Local));
+}
+
+QVRect QVDNode::boxAroundChildGraphWith(const QVRect& area) const {
+    return boxAroundContents(childGraph()->extent(QVSpace::Local).enclosing(area));
+}
+
+QVRect QVDNode::boxAroundContents(const QVRect& extent) const {
     const QVDGraph& graph = *childGraph();
-    return shape()
-        .boxAround(graph.QVDGraph::bounds(QVSpace::Local).inflated(kNestingBorder))
-        .translated(graph.m_origin);
+    return shape().boxAround(graph.withMargins(extent).inflated(kNestingBorder)).translated(graph.m_origin);
 }
 
 void QVDNode::fitToChildGraph() {

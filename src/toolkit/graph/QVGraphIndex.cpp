@@ -59,6 +59,24 @@ void QVGraphIndex::sortInListOrder(std::vector<QVGraphObject*>& objects) {
     std::sort(objects.begin(), objects.end(), [&rank](auto* a, auto* b) { return rank(a) < rank(b); });
 }
 
+void QVGraphIndex::Reaches::set(const QVGraphObject& object, LONG reach) {
+    drop(object);
+    if (reach <= 0)
+        return;
+    ofObject.emplace(&object, reach);
+    ++counts[reach];
+}
+
+void QVGraphIndex::Reaches::drop(const QVGraphObject& object) {
+    const auto found = ofObject.find(&object);
+    if (found == ofObject.end())
+        return;
+    const auto count = counts.find(found->second);
+    if (--count->second == 0)
+        counts.erase(count);
+    ofObject.erase(found);
+}
+
 void QVGraphIndex::Cover::add(const QVRect& box) {
     if (!isLoose)
         rect = enclosing(rect, box);
@@ -97,6 +115,13 @@ void QVGraphIndex::remove(QVGraphObject& object) {
     apply(&QVGraphIndex::unplace, object);
 }
 
+void QVGraphIndex::updateReach(const QVGraphObject& object) {
+    if (!object.isViewable())
+        return;
+    QVGraphIndex* const shared = sharedIndexFor(object);
+    (shared ? *shared : of(*object.coordinateGraph())).m_reaches.set(object, object.pixelReach());
+}
+
 /// A graph label is not in the tree, and a tree that has lost its last object goes: placing leaves none empty.
 void QVGraphIndex::apply(Step step, QVGraphObject& object) {
     if (!object.isViewable())
@@ -119,6 +144,7 @@ void QVGraphIndex::apply(Step step, QVGraphObject& object) {
 /// In the intergraph graph's index the owner keeps the rectangle around what it owns: the tree tells it where an
 /// object was, and without a tree it measures again.
 void QVGraphIndex::place(QVGraphObject& object, QVGraphIndex& owner) {
+    m_reaches.set(object, object.pixelReach());
     const QVRect box = boxOf(object);
     if (!isShared()) {
         if (m_pTree)
@@ -136,6 +162,7 @@ void QVGraphIndex::place(QVGraphObject& object, QVGraphIndex& owner) {
 }
 
 void QVGraphIndex::unplace(QVGraphObject& object, QVGraphIndex& owner) {
+    m_reaches.drop(object);
     if (!isShared()) {
         if (m_pTree)
             m_pTree->remove(object);
@@ -320,6 +347,11 @@ std::vector<QVGraphObject*> QVGraphIndex::ownedIntergraphQuery(const QVRect& loc
     return found;
 }
 
+LONG QVGraphIndex::widestReach() const {
+    const QVGraphIndex* const shared = sharedIndex();
+    return std::max(m_reaches.widest(), shared ? shared->m_reaches.widest() : 0);
+}
+
 QVQTree* QVGraphIndex::tree() {
     if (m_pTree && m_pTree->isWasteful())
         dropTree();
@@ -333,8 +365,10 @@ QVQTree* QVGraphIndex::tree() {
     m_pTree = objects.empty() ? nullptr : m_graph.newQuadTree(kTreeDepth);
     if (m_pTree) {
         m_pTree->start(treeBox(*objects.front()));
-        for (QVGraphObject* object : objects)
+        for (QVGraphObject* object : objects) {
             m_pTree->place(*object, treeBox(*object));
+            m_reaches.set(*object, object->pixelReach());
+        }
     }
     return m_pTree;
 }
@@ -355,9 +389,14 @@ std::optional<QVIndexFault> QVGraphIndex::findFault() {
         extent = enclosing(extent, box);
         if (tree && tree->boxOf(*object) != box)
             return QVIndexFault{object, "not where the quad tree has it"};
+        if (object->pixelReach() > m_reaches.widest())
+            return QVIndexFault{object, "reaches further than its index knows"};
     }
-    for (const QVGraphObject* object : ownedIntergraphContents())
+    for (const QVGraphObject* object : ownedIntergraphContents()) {
         extent = enclosing(extent, boxOf(*object));
+        if (object->pixelReach() > widestReach())
+            return QVIndexFault{object, "reaches further than its index knows"};
+    }
     if (contentExtent() != extent)
         return QVIndexFault{&m_graph, "its extent is stale"};
     if (!tree)

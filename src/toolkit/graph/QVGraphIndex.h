@@ -2,7 +2,9 @@
 
 #include "toolkit/graph/QVQTree.h"
 
+#include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace qv {
 
@@ -32,6 +34,8 @@ public:
     static void update(QVGraphObject& object);
     /// The same before it goes.
     static void remove(QVGraphObject& object);
+    /// Tells the index that holds the object that its `pixelReach` may have changed; its geometry has not.
+    static void updateReach(const QVGraphObject& object);
     /// The rectangle under which an object is found, in the coordinates of the graph that draws it.
     static QVRect boxOf(const QVGraphObject& object);
 
@@ -49,6 +53,8 @@ public:
     void updateLabelFrame();
 
     QVQueryResult query(const QVRect& localRect);
+    /// The widest `pixelReach` of what `query` may find.
+    LONG widestReach() const;
     QVQTree* tree();
     void dropTree();
 
@@ -65,6 +71,16 @@ private:
         void add(const QVRect& box);
         /// Nothing stands for a box that is not known.
         void drop(const std::optional<QVRect>& box);
+    };
+
+    /// The objects that reach beyond their boxes, each with its reach, and how many reach how far.
+    struct Reaches {
+        std::unordered_map<const QVGraphObject*, LONG> ofObject;
+        std::map<LONG, std::size_t> counts;
+
+        void set(const QVGraphObject& object, LONG reach);
+        void drop(const QVGraphObject& object);
+        LONG widest() const { return counts.empty() ? 0 : counts.rbegin()->first; }
     };
 
     bool isShared() const;
@@ -104,6 +120,7 @@ private:
     QVRect m_labelFrame;
     /// Of the intergraph edges that the graph owns, in its coordinates.
     Cover m_owned;
+    Reaches m_reaches;
     /// Where the graph's origin was in the world when its intergraph edges were entered.
     QVPoint m_placedOrigin;
 };

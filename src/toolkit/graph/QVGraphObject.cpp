@@ -2,6 +2,7 @@
 
 #include "toolkit/graph/QVDGraphManager.h"
 #include "toolkit/graph/QVFactory.h"
+#include "toolkit/graph/QVGraphIndex.h"
 #include "toolkit/graph/QVGraphStructure.h"
 
 namespace qv {
@@ -54,6 +55,10 @@ bool QVGraphObject::isViewable() const {
 
 QVPoint QVGraphObject::worldOrigin() const {
     return QVGraphStructure::worldOriginOf(coordinateGraph());
+}
+
+void QVGraphObject::reachChanged() {
+    QVGraphIndex::updateReach(*this);
 }
 
 void QVGraphObject::invalidate() {

@@ -107,6 +107,11 @@ public:
     bool reportsBounds() const { return coordinateGraph() != nullptr; }
     /// What to add to a local position of this object to get its world position.
     QVPoint worldOrigin() const;
+    /// How far, in device pixels or in world units, whichever is more, the object's hit area and drawing may reach
+    /// beyond the geometry under which its graph finds it. Derived classes widen it by what they paint.
+    virtual LONG pixelReach() const { return 0; }
+    /// Tells the graph that the `pixelReach` may have changed.
+    void reachChanged();
 
     // Changes.
 

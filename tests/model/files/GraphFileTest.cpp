@@ -2,6 +2,8 @@
 #include "model/data/QVEData.h"
 #include "model/data/QVEDataManager.h"
 #include "model/files/RichDocument.h"
+#include "model/resources/QVEFontHolder.h"
+#include "model/resources/QVEFontKey.h"
 #include "platform/Desktop.h"
 #include "support/FullDisk.h"
 #include "support/ScriptedHost.h"
@@ -56,6 +58,40 @@ protected:
     Ref<QVEFactory> factory = makeRef<QVEFactory>();
     Ref<QVEGraphManager> document = testing::newRichDocument(*factory);
 };
+
+/// A node view that notes, whenever a file marks the resources that it uses, whether its manager writes its own file.
+struct WatchingView : QVENodeView {
+    using QVENodeView::QVENodeView;
+    void markResourcesUsed() override {
+        QVENodeView::markResourcesUsed();
+        const QVENode* const node = ownerNode();
+        seen.push_back(node && node->graphManager() && node->graphManager()->writingOwnFile());
+    }
+    std::vector<bool> seen;
+};
+
+/// Only a file of its own counts the resources that a manager's objects use, and records it in their keys.
+TEST_F(GraphFile, AManagerCountsResourcesInItsOwnFileAndTheKeysRecordIt) {
+    QVENode* const node = document->currentGraph()->newNode({0, 0}, {40, 40});
+    const Ref<WatchingView> view = makeRef<WatchingView>(factory.get());
+    node->view(view.get());
+    const QVEFontHolder* const font = view->nameFont();
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->key().ownerObject(), nullptr);
+    EXPECT_FALSE(document->writingOwnFile());
+
+    saved(*document, "own.qvg");
+    EXPECT_EQ(view->seen, std::vector<bool>{true});
+    EXPECT_FALSE(document->writingOwnFile());
+    EXPECT_EQ(font->key().ownerObject(), document.get());
+    const Ref<QVEFontKey> copy = makeRef<QVEFontKey>(factory.get());
+    *copy = static_cast<const QVEFontKey&>(font->key());
+    EXPECT_EQ(copy->ownerObject(), document.get());
+    const WeakRef<QVEGraphManager> gone = document.get();
+    document = nullptr;
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(copy->ownerObject(), nullptr);
+}
 
 TEST_F(GraphFile, SavesWhatItLoadedByteForByte) {
     const std::string first = saved(*document, "first.qvg");

@@ -1,6 +1,7 @@
 #include "model/objects/ModelFixture.h"
 #include "platform/com/Unknown.h"
 #include "support/ScriptedDesktop.h"
+#include "toolkit/graph/QVConsistencyCheck.h"
 
 namespace qv {
 namespace {
@@ -95,6 +96,37 @@ TEST_F(Object, HoldsOneReferenceToTheHostsObject) {
     EXPECT_EQ(second.count, 2U);
     right->userObject(nullptr);
     EXPECT_EQ(second.count, 1U);
+}
+
+/// A reset member is as a new one: it leaves the selection and its associated graph, which stays in the manager, and
+/// lets go of its view and the host's object.
+TEST_F(Object, AResetMemberIsAsANewOneAndLeavesItsGraphWhole) {
+    HostObject host;
+    QVEGraph* const detail = right->createAssociatedGraph(QVELayoutStyle::None);
+    ASSERT_TRUE(detail);
+    manager->select(right, true);
+    right->visible(false);
+    right->suppressHidden(true);
+    right->toolTipText(u"tip");
+    right->url(u"example.org");
+    right->userObject(&host);
+    const WeakRef<QVEObjectView> view = right->view();
+
+    right->reset();
+    EXPECT_FALSE(right->isSelected());
+    EXPECT_TRUE(graph->selectedNodes().isEmpty());
+    EXPECT_EQ(right->associatedGraph(), nullptr);
+    EXPECT_EQ(detail->parentObject(), nullptr);
+    EXPECT_TRUE(manager->graphs().contains(detail));
+    EXPECT_TRUE(right->visible());
+    EXPECT_FALSE(right->suppressHidden());
+    EXPECT_TRUE(right->toolTipText().empty());
+    EXPECT_TRUE(right->url().empty());
+    EXPECT_EQ(right->userObject(), nullptr);
+    EXPECT_EQ(host.count, 1U);
+    EXPECT_EQ(right->view(), nullptr);
+    EXPECT_FALSE(view);
+    EXPECT_EQ(findInconsistency(*manager), "");
 }
 
 TEST_F(Object, AnInvisibleObjectIsDrawnOnlyWhenTheDrawingAsksForIt) {

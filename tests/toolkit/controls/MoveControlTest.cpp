@@ -72,6 +72,57 @@ TEST_F(MoveControlTest, ObjectsStopAtTheEndOfTheCoordinates) {
     EXPECT_EQ(findInconsistency(*manager), "");
 }
 
+/// A node whose graph's origin lies far from its box stops before that origin passes the end of the coordinates, and
+/// still fits its graph.
+TEST_F(MoveControlTest, ANodeStopsWhereTheOriginOfItsGraphReachesTheEnd) {
+    constexpr LONG most = std::numeric_limits<LONG>::max();
+    constexpr LONG far = 1 << 30;
+    inner->center(inner->center(QVSpace::Local) - QVPoint{far, far}, QVSpace::Local);
+    QVDNode::moveTogether(QVDNodeDList{holder}, {far, far});
+    const QVPoint between = inner->center() - holder->center();
+    QVDNodeDList carried{holder};
+    QVMoveControl control{manager.get(), &carried};
+    ASSERT_TRUE(control.onStart({0, 0}));
+    ASSERT_TRUE(control.onEnd({most, most}));
+    EXPECT_EQ(inner->center() - holder->center(), between);
+    EXPECT_EQ(findInconsistency(*manager), "");
+}
+
+/// A node carried inside a nested graph stops where the node around that graph reaches the end of the coordinates,
+/// whatever the shape of that node, and through two levels of nesting.
+TEST_F(MoveControlTest, ANestedNodeStopsWhereTheNodeAroundItsGraphReachesTheEnd) {
+    constexpr LONG least = std::numeric_limits<LONG>::min();
+    constexpr LONG most = std::numeric_limits<LONG>::max();
+    QVEGraph* innermost = inner->createAssociatedGraph(QVELayoutStyle::None);
+    QVENode* deep = innermost->newNode({0, -120}, {10, 10});
+    inner->expand(innermost);
+    struct Case {
+        Ref<QVShape> shape;
+        QVENode* carried;
+        QVPoint to;
+    };
+    const Case cases[] = {
+        {QVShape::rectangle(), inner, {most, least}},
+        {QVShape::ellipse(), inner, {least, most}},
+        {QVShape::ellipse(), deep, {most, most}},
+        {QVShape::rectangle(), deep, {least, least}},
+    };
+    for (const Case& each : cases) {
+        holder->shape(each.shape.get());
+        inner->shape(each.shape.get());
+        QVDNodeDList carried{each.carried};
+        QVMoveControl control{manager.get(), &carried};
+        ASSERT_TRUE(control.onStart(each.carried->center()));
+        ASSERT_TRUE(control.onDrag(each.to));
+        ASSERT_TRUE(control.onEnd(each.to));
+        EXPECT_EQ(findInconsistency(*manager), "");
+        EXPECT_NE(control.offset(), QVPoint{});
+        ASSERT_TRUE(control.onStart(each.carried->center()));
+        ASSERT_TRUE(control.onEnd(QVPoint{}));
+        EXPECT_EQ(findInconsistency(*manager), "");
+    }
+}
+
 TEST_F(MoveControlTest, SplitsTheEdgesIntoCarriedAndStretched) {
     const QVEEdge* loop = graph->newEdge(left, left);
     const QVEEdge* between = graph->newEdge(holder, right);
