@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
         double to = 0;
         for (size_t i = 0; i < std::size(kSizes); ++i) {
             std::vector<double> runs;
+            runs.reserve(static_cast<std::size_t>(options.repeats));
             for (int run = 0; run < options.repeats; ++run)
                 runs.push_back(secondsToLayOut(graphs[i], style));
             const double seconds = median(runs);

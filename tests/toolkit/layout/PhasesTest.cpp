@@ -186,6 +186,7 @@ TEST(BoxIndex, FindsTheBoxesAlongSegmentsAndInAreas) {
     constexpr double kRadius = 40'000;
     constexpr double kReach = 5;
     std::vector<Box> boxes;
+    boxes.reserve(kOnCircle + 2);
     for (int i = 0; i < kOnCircle; ++i)
         boxes.push_back(Box::around(polar(kRadius, kFullTurn * i / kOnCircle), {40, 40}));
     boxes.push_back(Box::around({0, 20'000}, {30'000, 40}));
