@@ -138,23 +138,12 @@ private:
     Random m_random;
 };
 
-/// The boxes in rows from the top, each row from the left, so that a walk over them stays near the last one.
-std::vector<int> rowOrder(const std::vector<Box>& boxes) {
-    double rowHeight = 0;
-    for (const Box& box : boxes)
-        rowHeight += box.height() / countOf(boxes);
-    rowHeight = std::max(rowHeight, 1.0);
-    return indicesBy(countOf(boxes), [&](int i) {
-        return std::pair{std::floor(boxes[i].center().y / rowHeight), boxes[i].left};
-    });
-}
-
 } // namespace
 
 void removeOverlaps(std::vector<Box>& boxes, double gap, const std::vector<bool>& pinned) {
     if (boxes.size() < 2)
         return;
-    const std::vector<int> order = countOf(boxes) < kFewestBoxesInRows ? indices(countOf(boxes)) : rowOrder(boxes);
+    const std::vector<int> order = countOf(boxes) < kFewestBoxesInRows ? indices(countOf(boxes)) : inRows(boxes);
     std::vector<Box> ordered;
     std::vector<bool> orderedPins;
     ordered.reserve(boxes.size());
