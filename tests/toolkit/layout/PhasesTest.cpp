@@ -1,6 +1,7 @@
 #include "Drawings.h"
 
 #include "toolkit/layout/common/BoxIndex.h"
+#include "toolkit/layout/common/Indices.h"
 #include "toolkit/layout/common/Lines.h"
 #include "toolkit/layout/common/OverlapRemoval.h"
 #include "toolkit/layout/common/Random.h"
@@ -11,6 +12,7 @@
 #include "toolkit/layout/symmetric/Untangling.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace qv::layout {
@@ -126,23 +128,42 @@ TEST(SymmetricAndOrthogonalLayouts, GiveTheSameDrawingEveryTime) {
 }
 
 TEST(OverlapRemoval, LeavesNoOverlapsAmongCrowdedBoxesAndKeepsThePinnedOnes) {
-    Random random(5);
-    std::vector<Box> boxes;
-    std::vector<bool> pinned;
-    for (int i = 0; i < 300; ++i) {
-        boxes.push_back(Box::around(random.point() * 300, {5.0 + random.below(80), 5.0 + random.below(60)}));
-        pinned.push_back(i % 50 == 0);
-    }
-    boxes[50] = boxes[0]; // Two pinned boxes on one spot may stay so; nothing else may.
-    std::vector<Box> separated = boxes;
-    removeOverlaps(separated, kNodeGap, pinned);
-    for (int i = 0; i < countOf(boxes); ++i) {
-        if (pinned[i]) {
-            EXPECT_EQ(separated[i], boxes[i]);
+    // A few boxes are pushed in their own order, very many in rows; both must end every overlap.
+    for (const int count : {300, 12000}) {
+        SCOPED_TRACE(count);
+        Random random(5);
+        std::vector<Box> boxes;
+        std::vector<bool> pinned;
+        const double spread = 17 * std::sqrt(count);
+        for (int i = 0; i < count; ++i) {
+            boxes.push_back(Box::around(random.point() * spread, {5.0 + random.below(80), 5.0 + random.below(60)}));
+            pinned.push_back(i % 50 == 0);
         }
-        for (int j = 0; j < i; ++j)
-            EXPECT_TRUE((pinned[i] && pinned[j]) || !separated[i].grown(kNodeGap / 2 - 0.01).overlaps(separated[j]))
-                << i << " and " << j;
+        boxes[50] = boxes[0]; // Two pinned boxes on one spot may stay so; nothing else may.
+        std::vector<Box> separated = boxes;
+        removeOverlaps(separated, kNodeGap, pinned);
+        BoxIndex index(separated);
+        for (int i = 0; i < count; ++i) {
+            if (pinned[i]) {
+                EXPECT_EQ(separated[i], boxes[i]);
+            }
+            const Box room = separated[i].grown(kNodeGap / 2 - 0.01);
+            for (const int j : index.touching(room))
+                EXPECT_TRUE((pinned[i] && pinned[j]) || !room.overlaps(separated[j])) << i << " and " << j;
+            index.add(separated[i]);
+        }
+    }
+}
+
+TEST(Random, ShufflesAsTheWalkFromTheBackDoes) {
+    for (const int count : {0, 1, 2, 15, 16, 17, 40, 1000}) {
+        std::vector<int> shuffled = indices(count);
+        std::vector<int> walked = shuffled;
+        Random(count).shuffle(shuffled);
+        Random plain(count);
+        for (int i = count; i > 1; --i)
+            std::swap(walked[i - 1], walked[plain.below(i)]);
+        EXPECT_EQ(shuffled, walked) << count;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "toolkit/layout/common/BoxIndex.h"
 
+#include "toolkit/layout/common/Indices.h"
+
 #include <bit>
 #include <type_traits>
 
@@ -220,6 +222,16 @@ int BoxIndex::firstAlong(const Segment& segment, double reach, const std::functi
         if (wanted(index))
             return index;
     return firstAlong(segment, reach, kCoarseLevels, wanted);
+}
+
+std::vector<int> inRows(const std::vector<Box>& boxes) {
+    double rowHeight = 0;
+    for (const Box& box : boxes)
+        rowHeight += box.height() / countOf(boxes);
+    rowHeight = std::max(rowHeight, 1.0);
+    return indicesBy(countOf(boxes), [&](int i) {
+        return std::pair{std::floor(boxes[i].center().y / rowHeight), boxes[i].left};
+    });
 }
 
 } // namespace qv::layout

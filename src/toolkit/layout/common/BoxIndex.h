@@ -68,4 +68,8 @@ private:
     std::vector<std::vector<int>> m_levels;
 };
 
+/// The indices of the boxes in rows from the top, each row from the left, so that a walk over them stays near the last
+/// one, in space and in an index's buckets.
+std::vector<int> inRows(const std::vector<Box>& boxes);
+
 } // namespace qv::layout

@@ -18,6 +18,10 @@ constexpr int kMostPushes = 12;
 constexpr double kCrowdedOverlapsPerBox = 0.3;
 constexpr double kSpreadPerOverlap = 0.08;
 constexpr int kNearbyRings = 8;
+/// Boxes are pushed in the order given, which decides who gives way, unless they are so many that they no longer fit
+/// in the cache: then they are pushed in rows, so that the boxes that meet are also near in memory, and the time per
+/// box stays the same as the drawing grows.
+constexpr int kFewestBoxesInRows = 10000;
 
 class OverlapRemoval {
 public:
@@ -139,12 +143,18 @@ private:
 void removeOverlaps(std::vector<Box>& boxes, double gap, const std::vector<bool>& pinned) {
     if (boxes.size() < 2)
         return;
-    const std::vector<Box> original = boxes;
-    for (Box& box : boxes)
-        box = box.grown(gap / 2);
-    OverlapRemoval(boxes, pinned).run();
-    for (int i = 0; i < countOf(boxes); ++i) // Growing and shrinking again may round a pinned box's corners.
-        boxes[i] = i < countOf(pinned) && pinned[i] ? original[i] : boxes[i].grown(-gap / 2);
+    const std::vector<int> order = countOf(boxes) < kFewestBoxesInRows ? indices(countOf(boxes)) : inRows(boxes);
+    std::vector<Box> ordered;
+    std::vector<bool> orderedPins;
+    ordered.reserve(boxes.size());
+    for (const int i : order) {
+        ordered.push_back(boxes[i].grown(gap / 2));
+        orderedPins.push_back(i < countOf(pinned) && pinned[i]);
+    }
+    OverlapRemoval(ordered, orderedPins).run();
+    for (int k = 0; k < countOf(order); ++k) // Growing and shrinking again may round a pinned box's corners.
+        if (!orderedPins[k])
+            boxes[order[k]] = ordered[k].grown(-gap / 2);
 }
 
 void separateNodes(Drawing& drawing, double gap, const std::vector<bool>& pinned) {

@@ -2,6 +2,10 @@
 
 #include "toolkit/layout/Drawing.h"
 
+#include "toolkit/layout/common/Memory.h"
+
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -21,10 +25,26 @@ public:
     /// A point in the unit square around the origin.
     Point point() { return {fraction() - 0.5, fraction() - 0.5}; }
 
+    /// The walk from the back that swaps each item with a random one before it. The places to swap with are drawn a
+    /// few steps ahead, in the same order, and fetched from memory early: a long list misses the cache at every swap.
     template <class T>
     void shuffle(std::vector<T>& items) {
-        for (int i = countOf(items); i > 1; --i)
-            std::swap(items[i - 1], items[below(i)]);
+        constexpr int kAhead = 16;
+        const int steps = countOf(items) - 1;
+        const auto draw = [&](int step) {
+            const int target = below(countOf(items) - step);
+            prefetch(&items[target]);
+            return target;
+        };
+        std::array<int, kAhead> targets{};
+        for (int step = 0; step < std::min(steps, kAhead); ++step)
+            targets[step] = draw(step);
+        for (int step = 0; step < steps; ++step) {
+            const int target = targets[step % kAhead];
+            if (step + kAhead < steps)
+                targets[step % kAhead] = draw(step + kAhead);
+            std::swap(items[countOf(items) - 1 - step], items[target]);
+        }
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "toolkit/layout/common/Indices.h"
 #include "toolkit/layout/common/Lines.h"
+#include "toolkit/layout/common/Memory.h"
 #include "toolkit/layout/common/Random.h"
 #include "toolkit/layout/symmetric/PivotMds.h"
 #include "toolkit/layout/symmetric/StressTerms.h"
@@ -21,6 +22,8 @@ constexpr double kFinalStep = 0.02;
 /// A descent from the scaled distances to pivots, which have the graph's shape, starts with steps this much smaller.
 constexpr double kStartStep = 0.1;
 constexpr int kPivots = 50;
+/// A descent fetches the ends of the term this many places ahead while it moves those of the current one.
+constexpr int kTermsAhead = 8;
 /// An incremental pass starts with steps this small, which leave the arrangement as it is.
 constexpr double kIncrementalStep = 0.3;
 
@@ -142,7 +145,12 @@ private:
         double step = firstStep;
         for (int round = 0; round < m_rounds; ++round) {
             m_random.shuffle(m_terms);
-            for (const StressTerm& term : m_terms) {
+            for (int t = 0; t < countOf(m_terms); ++t) {
+                if (t + kTermsAhead < countOf(m_terms)) { // The terms are in random order, and so are their ends.
+                    prefetch(&points[m_terms[t + kTermsAhead].a]);
+                    prefetch(&points[m_terms[t + kTermsAhead].b]);
+                }
+                const StressTerm& term = m_terms[t];
                 const Point apart = points[term.a] - points[term.b];
                 const double distance = std::max(length(apart), std::numeric_limits<double>::epsilon());
                 const Point halfError = apart * ((distance - term.distance) / (2 * distance));

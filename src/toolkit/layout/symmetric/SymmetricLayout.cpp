@@ -31,18 +31,6 @@ std::vector<Point> scaled(const std::vector<Point>& points, Point center, double
     return result;
 }
 
-/// The boxes in rows from the top, each row from the left, so that a walk over them stays near the last one.
-void sortIntoRows(std::vector<Box>& boxes) {
-    double rowHeight = 0;
-    for (const Box& box : boxes)
-        rowHeight += box.height() / countOf(boxes);
-    rowHeight = std::max(rowHeight, 1.0);
-    const auto rowOf = [&](const Box& box) { return std::floor(box.center().y / rowHeight); };
-    std::sort(boxes.begin(), boxes.end(), [&](const Box& a, const Box& b) {
-        return std::pair{rowOf(a), a.left} < std::pair{rowOf(b), b.left};
-    });
-}
-
 /// Whether the nodes at the points overlap at most `allowed` times. A crowded drawing overlaps far more often than it
 /// has nodes, so the count stops as soon as it is past the number allowed.
 bool overlapsAtMost(const Drawing& drawing, const std::vector<Point>& points, double gap, int allowed) {
@@ -50,10 +38,13 @@ bool overlapsAtMost(const Drawing& drawing, const std::vector<Point>& points, do
     boxes.reserve(points.size());
     for (int v = 0; v < countOf(points); ++v)
         boxes.push_back(Box::around(points[v], drawing.nodes[v].size).grown(gap / 2));
-    sortIntoRows(boxes); // The count does not depend on the order.
-    BoxIndex index(boxes);
+    std::vector<Box> rows; // The count does not depend on the order.
+    rows.reserve(boxes.size());
+    for (const int v : inRows(boxes))
+        rows.push_back(boxes[v]);
+    BoxIndex index(rows);
     int overlaps = 0;
-    for (const Box& box : boxes) {
+    for (const Box& box : rows) {
         for (const int other : index.touching(box))
             overlaps += box.overlaps(index[other]);
         if (overlaps > allowed)

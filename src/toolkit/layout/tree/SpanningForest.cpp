@@ -54,8 +54,9 @@ Forest spanningForest(Drawing& drawing, Mode mode) {
         forest.depth[v] = forest.depth[parent] + 1;
         forest.order.push_back(v);
         drawing.nodes[v].isRoot = parent == top;
-        for (const int e : incident[v])
-            offers.emplace(preferenceOf(drawing.edges[e], v, mode), forest.depth[v], v, e);
+        for (const int e : incident[v]) // An edge to a node already in the forest could never be taken.
+            if (forest.parent[drawing.edges[e].other(v)] == kNone)
+                offers.emplace(preferenceOf(drawing.edges[e], v, mode), forest.depth[v], v, e);
     };
     for (const int root : rootsOf(drawing, mode))
         attach(root, top);

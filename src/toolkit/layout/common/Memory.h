@@ -1,0 +1,11 @@
+#pragma once
+
+namespace qv::layout {
+
+/// Asks for the memory at the address to be brought into the cache, without waiting for it. A hint: it changes no
+/// result, only how soon a later read of a scattered place is answered.
+inline void prefetch(const void* address) {
+    __builtin_prefetch(address);
+}
+
+} // namespace qv::layout
