@@ -317,11 +317,19 @@ struct SelectToolAtRandom : SelectTool {
 
 /// Whatever the user and the host do, the tools leave no object hidden and no capture behind, and the model whole.
 TEST(SelectToolAtRandom, LeavesNothingBehind) {
-    // A node taken away at the last step (700090, 700258).
-    const RandomRuns runs = randomRuns({11U, 700090U, 700258U}, 1000);
+    const RandomRuns runs = randomRuns({11U}, 3000);
     for (const unsigned seed : runs.seeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         SelectToolAtRandom(seed).run(runs.steps);
+    }
+}
+
+/// Sequences whose last steps take a node away, which leaves nothing stale once the window is redrawn.
+TEST(SelectToolAtRandom, LeavesNothingBehindANodeTakenAwayAtTheEnd) {
+    constexpr int kSteps = 1000;
+    for (const unsigned seed : {700090U, 700258U}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        SelectToolAtRandom(seed).run(kSteps);
     }
 }
 
