@@ -61,7 +61,8 @@ TEST(CommandLine, SaysOnceThatAMachineWithoutFontsLeavesTextOutOfPictures) {
         std::vector<std::string> command;
         const char* program;
     } runs[] = {
-        {{fontless, QV_QVSCRIPT, QV_EXAMPLE_SCRIPTS "/diagram.lua", (folder.path() / "diagram.qvg").string(), picture},
+        {{fontless, QV_QVSCRIPT, std::string(QV_EXAMPLE_SCRIPTS) + "/diagram.lua",
+          (folder.path() / "diagram.qvg").string(), picture},
          "qvscript"},
         {{fontless, "QT_QPA_PLATFORM=offscreen", QV_QVEDIT, "--export", picture}, "qvedit"},
     };
