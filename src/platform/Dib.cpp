@@ -71,18 +71,6 @@ private:
     std::unordered_map<CBitmap::Pixel, BYTE> m_cache;
 };
 
-bool isValid(int bitsPerPixel, DibCompression compression) {
-    switch (compression) {
-    case DibCompression::Rgb:
-        return bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 16 ||
-               bitsPerPixel == 24 || bitsPerPixel == 32;
-    case DibCompression::Rle8: return bitsPerPixel == 8;
-    case DibCompression::Rle4: return bitsPerPixel == 4;
-    case DibCompression::BitFields: return bitsPerPixel == 16 || bitsPerPixel == 32;
-    }
-    return false;
-}
-
 /// One row of plain bits.
 void packRow(const CBitmap::Pixel* pixels, int width, int bitsPerPixel, bool fiveSixFive, NearestColor& nearest,
              std::string& out) {
@@ -132,6 +120,18 @@ void encodeRow(const CBitmap::Pixel* pixels, int width, bool isRle4, NearestColo
 
 } // namespace
 
+bool Dib::isFormat(int bitsPerPixel, DibCompression compression) {
+    switch (compression) {
+    case DibCompression::Rgb:
+        return bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 16 ||
+               bitsPerPixel == 24 || bitsPerPixel == 32;
+    case DibCompression::Rle8: return bitsPerPixel == 8;
+    case DibCompression::Rle4: return bitsPerPixel == 4;
+    case DibCompression::BitFields: return bitsPerPixel == 16 || bitsPerPixel == 32;
+    }
+    return false;
+}
+
 DWORD Dib::colorTableSize() const {
     ByteReader reader(block);
     const auto bits = reader.get<WORD>(14);
@@ -167,7 +167,7 @@ std::string_view Dib::bits() const {
 std::optional<Dib> makeDib(const CBitmap& bitmap, int bitsPerPixel, DibCompression compression) {
     if (bitsPerPixel == 0)
         bitsPerPixel = 32;
-    if (!isValid(bitsPerPixel, compression) || bitmap.isEmpty())
+    if (!Dib::isFormat(bitsPerPixel, compression) || bitmap.isEmpty())
         return std::nullopt;
     const bool isRle = compression == DibCompression::Rle8 || compression == DibCompression::Rle4;
     const bool fiveSixFive = compression == DibCompression::BitFields && bitsPerPixel == 16;

@@ -35,6 +35,10 @@ struct Dib {
     DibCompression compression() const;
     std::string_view bits() const;
 
+    /// Whether the bits per pixel and the compression go together: 1, 4, 8, 16, 24 or 32 bits plain, RLE8 with 8,
+    /// RLE4 with 4, bit fields with 16 or 32.
+    static bool isFormat(int bitsPerPixel, DibCompression compression);
+
     /// Bytes in a row of plain bits.
     static std::size_t rowBytes(int bitsPerPixel, int width) {
         return (static_cast<std::size_t>(bitsPerPixel) * static_cast<std::size_t>(width) + 31) / 32 * 4;

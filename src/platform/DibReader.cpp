@@ -35,18 +35,6 @@ struct DibLayout {
     std::size_t stride() const { return Dib::rowBytes(bitsPerPixel, width); }
 };
 
-bool isReadable(int bitsPerPixel, DibCompression compression) {
-    switch (compression) {
-    case DibCompression::Rgb:
-        return bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 16 ||
-               bitsPerPixel == 24 || bitsPerPixel == 32;
-    case DibCompression::Rle8: return bitsPerPixel == 8;
-    case DibCompression::Rle4: return bitsPerPixel == 4;
-    case DibCompression::BitFields: return bitsPerPixel == 16 || bitsPerPixel == 32;
-    }
-    return false;
-}
-
 DibLayout readCoreHeader(ByteReader& reader, LONG& height) {
     DibLayout layout;
     layout.headerSize = kCoreHeaderSize;
@@ -77,7 +65,7 @@ std::optional<DibLayout> readLayout(ByteReader& reader) {
     const std::int64_t rows = layout.isTopDown ? -std::int64_t{height} : height;
     const bool isRle = layout.compression == DibCompression::Rle8 || layout.compression == DibCompression::Rle4;
     if (reader.failed() || (layout.headerSize < Dib::kHeaderSize && layout.headerSize != kCoreHeaderSize) ||
-        !isReadable(layout.bitsPerPixel, layout.compression) || (isRle && layout.isTopDown) || layout.width <= 0 ||
+        !Dib::isFormat(layout.bitsPerPixel, layout.compression) || (isRle && layout.isTopDown) || layout.width <= 0 ||
         rows <= 0 || rows > kMostPicturePixels || std::int64_t{layout.width} * rows > kMostPicturePixels)
         return std::nullopt;
     layout.rows = static_cast<LONG>(rows);
