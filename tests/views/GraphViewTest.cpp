@@ -138,7 +138,8 @@ TEST_F(GraphView, AQuadTreeFindsWidePensAsTheListsDo) {
         bool operator==(const Answers&) const = default;
     };
     const auto observe = [&](const std::vector<QVEEdge*>& edges, LONG width, double zoom) {
-        const LONG reach = truncateToLong(static_cast<double>(width / 2 + 8) * std::max(graph->deviceScale(), 1.0)) + 2;
+        const LONG worldReach = width / 2 + 8;
+        const LONG reach = truncateToLong(worldReach * std::max(graph->deviceScale(), 1.0)) + 2;
         Answers answers;
         for (const QVEEdge* edge : edges) {
             const QVPoint middle{std::midpoint(edge->sourcePoint().x, edge->targetPoint().x), edge->sourcePoint().y};
