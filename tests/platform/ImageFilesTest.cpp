@@ -121,7 +121,10 @@ TEST(ImageFiles, RefuseHostileHeadersBeforeUnpacking) {
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
+        testing::internal::CaptureStderr();
         EXPECT_TRUE(decodeImageFile(bytes).bitmap.isEmpty());
+        // A host's standard error is its own: the decoders refuse without a word there.
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
 }
 

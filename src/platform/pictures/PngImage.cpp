@@ -30,6 +30,11 @@ void readSource(png_structp png, png_bytep target, png_size_t length) {
 
 void ignoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 
+/// A damaged file is no picture, which says nothing on the standard error: straight to the decoder's jump.
+[[noreturn]] void failQuietly(png_structp png, png_const_charp /*message*/) {
+    png_longjmp(png, 1);
+}
+
 /// `part` of 255, rounded as the raster engine of Qt rounds it.
 BYTE times(BYTE value, BYTE part) {
     const unsigned product = unsigned{value} * part;
@@ -116,7 +121,7 @@ bool isPngFile(std::string_view bytes) {
 }
 
 CIcon decodePng(std::string_view bytes) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignoreWarning);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failQuietly, ignoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
