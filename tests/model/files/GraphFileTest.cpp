@@ -4,10 +4,12 @@
 #include "model/files/RichDocument.h"
 #include "model/resources/QVEFontHolder.h"
 #include "model/resources/QVEFontKey.h"
+#include "model/resources/QVEResourceMgrMgr.h"
 #include "platform/Desktop.h"
 #include "support/FullDisk.h"
 #include "support/ScriptedHost.h"
 #include "support/TemporaryFolder.h"
+#include "toolkit/util/oml/QVOMLFile.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -70,26 +72,50 @@ struct WatchingView : QVENodeView {
     std::vector<bool> seen;
 };
 
+/// A file whose top object is not the manager but holds it, as another manager's file may hold this one's objects.
+struct ManagerHolder : QVOMLObject {
+    explicit ManagerHolder(QVEGraphManager& held) : manager(held) {}
+    StringView objectKind() const override { return u"holder"; }
+    void beginWrite(QVOMLFile& file) override { manager.beginWrite(file); }
+    void write(QVOMLFile& file) override { file.writeHeldObject(manager); }
+    void endWrite(QVDList& furtherObjects) override { furtherObjects.add(&manager); }
+    QVEGraphManager& manager;
+};
+
 /// Only a file of its own counts the resources that a manager's objects use, and records it in their keys.
 TEST_F(GraphFile, AManagerCountsResourcesInItsOwnFileAndTheKeysRecordIt) {
-    QVENode* const node = document->currentGraph()->newNode({0, 0}, {40, 40});
-    const Ref<WatchingView> view = makeRef<WatchingView>(factory.get());
-    node->view(view.get());
-    const QVEFontHolder* const font = view->nameFont();
-    ASSERT_TRUE(font);
-    EXPECT_EQ(font->key().ownerObject(), nullptr);
-    EXPECT_FALSE(document->writingOwnFile());
-
-    saved(*document, "own.qvg");
-    EXPECT_EQ(view->seen, std::vector<bool>{true});
-    EXPECT_FALSE(document->writingOwnFile());
-    EXPECT_EQ(font->key().ownerObject(), document.get());
+    struct Row {
+        const char* file;
+        bool own;
+    };
     const Ref<QVEFontKey> copy = makeRef<QVEFontKey>(factory.get());
-    *copy = static_cast<const QVEFontKey&>(font->key());
-    EXPECT_EQ(copy->ownerObject(), document.get());
-    const WeakRef<QVEGraphManager> gone = document.get();
-    document = nullptr;
-    EXPECT_FALSE(gone);
+    WeakRef<QVEGraphManager> owner;
+    for (const Row& row : {Row{"its own", true}, Row{"one that holds it", false}}) {
+        SCOPED_TRACE(row.file);
+        const Ref<QVEGraphManager> manager = testing::newRichDocument(*factory);
+        QVENode* const node = manager->currentGraph()->newNode({0, 0}, {40, 40});
+        const Ref<WatchingView> view = makeRef<WatchingView>(factory.get());
+        node->view(view.get());
+        const QVEFontHolder* const font = view->nameFont();
+        ASSERT_TRUE(font);
+        EXPECT_EQ(font->key().ownerObject(), nullptr);
+        EXPECT_FALSE(manager->writingOwnFile());
+
+        ManagerHolder holder(*manager);
+        const std::string text = row.own ? saved(*manager, "own.qvg") : QVOMLFile().writeText(holder);
+        EXPECT_EQ(view->seen, std::vector<bool>{row.own});
+        EXPECT_FALSE(manager->writingOwnFile());
+        EXPECT_EQ(text.find(toUtf8(QVEResourceMgrMgr::kSectionName)) != std::string::npos, row.own);
+        EXPECT_EQ(font->key().ownerObject(), row.own ? manager.get() : nullptr);
+        if (row.own) {
+            *copy = static_cast<const QVEFontKey&>(font->key());
+            EXPECT_EQ(copy->ownerObject(), manager.get());
+            owner = manager.get();
+        }
+    }
+
+    // The record in a key, and in its copies, lasts no longer than its owner.
+    EXPECT_FALSE(owner);
     EXPECT_EQ(copy->ownerObject(), nullptr);
 }
 

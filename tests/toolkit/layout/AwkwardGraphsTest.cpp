@@ -69,31 +69,48 @@ void connect(QVDNode* source, QVDNode* target) {
     source->ownerGraph()->ownerGraphManager()->newEdge(source, target);
 }
 
-/// One nested graph, whose nodes each have an edge from or to the outside.
-void buildOneLevel(QVDGraph& graph) {
-    const std::vector<QVDNode*> outer = addNodes(graph, 4);
-    addPath(graph, outer, false);
-    const std::vector<QVDNode*> inner = nestIn(*outer[1], 4);
-    connect(outer[0], inner[0]);
-    connect(inner[3], outer[2]);
-    connect(outer[2], inner[1]);
-    connect(inner[2], outer[3]);
-    connect(outer[3], inner[3]);
+/// A node of a nested shape: the level (0 for the outer graph) and its place there.
+struct Place {
+    std::size_t level;
+    std::size_t index;
+};
+
+/// An outer path of nodes, a chain of nested graphs each shown by a node of the level above, and edges across levels.
+struct NestedChain {
+    int outerNodes;
+    bool outerClosed;
+    std::vector<Place> holders; // one nested graph of `nestedNodes` path nodes in each
+    int nestedNodes;
+    std::vector<std::pair<Place, Place>> edges;
+};
+
+Builder buildChain(NestedChain shape) {
+    return [shape = std::move(shape)](QVDGraph& graph) {
+        std::vector<std::vector<QVDNode*>> levels{addNodes(graph, shape.outerNodes)};
+        addPath(graph, levels[0], shape.outerClosed);
+        for (const Place& holder : shape.holders)
+            levels.push_back(nestIn(*levels[holder.level][holder.index], shape.nestedNodes));
+        for (const auto& [from, to] : shape.edges)
+            connect(levels[from.level][from.index], levels[to.level][to.index]);
+    };
 }
+
+/// One nested graph, whose nodes each have an edge from or to the outside.
+const Builder buildOneLevel =
+    buildChain({.outerNodes = 4,
+                .outerClosed = false,
+                .holders = {{0, 1}},
+                .nestedNodes = 4,
+                .edges = {{{0, 0}, {1, 0}}, {{1, 3}, {0, 2}}, {{0, 2}, {1, 1}}, {{1, 2}, {0, 3}}, {{0, 3}, {1, 3}}}});
 
 /// A nested graph inside a nested graph, with edges from the outside to the deepest nodes and from one level to the
 /// next.
-void buildTwoLevels(QVDGraph& graph) {
-    const std::vector<QVDNode*> outer = addNodes(graph, 3);
-    addPath(graph, outer, true);
-    const std::vector<QVDNode*> middle = nestIn(*outer[0], 3);
-    const std::vector<QVDNode*> deepest = nestIn(*middle[1], 3);
-    connect(outer[1], deepest[0]);
-    connect(deepest[2], outer[2]);
-    connect(middle[0], deepest[1]);
-    connect(deepest[2], middle[2]);
-    connect(outer[2], middle[2]);
-}
+const Builder buildTwoLevels =
+    buildChain({.outerNodes = 3,
+                .outerClosed = true,
+                .holders = {{0, 0}, {1, 1}},
+                .nestedNodes = 3,
+                .edges = {{{0, 1}, {2, 0}}, {{2, 2}, {0, 2}}, {{1, 0}, {2, 1}}, {{2, 2}, {1, 2}}, {{0, 2}, {1, 2}}}});
 
 /// Two nested graphs with edges between their nodes, and from both to a node outside.
 void buildBetweenNests(QVDGraph& graph) {
