@@ -2,8 +2,8 @@
 // the next node and to the one below it (wrapping round), so that there are 2N edges. It prints one
 // "case milliseconds" line for each case, for N and for half of N, so that the growth can be read off. Then it loads
 // nests of graphs, each the child graph of the single node of the one before: as deep as nesting may go and half as
-// deep, which load, and ten and twenty times as deep, which are refused. Last it saves and loads one node with N
-// further views in its set, and with half as many.
+// deep, which load, and ten and twenty times as deep, which are refused. Last it adds N further views, each with an
+// id, to the set of one node, and with half as many, then saves and loads that node.
 
 #include "Arguments.h"
 #include "model/QVEFactory.h"
@@ -79,14 +79,16 @@ bool measureNest(LONG levels, const std::filesystem::path& file) {
     return (loaded == QVFileResult::Ok) == fits;
 }
 
-/// Saves and loads one node whose set holds `count` views besides its primary one.
+/// Builds, saves and loads one node whose set holds `count` views besides its primary one, with the ids 1 to `count`.
 bool measureViews(int count, const std::filesystem::path& file) {
     const auto factory = makeRef<QVEFactory>();
     const Ref<QVEGraphManager> writer = factory->newGraphManager(QVELayoutStyle::None);
     QVENodeView* const primary = writer->currentGraph()->newNode({0, 0}, {40, 40})->nodeView();
-    for (int view = 0; view < count; ++view)
-        primary->addView(makeRef<QVENodeView>(factory));
     const std::string suffix = " " + std::to_string(count);
+    timed("add-views-with-ids" + suffix, [&] {
+        for (LONG id = 1; id <= count; ++id)
+            primary->addView(makeRef<QVENodeView>(factory), id);
+    });
     QVFileResult saved = QVFileResult::Ok;
     timed("save-views" + suffix, [&] { saved = writer->save(fromPath(file)); });
     const Ref<QVEGraphManager> reader = factory->newGraphManager(QVELayoutStyle::None);
@@ -94,7 +96,8 @@ bool measureViews(int count, const std::filesystem::path& file) {
     timed("load-views" + suffix, [&] { loaded = reader->load(fromPath(file)); });
     const QVDNodeDList& nodes = reader->currentGraph()->nodes();
     const bool isWhole = saved == QVFileResult::Ok && loaded == QVFileResult::Ok && nodes.count() == 1 &&
-                         editorPart(nodes.first())->nodeView()->numberOfViews() == count + 1;
+                         editorPart(nodes.first())->nodeView()->numberOfViews() == count + 1 &&
+                         editorPart(nodes.first())->nodeView()->indexOfID(count) == count;
     if (!isWhole)
         std::fprintf(stderr, "the views did not come back whole\n");
     return isWhole;

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace qv {
@@ -121,7 +122,9 @@ public:
     /// Moves the primary view to another index, so that the next one becomes primary. Ignores an index outside the set.
     void movePrimaryView(LONG index);
     /// This view's entry, good until the set changes. Creates the set if need be.
-    QVENodeViewArrayItem& itemOfView();
+    const QVENodeViewArrayItem& itemOfView();
+    /// Gives this view's entry the flags, size and id of `entry`; its view stays. Creates the set if need be.
+    void itemOfView(const QVENodeViewArrayItem& entry);
     /// Takes over sizes and ids, entry by entry, as far as both sets go.
     void copyItemAttributes(const QVENodeViewSet& source);
 
@@ -190,6 +193,9 @@ private:
         std::vector<Ref<QVENodeView>> held;
         /// In the primary view: the member that holds the others.
         QVENodeView* pKeeper = nullptr;
+        /// In the primary view: for each id, the indices of the entries that have it, in ascending order. Ids are
+        /// seldom shared, so each list is short.
+        std::unordered_map<LONG, std::vector<LONG>> indicesByID;
     };
 
     QVENodeView& primary() const { return m_pPrimary ? *m_pPrimary : const_cast<QVENodeView&>(*this); }
@@ -199,6 +205,11 @@ private:
     static void linkSet(QVENodeViewSet items, QVENodeView& keeper);
     void appendToSet(const QVENodeViewArrayItem& item);
     void dropFromSet(LONG index);
+    /// The one way to change an entry's flags or id once it is in the set, so that the ids stay indexed.
+    void writeEntry(LONG index, const QVENodeViewArrayItem& entry);
+    void indexID(LONG index);
+    void unindexID(LONG index);
+    void reindexIDs();
     void dissolveSet();
     void leaveSet();
     void copySet(const QVENodeView& source);

@@ -46,15 +46,32 @@ void resize(QVENode& node, QVTuple size) {
         node.size(size);
 }
 
+/// Changes one field of the view's entry in its set.
+template <class Change>
+void writeOwnEntry(QVENodeView& view, Change change) {
+    QVENodeViewArrayItem entry = view.itemOfView();
+    change(entry);
+    view.itemOfView(entry);
+}
+
 constexpr PropertyReader<QVENodeView> kViewReaders[] = {
     {u"nameFont", readNameFont<QVENodeView>},
     {u"backgroundColor", [](auto& view, auto& data) { view.backgroundColor(data.colorValue()); }, Type::Color},
     {u"resizable", [](auto& view, auto& data) { view.resizable(data.boolValue()); }, Type::Boolean},
-    {u"nvFlags", [](auto& view, auto& data) { view.itemOfView().flags = static_cast<DWORD>(data.integerValue()); },
+    {u"nvFlags",
+     [](auto& view, auto& data) {
+         writeOwnEntry(view, [&](auto& entry) { entry.flags = static_cast<DWORD>(data.integerValue()); });
+     },
      Type::Integer},
-    {u"nvWidth", [](auto& view, auto& data) { view.itemOfView().width = data.integerValue(); }, Type::Integer},
-    {u"nvHeight", [](auto& view, auto& data) { view.itemOfView().height = data.integerValue(); }, Type::Integer},
-    {u"nvIDNumber", [](auto& view, auto& data) { view.itemOfView().id = data.integerValue(); }, Type::Integer},
+    {u"nvWidth",
+     [](auto& view, auto& data) { writeOwnEntry(view, [&](auto& entry) { entry.width = data.integerValue(); }); },
+     Type::Integer},
+    {u"nvHeight",
+     [](auto& view, auto& data) { writeOwnEntry(view, [&](auto& entry) { entry.height = data.integerValue(); }); },
+     Type::Integer},
+    {u"nvIDNumber",
+     [](auto& view, auto& data) { writeOwnEntry(view, [&](auto& entry) { entry.id = data.integerValue(); }); },
+     Type::Integer},
 };
 
 constexpr PropertyReader<QVENode> kNodeReaders[] = {

@@ -8,12 +8,6 @@ namespace qv {
 
 namespace {
 
-template <class Predicate>
-LONG indexWhere(std::span<QVENodeViewArrayItem> items, Predicate matches) {
-    const auto found = std::find_if(items.begin(), items.end(), matches);
-    return found == items.end() ? -1 : static_cast<LONG>(found - items.begin());
-}
-
 QVENodeViewArrayItem* itemAt(std::span<QVENodeViewArrayItem> items, LONG index) {
     return index >= 0 && index < std::ssize(items) ? &items[static_cast<std::size_t>(index)] : nullptr;
 }
@@ -53,6 +47,7 @@ void QVENodeView::linkSet(QVENodeViewSet items, QVENodeView& keeper) {
     primary->m_pSet->items = std::move(items);
     primary->m_pSet->pKeeper = &keeper;
     keeper.m_pSet->held = std::move(held);
+    primary->reindexIDs();
 }
 
 /// Adds a free view at the end of the set, which exists, as its keeper's: in constant time, however large the set.
@@ -65,6 +60,7 @@ void QVENodeView::appendToSet(const QVENodeViewArrayItem& item) {
     added.m_setIndex = static_cast<LONG>(first.m_pSet->items.size());
     first.m_pSet->items.push_back(item);
     holder.m_pSet->held.emplace_back(&added);
+    indexID(added.m_setIndex);
 }
 
 /// Takes a member that is neither the primary view nor the keeper out of the set; the views after it move up. The
@@ -78,7 +74,43 @@ void QVENodeView::dropFromSet(LONG index) {
     members.erase(members.begin() + index);
     for (auto member = members.begin() + index; member != members.end(); ++member)
         --member->view->m_setIndex;
+    reindexIDs();
     dropped->leaveSet();
+}
+
+void QVENodeView::writeEntry(LONG index, const QVENodeViewArrayItem& entry) {
+    unindexID(index);
+    QVENodeViewArrayItem& own = items()[static_cast<std::size_t>(index)];
+    own = {entry.flags, entry.width, entry.height, own.view, entry.id};
+    indexID(index);
+}
+
+/// Entries are mostly added at the end, where the index joins its list in constant time.
+void QVENodeView::indexID(LONG index) {
+    SetLinks& set = *primary().m_pSet;
+    const QVENodeViewArrayItem& entry = set.items[static_cast<std::size_t>(index)];
+    if (!entry.hasID())
+        return;
+    std::vector<LONG>& indices = set.indicesByID[entry.id];
+    indices.insert(std::upper_bound(indices.begin(), indices.end(), index), index);
+}
+
+void QVENodeView::unindexID(LONG index) {
+    SetLinks& set = *primary().m_pSet;
+    const QVENodeViewArrayItem& entry = set.items[static_cast<std::size_t>(index)];
+    const auto found = entry.hasID() ? set.indicesByID.find(entry.id) : set.indicesByID.end();
+    if (found == set.indicesByID.end())
+        return;
+    std::vector<LONG>& indices = found->second;
+    indices.erase(std::lower_bound(indices.begin(), indices.end(), index));
+    if (indices.empty())
+        set.indicesByID.erase(found);
+}
+
+void QVENodeView::reindexIDs() {
+    primary().m_pSet->indicesByID.clear();
+    for (LONG index = 0; index < std::ssize(items()); ++index)
+        indexID(index);
 }
 
 /// Only a keeper can die while it is in a set. The other members go with it, or stand alone from now on.
@@ -133,10 +165,11 @@ bool QVENodeView::activateView(LONG index) {
     if (!m_pOwner || items().empty())
         return false;
     QVENode& node = *m_pOwner;
-    QVENodeViewArrayItem& left = node.nodeView()->itemOfView();
+    QVENodeViewArrayItem left = node.nodeView()->itemOfView();
     left.width = node.size().width;
     left.height = node.size().height;
     left.flags |= QVENodeViewArrayItem::kHasSize;
+    node.nodeView()->itemOfView(left);
     if (!itemAt(items(), index))
         return false;
 
@@ -164,7 +197,11 @@ QVENodeView* QVENodeView::view(LONG index) const {
 }
 
 LONG QVENodeView::indexOfID(LONG id) const {
-    return indexWhere(items(), [id](const QVENodeViewArrayItem& item) { return item.hasID() && item.id == id; });
+    const std::unique_ptr<SetLinks>& set = primary().m_pSet;
+    if (!set)
+        return -1;
+    const auto found = set->indicesByID.find(id);
+    return found == set->indicesByID.end() ? -1 : found->second.front();
 }
 
 LONG QVENodeView::viewID(LONG index) const {
@@ -179,8 +216,10 @@ LONG QVENodeView::viewID(LONG index, LONG id) {
     if (!item)
         return -1;
     const LONG previous = viewID(index);
-    item->id = id;
-    item->flags |= QVENodeViewArrayItem::kHasID;
+    QVENodeViewArrayItem changed = *item;
+    changed.id = id;
+    changed.flags |= QVENodeViewArrayItem::kHasID;
+    writeEntry(index, changed);
     return previous;
 }
 
@@ -204,16 +243,21 @@ void QVENodeView::movePrimaryView(LONG index) {
         m_pOwner->view(m_pOwner->nodeView());
 }
 
-QVENodeViewArrayItem& QVENodeView::itemOfView() {
+const QVENodeViewArrayItem& QVENodeView::itemOfView() {
     createSet();
     return *itemAt(items(), viewIndex());
 }
 
+void QVENodeView::itemOfView(const QVENodeViewArrayItem& entry) {
+    createSet();
+    writeEntry(viewIndex(), entry);
+}
+
 void QVENodeView::copyItemAttributes(const QVENodeViewSet& source) {
-    const std::span<QVENodeViewArrayItem> own = items();
-    for (std::size_t i = 0; i < std::min(own.size(), source.size()); ++i)
-        own[i] = {source[i].flags, std::max(source[i].width, 0), std::max(source[i].height, 0), own[i].view,
-                  source[i].id};
+    const std::size_t shared = std::min(items().size(), source.size());
+    for (std::size_t i = 0; i < shared; ++i)
+        writeEntry(static_cast<LONG>(i), {source[i].flags, std::max(source[i].width, 0), std::max(source[i].height, 0),
+                                          nullptr, source[i].id});
 }
 
 void QVENodeView::copySet(const QVENodeView& source) {

@@ -1,6 +1,9 @@
 #include "display/QVEVisualCue.h"
+#include "model/data/QVEData.h"
 #include "model/resources/QVEFontHolder.h"
 #include "views/ViewFixture.h"
+
+#include <functional>
 
 namespace qv {
 namespace {
@@ -237,6 +240,48 @@ TEST_F(NodeViewSet, EveryMemberKnowsItsPlaceAsViewsComeAndGo) {
     EXPECT_EQ(joining->view(1), copy);
     copy.reset();
     EXPECT_EQ(joining->numberOfViews(), 1);
+}
+
+/// The first index whose entry has the id, found the slow way.
+LONG scanForID(QVENodeView& set, LONG id) {
+    for (LONG index = 0; index < set.numberOfViews(); ++index) {
+        const QVENodeViewArrayItem& entry = set.view(index)->itemOfView();
+        if (entry.hasID() && entry.id == id)
+            return index;
+    }
+    return -1;
+}
+
+TEST_F(NodeViewSet, FindsEachIDWhereverItsViewGoesAndHoweverTheIDIsWritten) {
+    const auto add = [&](QVENodeView& set, LONG id) { return set.addView(makeRef<QVENodeView>(factory), id); };
+    Ref<QVENodeView> copy;
+    const struct {
+        const char* step;
+        std::function<void()> change;
+    } steps[] = {
+        {"adds",
+         [&] { ASSERT_EQ(add(*primary, 5) + add(*primary, 6) + add(*primary, 0) + add(*primary, 7), 4 + 5 + 6 + 7); }},
+        {"refuses a taken id", [&] { EXPECT_EQ(add(*primary, 6), -1); }},
+        {"removes from the middle", [&] { ASSERT_TRUE(primary->removeViewByID(6)); }},
+        {"shares an id through the setter", [&] { EXPECT_EQ(primary->viewID(5, 5), 7); }},
+        {"takes the first holder's id away", [&] { EXPECT_EQ(primary->viewID(3, 9), 5); }},
+        {"renames through the property", [&] { primary->view(5)->readProperty(QVEData(u"nvIDNumber", LONG{11})); }},
+        {"clears the flag through the property", [&] { primary->view(1)->readProperty(QVEData(u"nvFlags", LONG{0})); }},
+        {"gives an id to the primary view", [&] { EXPECT_EQ(third->viewID(0, 12), 0); }},
+        {"moves the primary view", [&] { primary->movePrimaryView(3); }},
+        {"shows another view", [&] { ASSERT_TRUE(primary->activateViewByID(11)); }},
+        {"copies without an owner", [&] { copy = third->clone(factory, nullptr); }},
+        {"adds to the copy", [&] { EXPECT_EQ(add(*copy, 13), 7); }},
+    };
+    for (const auto& [step, change] : steps) {
+        change();
+        for (QVENodeView* set : {primary.get(), copy.get()}) {
+            for (LONG id = 0; set && id <= 14; ++id)
+                EXPECT_EQ(set->indexOfID(id), scanForID(*set, id)) << step << ", id " << id;
+        }
+    }
+    EXPECT_EQ(copy->indexOfID(13), 6);
+    EXPECT_EQ(primary->indexOfID(13), -1);
 }
 
 TEST_F(NodeViewSet, RemembersTheSizeOfEachView) {
