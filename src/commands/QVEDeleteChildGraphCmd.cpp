@@ -5,6 +5,8 @@
 #include "toolkit/controls/DrawnAreas.h"
 #include "toolkit/graph/QVGraphStructure.h"
 
+#include <optional>
+
 namespace qv {
 
 void QVEDeleteChildGraphCmd::init(QVEGraphObject* graphObject) {
@@ -38,18 +40,24 @@ QVRect QVEDeleteChildGraphCmd::leavingEdgesArea(QVDGraph& graph) {
     return area;
 }
 
-QVEEventPtr QVEDeleteChildGraphCmd::closeMember() {
+QVSurroundings QVEDeleteChildGraphCmd::surroundings() const {
+    QVSurroundings around(m_pMember->drawingObject());
+    // An edge that leaves with the graph may be held by another nested graph, whose frame shrinks without it.
+    for (const QVDEdge* edge : QVGraphStructure::edgesLeaving(*m_pChildGraph))
+        around.add(*edge);
+    return around;
+}
+
+std::optional<QVRect> QVEDeleteChildGraphCmd::closeMember() {
     auto* const node = dynamic_cast<QVENode*>(m_pMember.get());
     const QVRect edges = (node ? nestedEdgesArea(*node) : QVRect{}).united(leavingEdgesArea(*m_pChildGraph));
     if (!node || !m_childGraphShown || node->childGraph() != m_pChildGraph.get())
-        return redraw(m_pMember->viewBounds().united(edges));
+        return m_pMember->viewBounds().united(edges);
     const QVRect before = node->bounds(QVENodeParts::all());
-    // The nodes around shrink with it.
-    const QVSurroundings around(*node);
     node->collapse();
     if (m_mainDisplayGraphPresent)
-        return redrawAll();
-    return redraw(node->bounds(QVENodeParts::all()).united(before).united(edges).united(around.area()));
+        return std::nullopt;
+    return node->bounds(QVENodeParts::all()).united(before).united(edges);
 }
 
 QVEEventPtr QVEDeleteChildGraphCmd::doIt() {
@@ -59,13 +67,15 @@ QVEEventPtr QVEDeleteChildGraphCmd::doIt() {
     if (!graph || !member || member->associatedGraph() != graph.get())
         return nullptr;
     const WaitCursor wait;
-    QVEEventPtr event = closeMember();
+    // The nested graphs and folders around the member shrink with what goes, whether it is shown or not.
+    const QVSurroundings around = surroundings();
+    const std::optional<QVRect> closed = closeMember();
     if (auto* const node = dynamic_cast<QVENode*>(member.get()))
         node->prepareNestedChange();
     member->associatedGraph(nullptr);
     if (const Ref<QVEGraphManager> manager = graph->graphManager())
         manager->removeGraph(graph);
-    return event;
+    return closed ? redraw(closed->united(around.area())) : redrawAll();
 }
 
 } // namespace qv

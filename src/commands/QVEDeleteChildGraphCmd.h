@@ -1,6 +1,9 @@
 #pragma once
 
 #include "commands/QVEBuiltInCmd.h"
+#include "toolkit/controls/DrawnAreas.h"
+
+#include <optional>
 
 namespace qv {
 
@@ -16,8 +19,12 @@ protected:
     QVEEventPtr doIt() override;
 
 private:
-    /// Collapses a node that shows the graph, and answers what is to be redrawn.
-    QVEEventPtr closeMember();
+    /// The nested graphs and folders around the member and around the edges that go with the graph. Call it before
+    /// the edit.
+    QVSurroundings surroundings() const;
+    /// Collapses a node that shows the graph, and answers what it redraws of the member and the edges that go with the
+    /// graph; nothing when all is to be redrawn.
+    std::optional<QVRect> closeMember();
     /// The edges that lead into the node's graphs.
     static QVRect nestedEdgesArea(const QVENode& node);
     /// The edges between what the graph holds, at any depth, and what lies outside it: they go with the graph.
