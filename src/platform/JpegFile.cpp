@@ -14,24 +14,29 @@
 namespace qv {
 namespace {
 
-/// The encoder's errors end in a jump back, never in an exit of the program.
+/// The coder's errors end in a jump back, never in an exit of the program, and its messages are dropped. The jump's
+/// target is set where the coder is used, since it must stand in that function's frame.
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
+
+    jpeg_error_mgr* quiet() {
+        jpeg_std_error(&base);
+        base.error_exit = leave;
+        base.emit_message = ignore;
+        return &base;
+    }
+
+    [[noreturn]] static void leave(j_common_ptr info) {
+        std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+    }
+    static void ignore(j_common_ptr /*info*/, int /*level*/) {}
 };
-
-[[noreturn]] void leave(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
-}
-
-void ignore(j_common_ptr /*info*/, int /*level*/) {}
 
 /// Rows from the bottom up, padded to 4 bytes; the caller has checked that the bits hold them all.
 bool encode(jpeg_compress_struct& info, const Dib& dib, int quality, unsigned char*& buffer, unsigned long& size) {
     ErrorManager errors{};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = leave;
-    errors.base.emit_message = ignore;
+    info.err = errors.quiet();
     if (setjmp(errors.jump)) {
         jpeg_destroy_compress(&info);
         return false;
@@ -79,9 +84,7 @@ void greyToColor(const unsigned char* levels, JDIMENSION width, CBitmap::Pixel* 
 /// the decoder leaves it by a jump; the bitmap is made only once the header has been read and bounded.
 bool decode(jpeg_decompress_struct& info, std::string_view bytes, CBitmap& bitmap, std::vector<unsigned char>& row) {
     ErrorManager errors{};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = leave;
-    errors.base.emit_message = ignore;
+    info.err = errors.quiet();
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
         return false;

@@ -3,6 +3,7 @@
 #include "model/objects/QVEGraph.h"
 #include "qvscript/Interpreter.h"
 #include "qvscript/Provisions.h"
+#include "support/LuaCommands.h"
 #include "support/NestText.h"
 #include "support/TemporaryFolder.h"
 #include "toolkit/graph/QVGraphStructure.h"
@@ -51,15 +52,9 @@ TEST(ScriptHost, ProvidesAFactoryAManagerADisplayAClipboardAListAndAFont) {
 
 TEST(ScriptHost, GivesTheDisplaysToolsExportPreferencesAndRangeModelAndAClipboardForCommands) {
     const TemporaryFolder folder;
-    const std::string script = R"(
+    const std::string script = std::string(kLuaRunCommand) + R"(
         local folder = ...
         local graph = graphManager.currentGraph
-        local function run(name, ...)
-            local command = factory:newCommand(name)
-            command:init(...)
-            graphManager:execute(command)
-            return command
-        end
         local node = run("QVAddNodeCmd", graph, 0, 0, false).createdNode
         node.name = "original"
         local nodes = factory:newNodeList()
@@ -251,12 +246,7 @@ TEST(ScriptHost, CommandThatWouldNestDeeperThanTheLimitRaisesAnErrorThatNamesIt)
                 nodes:append(node)
                 return nodes
             end
-            local function run(name, ...)
-                local command = factory:newCommand(name)
-                command:init(...)
-                graphManager:execute(command)
-            end
-            )") + c.script));
+            )") + std::string(kLuaRunCommand) + c.script));
         Interpreter interpreter;
         provide(interpreter);
         const std::string error = interpreter.runFile(script, std::span(&deep, 1)).value_or("");

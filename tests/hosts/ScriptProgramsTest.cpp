@@ -5,6 +5,7 @@
 #include "model/QVEGraphManager.h"
 #include "model/objects/EditorObjects.h"
 #include "platform/Dib.h"
+#include "support/LuaCommands.h"
 #include "support/Programs.h"
 #include "support/TemporaryFolder.h"
 #include "views/QVENodeView.h"
@@ -104,12 +105,6 @@ int differingChannels(const CBitmap& a, const CBitmap& b, int tolerance) {
 constexpr const char* kNamesInFonts = R"lua(
 local diagramFile, pictureFile = ...
 local graph = graphManager.currentGraph
-local function run(name, ...)
-    local command = factory:newCommand(name)
-    command:init(...)
-    graphManager:execute(command)
-    return command
-end
 local function addNode(x, y, name, face, size, bold, italic, underline, strike)
     local node = run("QVAddNodeCmd", graph, x, y, false).createdNode
     node.name = name
@@ -133,7 +128,7 @@ assert(host.saveAsBitmap(pictureFile) == 0)
 // editor's but for the rounding of a few grey edges.
 TEST(ExampleScript, ExportsTheNamesAsTheEditorDoes) {
     const TemporaryFolder folder;
-    const std::string script = toUtf8(folder.write("fonts.lua", kNamesInFonts));
+    const std::string script = toUtf8(folder.write("fonts.lua", std::string(kLuaRunCommand) + kNamesInFonts));
     const std::string diagram = toUtf8(folder.file("fonts.qvg"));
     const std::string scripted = toUtf8(folder.file("scripted.bmp"));
     const std::string edited = toUtf8(folder.file("edited.bmp"));
