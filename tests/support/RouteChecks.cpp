@@ -70,22 +70,10 @@ bool passesThrough(const QVDEdge& edge, const std::vector<const QVDNode*>& nodes
     return false;
 }
 
-/// The length that two segments share when they lie on one line.
-double sharedLength(const layout::Segment& a, const layout::Segment& b) {
-    const layout::Point along = a.to - a.from;
-    const double length = layout::length(along);
-    if (length == 0 || std::abs(a.sideOf(b.from)) > 0.5 * length || std::abs(a.sideOf(b.to)) > 0.5 * length)
-        return 0;
-    const auto at = [&](layout::Point point) { return layout::dot(point - a.from, along) / length; };
-    const double from = std::max(0.0, std::min(at(b.from), at(b.to)));
-    const double to = std::min(length, std::max(at(b.from), at(b.to)));
-    return to - from;
-}
-
 bool runOnTopOfEachOther(const QVDEdge& a, const QVDEdge& b) {
     for (const layout::Segment& one : segmentsOf(a))
         for (const layout::Segment& other : segmentsOf(b))
-            if (sharedLength(one, other) > kLongestSharedStretch)
+            if (layout::sharedLength(one, other) > kLongestSharedStretch)
                 return true;
     return false;
 }

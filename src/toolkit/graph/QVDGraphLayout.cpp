@@ -11,6 +11,7 @@
 #include "toolkit/graph/QVLabel.h"
 #include "toolkit/graph/QVLayoutBridge.h"
 #include "toolkit/layout/Layout.h"
+#include "toolkit/layout/common/Lines.h"
 #include "toolkit/layout/labels/LabelPlacement.h"
 #include "toolkit/layout/routing/EdgeRouter.h"
 
@@ -248,19 +249,33 @@ void routeBetweenGraphs(const std::vector<BetweenGraphs>& betweenGraphs) {
 constexpr std::array<layout::Point, 4> kMirrors{{{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
 /// Beyond this many checks of an edge against a node, the nested drawings of a nest stop looking for better
 /// arrangements; one that cannot afford a look at each mirror image keeps what its layout gave it.
-constexpr std::size_t kMostArrangementChecks = 2'000'000;
+constexpr std::size_t kMostArrangementChecks = 8'000'000;
+/// A node that a step aside does not take clear may move to the points of a grid of this many cells a side.
+constexpr int kRelocationCells = 16;
 
 /// How well the straight edges at a nested drawing pass its arrangement, the most important first: the edges that run
-/// through a node they do not end at, the pairs of edges that cross, and the length of the edges.
+/// through a node they do not end at, the pairs of edges that run on top of each other for a stretch, the pairs of
+/// edges that cross, and the length of the edges.
 struct Passage {
     int throughNodes = 0;
+    int onTop = 0;
     int crossings = 0;
     double length = 0;
 
     bool operator<(const Passage& other) const {
-        return std::tie(throughNodes, crossings, length) < std::tie(other.throughNodes, other.crossings, other.length);
+        return std::tie(throughNodes, onTop, crossings, length) <
+               std::tie(other.throughNodes, other.onTop, other.crossings, other.length);
     }
 };
+
+/// Segments on one line that share more than this length run on top of each other.
+constexpr double kLongestSharedStretch = 2;
+/// How far a segment may lie off the line of another and still count as on it.
+constexpr double kOnLine = 0.5;
+
+bool runOnTopOfEachOther(const layout::Segment& one, const layout::Segment& other) {
+    return layout::sharedLength(one, other) > kLongestSharedStretch;
+}
 
 /// A rearrangement of a nested graph's drawing, as the shift of each of its nodes. The nodes stay apart, and the
 /// nodes that show the drawing grow only where they keep their distance to the nodes beside them, so that nothing
@@ -283,8 +298,9 @@ struct Passing {
 
 /// The arrangement of a nested graph's nodes that the straight edges at it pass best, where the edges go to nodes
 /// outside: the layout placed the graph before it knew where its neighbours outside would be. The drawing may turn
-/// over, two of its nodes may trade places, and a node that an edge runs through may step aside, each as long as it
-/// makes the edges pass better; the nodes of graphs that its nodes show move with them.
+/// over, two of its nodes may trade places, and a node that an edge runs through may step aside; where none of these
+/// helps, a node that takes part in a route through a node moves to a free place further off. Each change is taken
+/// as long as it makes the edges pass better; the nodes of graphs that its nodes show move with them.
 class NestedArrangement {
 public:
     NestedArrangement(QVDGraph& graph, const QVDGraph& outermost, std::size_t& checksLeft)
@@ -311,7 +327,7 @@ public:
             return false;
         Shifts shifts(m_direct.size());
         Passage passage = passageOf(shifts, true);
-        for (bool better = true; better && passage.throughNodes > 0;)
+        for (bool better = true; better && (passage.throughNodes > 0 || passage.onTop > 0);)
             better = improve(shifts, passage, checksEach);
         if (std::ranges::all_of(shifts, [](layout::Point shift) { return shift == layout::Point{}; }))
             return false;
@@ -333,7 +349,9 @@ private:
         }
     }
 
-    /// The graph's own edges and those with an end that it shows, whose passage counts, and the others of the nest.
+    /// The graph's own edges, those with an end that it shows and those that end at the node that shows it, whose
+    /// passage counts, and the others of the nest. An edge to the node that shows the graph runs on top of one from
+    /// the same place to the node in the middle of the drawing.
     void addEdges(const QVDGraph& outermost) {
         for (const QVDEdge* edge : m_graph.edges())
             m_edges.push_back(edge);
@@ -342,7 +360,8 @@ private:
         for (const QVDEdge* edge : all) {
             if (!edge->isIntergraph() && edge->ownerGraph() == &m_graph)
                 continue;
-            const bool at = memberAt(edge->sourceNode()) >= 0 || memberAt(edge->targetNode()) >= 0;
+            const bool at = memberAt(edge->sourceNode()) >= 0 || memberAt(edge->targetNode()) >= 0 ||
+                            edge->sourceNode() == m_holder || edge->targetNode() == m_holder;
             (at ? m_edges : m_others).push_back(edge);
         }
     }
@@ -374,14 +393,19 @@ private:
         });
     }
 
-    /// The box of a node of the nest, by its index among them, moved with the graph's node that shows it.
-    layout::Box boxOf(int shown, const Shifts& shifts) const {
-        const int direct = m_shownDirect[shown];
-        return direct < 0 ? m_shownBoxes[shown] : m_shownBoxes[shown].moved(shifts[direct]);
+    /// The boxes of the nodes of the nest, by their indices among them, in the arrangement: moved with the graph's
+    /// node that shows them, and the node that shows the graph grown with the drawing.
+    void boxesIn(const Shifts& shifts, std::vector<layout::Box>& boxes) const {
+        boxes = m_shownBoxes;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (const int direct = m_shownDirect[i]; direct >= 0)
+                boxes[i] = boxes[i].moved(shifts[direct]);
+        boxes[m_holderShown] = grownWith(m_holders.front().box, m_extent, extentOf(shifts));
     }
 
-    layout::Segment lineOf(const Passing& passing, const Shifts& shifts) const {
-        return {boxOf(passing.source, shifts).center(), boxOf(passing.target, shifts).center()};
+    /// The straight edge as it shows: between the borders of its ends.
+    static layout::Segment lineOf(const Passing& passing, const std::vector<layout::Box>& boxes) {
+        return layout::visibleBetween(boxes[passing.source], boxes[passing.target]);
     }
 
     /// The route of an edge as it stands.
@@ -393,16 +417,19 @@ private:
         return segments;
     }
 
-    /// The edge where the arrangement puts it: an edge between graphs straight, one of the graph's own edges as its
-    /// layout left it or, once the drawing is rearranged, straight, and one inside a node moved with it.
-    std::vector<layout::Segment> pathOf(const Passing& passing, const Shifts& shifts, bool asLaid) const {
-        if (passing.straight || (passing.own && !asLaid))
-            return {lineOf(passing, shifts)};
-        std::vector<layout::Segment> path = passing.laid;
-        if (passing.movesWith >= 0)
-            for (layout::Segment& segment : path)
-                segment = {segment.from + shifts[passing.movesWith], segment.to + shifts[passing.movesWith]};
-        return path;
+    /// The edge where the arrangement puts it: an edge between graphs straight, and so one that runs straight to the
+    /// node that shows the graph, one of the graph's own edges as its layout left it or, once the drawing is
+    /// rearranged, straight, and one inside a node moved with it.
+    static void pathOf(const Passing& passing, const Shifts& shifts, const std::vector<layout::Box>& boxes, bool asLaid,
+                       std::vector<layout::Segment>& path) {
+        path.clear();
+        if (passing.straight || (passing.own && !asLaid)) {
+            path.push_back(lineOf(passing, boxes));
+            return;
+        }
+        const layout::Point by = passing.movesWith >= 0 ? shifts[passing.movesWith] : layout::Point{};
+        for (const layout::Segment& segment : passing.laid)
+            path.push_back({segment.from + by, segment.to + by});
     }
 
     /// What a look at an arrangement needs of the nest, gathered once: the boxes of its nodes, and for each edge at the
@@ -422,13 +449,13 @@ private:
             for (const QVDNode* end : {edge->sourceNode(), edge->targetNode()})
                 for (const QVDNode* at = end; at; at = at->ownerGraph()->nestedWithinNode())
                     passing.holding.push_back(indices.at(at));
-            passing.straight = edge->isIntergraph();
+            passing.laid = routeOf(*edge);
+            const bool atHolder = edge->sourceNode() == m_holder || edge->targetNode() == m_holder;
+            passing.straight = edge->isIntergraph() || (atHolder && passing.laid.size() == 1);
             passing.own = !passing.straight && edge->ownerGraph() == &m_graph;
-            if (!passing.straight) {
-                passing.laid = routeOf(*edge);
-                passing.movesWith = passing.own ? -1 : memberAt(edge->sourceNode());
-            }
+            passing.movesWith = passing.own || passing.straight ? -1 : memberAt(edge->sourceNode());
         }
+        m_holderShown = indices.at(m_holder);
         for (const QVDEdge* other : m_others)
             if (!holdsEndOf(*m_holder, *other))
                 m_passingBy.push_back(routeOf(*other));
@@ -449,42 +476,113 @@ private:
 
     std::size_t checksPerLook() const { return m_edges.size() * (m_shown.size() + m_edges.size()) + m_others.size(); }
 
-    Passage passageOf(const Shifts& shifts, bool asLaid = false) {
+    /// How the edges pass the arrangement. Where `involved` is given, it marks the graph's nodes that take part in a
+    /// route through a node or in a pair on top of each other: those that a route runs through and those that hold
+    /// the ends of such routes; for a route that passes by across the node that shows the graph, those at the rim of
+    /// the drawing.
+    Passage passageOf(const Shifts& shifts, bool asLaid = false, std::vector<bool>* involved = nullptr) {
         m_checksLeft -= std::min(m_checksLeft, checksPerLook());
-        std::vector<std::vector<layout::Segment>> paths;
-        paths.reserve(m_passing.size());
-        for (const Passing& passing : m_passing)
-            paths.push_back(pathOf(passing, shifts, asLaid));
-        const auto meet = [&](std::size_t e, std::size_t f) {
-            return std::ranges::any_of(paths[e], [&](const layout::Segment& one) {
-                return std::ranges::any_of(paths[f], [&](const layout::Segment& other) { return one.meets(other); });
-            });
+        boxesIn(shifts, m_look.boxes);
+        m_look.insides.resize(m_look.boxes.size());
+        std::ranges::transform(m_look.boxes, m_look.insides.begin(),
+                               [](const layout::Box& box) { return box.grown(-1); });
+        m_look.paths.resize(m_passing.size());
+        m_look.bounds.resize(m_passing.size());
+        for (std::size_t e = 0; e < m_passing.size(); ++e) {
+            pathOf(m_passing[e], shifts, m_look.boxes, asLaid, m_look.paths[e]);
+            m_look.bounds[e] = boundsOf(m_look.paths[e]);
+        }
+        const auto markEnds = [&](const Passing& passing) {
+            mark(passing.source, involved);
+            mark(passing.target, involved);
         };
-        std::vector<layout::Box> insides(m_shownBoxes.size());
-        for (std::size_t i = 0; i < insides.size(); ++i)
-            insides[i] = boxOf(static_cast<int>(i), shifts).grown(-1);
         Passage passage;
-        const layout::Box holder = grownWith(m_holders.front().box, m_extent, extentOf(shifts)).grown(-1);
-        for (const std::vector<layout::Segment>& route : m_passingBy)
-            passage.throughNodes +=
-                std::ranges::any_of(route, [&](const layout::Segment& segment) { return segment.enters(holder); });
+        passage.throughNodes = passingByThroughHolder(shifts, involved);
         for (std::size_t e = 0; e < m_passing.size(); ++e) {
             const Passing& passing = m_passing[e];
-            for (std::size_t i = 0; i < insides.size(); ++i) {
-                if (std::ranges::find(passing.holding, static_cast<int>(i)) != passing.holding.end())
-                    continue;
-                if (std::ranges::any_of(paths[e],
-                                        [&](const layout::Segment& segment) { return segment.enters(insides[i]); })) {
-                    ++passage.throughNodes;
-                    break;
-                }
+            if (runsThrough(e, involved)) {
+                ++passage.throughNodes;
+                markEnds(passing);
             }
-            for (const layout::Segment& segment : paths[e])
+            for (const layout::Segment& segment : m_look.paths[e])
                 passage.length += layout::length(segment.to - segment.from);
-            for (std::size_t f = 0; f < e; ++f)
-                passage.crossings += !shareEnds(*passing.edge, *m_passing[f].edge) && meet(e, f);
+            for (std::size_t f = 0; f < e; ++f) {
+                if (!m_look.bounds[e].grown(kOnLine).touches(m_look.bounds[f]))
+                    continue;
+                const auto [onTop, meet] = meetingOf(m_look.paths[e], m_look.paths[f]);
+                if (onTop) {
+                    ++passage.onTop;
+                    markEnds(passing);
+                    markEnds(m_passing[f]);
+                }
+                passage.crossings += meet && !shareEnds(*passing.edge, *m_passing[f].edge);
+            }
         }
         return passage;
+    }
+
+    static layout::Box boundsOf(const std::vector<layout::Segment>& path) {
+        layout::Box bounds = path.empty() ? layout::Box{} : path.front().bounds();
+        for (const layout::Segment& segment : path)
+            bounds = bounds.united(segment.bounds());
+        return bounds;
+    }
+
+    /// Whether two paths run on top of each other for a stretch, and whether they meet at all.
+    static std::pair<bool, bool> meetingOf(const std::vector<layout::Segment>& one,
+                                           const std::vector<layout::Segment>& other) {
+        bool meet = false;
+        for (const layout::Segment& a : one)
+            for (const layout::Segment& b : other) {
+                if (!a.bounds().grown(kOnLine).touches(b.bounds()))
+                    continue;
+                if (runOnTopOfEachOther(a, b))
+                    return {true, true};
+                meet = meet || a.meets(b);
+            }
+        return {false, meet};
+    }
+
+    /// The routes that pass by and cross the node that shows the graph; they mark the nodes at the drawing's rim.
+    int passingByThroughHolder(const Shifts& shifts, std::vector<bool>* involved) const {
+        const layout::Box extent = extentOf(shifts);
+        const layout::Box holder = grownWith(m_holders.front().box, m_extent, extent).grown(-1);
+        const int through = static_cast<int>(std::ranges::count_if(m_passingBy, [&](const auto& route) {
+            return std::ranges::any_of(route, [&](const layout::Segment& segment) { return segment.enters(holder); });
+        }));
+        if (involved && through > 0)
+            for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+                const layout::Box box = m_boxes[i].moved(shifts[i]);
+                (*involved)[i] = (*involved)[i] || box.left == extent.left || box.top == extent.top ||
+                                 box.right == extent.right || box.bottom == extent.bottom;
+            }
+        return through;
+    }
+
+    /// Marks the graph's node that shows a node of the nest, if any, where nodes are marked.
+    void mark(int shown, std::vector<bool>* involved) const {
+        if (involved && m_shownDirect[shown] >= 0)
+            (*involved)[m_shownDirect[shown]] = true;
+    }
+
+    /// Whether the path of the edge in the look runs through a node of the nest that holds none of its ends. Where
+    /// nodes are marked, it marks every such node.
+    bool runsThrough(std::size_t e, std::vector<bool>* involved) const {
+        const Passing& passing = m_passing[e];
+        bool through = false;
+        for (int i = 0; i < layout::countOf(m_look.insides); ++i) {
+            const layout::Box& inside = m_look.insides[i];
+            if (!m_look.bounds[e].overlaps(inside) || std::ranges::find(passing.holding, i) != passing.holding.end())
+                continue;
+            if (std::ranges::none_of(m_look.paths[e],
+                                     [&](const layout::Segment& segment) { return segment.enters(inside); }))
+                continue;
+            through = true;
+            if (!involved)
+                break;
+            mark(i, involved);
+        }
+        return through;
     }
 
     static bool shareEnds(const QVDEdge& one, const QVDEdge& other) {
@@ -553,8 +651,10 @@ private:
                 traded[b] = rounded(m_boxes[a].center() + shifts[a] - m_boxes[b].center());
                 found.emplace_back(std::move(traded), std::vector<int>{int(a), int(b)});
             }
+        std::vector<layout::Box> boxes;
+        boxesIn(shifts, boxes);
         for (const Passing& passing : m_passing) {
-            const layout::Segment line = lineOf(passing, shifts);
+            const layout::Segment line = lineOf(passing, boxes);
             for (std::size_t i = 0; i < m_boxes.size(); ++i) {
                 const layout::Box box = m_boxes[i].moved(shifts[i]);
                 if (holdsEndOf(*m_direct[i], *passing.edge) || !line.enters(box.grown(-1)))
@@ -582,11 +682,52 @@ private:
         return {step(reach + layout::kNodeGap - offset), step(-reach - layout::kNodeGap - offset)};
     }
 
-    /// Takes the best arrangement one step away if it is better; false when none is, or the checks run out.
+    /// The graph's nodes that take part in a route through a node or in a pair on top of each other.
+    std::vector<int> involved(const Shifts& shifts) {
+        std::vector<bool> marked(m_direct.size());
+        passageOf(shifts, false, &marked);
+        std::vector<int> nodes;
+        for (std::size_t i = 0; i < marked.size(); ++i)
+            if (marked[i])
+                nodes.push_back(static_cast<int>(i));
+        return nodes;
+    }
+
+    /// The places further than a step for a node: the points of a grid over the drawing and the room around it into
+    /// which the nodes that show it might grow.
+    std::vector<std::pair<Shifts, std::vector<int>>> relocations(const Shifts& shifts, int node) const {
+        std::vector<std::pair<Shifts, std::vector<int>>> found;
+        const layout::Box box = m_boxes[node].moved(shifts[node]);
+        const layout::Box room = extentOf(shifts).grown(layout::kNodeGap + std::max(box.width(), box.height()));
+        const layout::Point first{room.left + box.width() / 2, room.top + box.height() / 2};
+        const layout::Point span{room.width() - box.width(), room.height() - box.height()};
+        for (int column = 0; column <= kRelocationCells; ++column)
+            for (int row = 0; row <= kRelocationCells; ++row) {
+                const layout::Point place = first + layout::Point{span.x * column, span.y * row} / kRelocationCells;
+                Shifts moved = shifts;
+                moved[node] = rounded(place - m_boxes[node].center());
+                found.emplace_back(std::move(moved), std::vector<int>{node});
+            }
+        return found;
+    }
+
+    /// Takes the best of the arrangements one step away if it is better, or failing those the best relocation of the
+    /// first node that takes part in a route through a node and has a better one; false when none is, or the checks
+    /// run out.
     bool improve(Shifts& shifts, Passage& passage, std::size_t checksEach) {
-        std::optional<std::pair<Shifts, Passage>> best;
         const std::size_t pairs = m_boxes.size() * (m_boxes.size() - 1) / 2;
-        for (auto& [candidate, moved] : neighbours(shifts, pairs * checksEach <= m_checksLeft)) {
+        if (improveBy(neighbours(shifts, pairs * checksEach <= m_checksLeft), shifts, passage, checksEach))
+            return true;
+        return std::ranges::any_of(involved(shifts), [&](int node) {
+            return improveBy(relocations(shifts, node), shifts, passage, checksEach);
+        });
+    }
+
+    /// Takes the best of the candidates if it is better.
+    bool improveBy(std::vector<std::pair<Shifts, std::vector<int>>> candidates, Shifts& shifts, Passage& passage,
+                   std::size_t checksEach) {
+        std::optional<std::pair<Shifts, Passage>> best;
+        for (auto& [candidate, moved] : candidates) {
             if (m_checksLeft < checksEach)
                 break;
             if (!fits(candidate, moved))
@@ -637,6 +778,17 @@ private:
     std::vector<const QVDNode*> m_shown;
     std::vector<layout::Box> m_shownBoxes;
     std::vector<int> m_shownDirect;
+    /// The index of the node that shows the graph among them.
+    int m_holderShown = 0;
+    /// What a look at an arrangement works on, kept from one to the next: the boxes of the nodes of the nest and
+    /// their insides, and the paths of the edges and their bounds.
+    struct Look {
+        std::vector<layout::Box> boxes;
+        std::vector<layout::Box> insides;
+        std::vector<std::vector<layout::Segment>> paths;
+        std::vector<layout::Box> bounds;
+    };
+    Look m_look;
     std::vector<Passing> m_passing;
     /// The routes of the other edges that do not enter the node that shows the graph.
     std::vector<std::vector<layout::Segment>> m_passingBy;
@@ -655,13 +807,23 @@ void arrangeNestedDrawings(const std::vector<QVDGraph*>& laidOut) {
     if (laidOut.empty())
         return;
     const QVDGraph& outermost = *laidOut.back();
+    std::vector<QVDGraph*> arranged;
+    std::copy_if(laidOut.rbegin(), laidOut.rend(), std::back_inserter(arranged), [](const QVDGraph* graph) {
+        return graph->nestedWithinNode() && !routingOf(graph->layoutStyle()).aroundNodes;
+    });
     std::size_t checksLeft = kMostArrangementChecks;
     bool changed = true;
     for (int round = 0; changed && round < kArrangementRounds; ++round) {
         changed = false;
-        for (auto graph = laidOut.rbegin(); graph != laidOut.rend(); ++graph)
-            if ((*graph)->nestedWithinNode() && !routingOf((*graph)->layoutStyle()).aroundNodes)
-                changed = NestedArrangement(**graph, outermost, checksLeft).apply() || changed;
+        for (std::size_t i = 0; i < arranged.size(); ++i) {
+            // The nodes that show the graphs around follow what moved so far.
+            QVEditBatch::flush();
+            // Each graph may spend its share of what is left, so that those after it look too.
+            std::size_t share = checksLeft / (arranged.size() - i);
+            const std::size_t given = share;
+            changed = NestedArrangement(*arranged[i], outermost, share).apply() || changed;
+            checksLeft -= given - share;
+        }
     }
 }
 

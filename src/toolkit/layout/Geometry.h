@@ -123,6 +123,20 @@ struct Segment {
     }
 };
 
+/// The length of the stretch that two segments share where they lie on one line, give or take half a unit; 0 where
+/// they do not.
+inline double sharedLength(const Segment& one, const Segment& other) {
+    const Point along = one.to - one.from;
+    const double size = length(along);
+    const double near = 0.5 * size;
+    if (size == 0 || std::abs(one.sideOf(other.from)) > near || std::abs(one.sideOf(other.to)) > near)
+        return 0;
+    const auto at = [&](Point point) { return dot(point - one.from, along) / size; };
+    const double from = at(other.from);
+    const double to = at(other.to);
+    return std::max(0.0, std::min(size, std::max(from, to)) - std::max(0.0, std::min(from, to)));
+}
+
 enum class Side { Left, Top, Right, Bottom };
 
 constexpr std::array kAllSides{Side::Left, Side::Top, Side::Right, Side::Bottom};

@@ -124,9 +124,54 @@ void buildBetweenNests(QVDGraph& graph) {
     connect(outer[1], right[1]);
 }
 
-/// Graphs nested three deep, each a random tree of nodes of mixed sizes, with edges between random nodes at any depth.
-void buildRandomNest(QVDGraph& graph) {
-    layout::Random random(11);
+/// Graphs nested four deep, one in each, with edges from the outside and from each level to the deeper ones.
+const Builder buildThreeDeep = buildChain({.outerNodes = 4,
+                                           .outerClosed = false,
+                                           .holders = {{0, 1}, {1, 1}, {2, 1}},
+                                           .nestedNodes = 3,
+                                           .edges = {{{0, 0}, {3, 0}},
+                                                     {{3, 2}, {0, 2}},
+                                                     {{1, 0}, {3, 1}},
+                                                     {{2, 0}, {3, 2}},
+                                                     {{0, 3}, {2, 2}},
+                                                     {{1, 2}, {2, 0}},
+                                                     {{0, 0}, {2, 1}}}});
+
+/// Two nested graphs of four nodes with an edge between every other pair of their nodes, and from each to the node
+/// between them.
+void buildManyBetween(QVDGraph& graph) {
+    const std::vector<QVDNode*> outer = addNodes(graph, 3);
+    addPath(graph, outer, false);
+    const std::vector<QVDNode*> left = nestIn(*outer[0], 4);
+    const std::vector<QVDNode*> right = nestIn(*outer[2], 4);
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        for (std::size_t j = 0; j < right.size(); ++j)
+            if ((i + j) % 2 == 0)
+                connect(left[i], right[j]);
+        connect(left[i], outer[1]);
+        connect(outer[1], right[i]);
+    }
+}
+
+/// Four nested graphs side by side on a ring of nodes, with edges from each to the next and to a node in the middle.
+void buildSideBySide(QVDGraph& graph) {
+    const std::vector<QVDNode*> outer = addNodes(graph, 5);
+    addPath(graph, outer, true);
+    QVDNode* const middle = graph.newNode({});
+    std::vector<std::vector<QVDNode*>> nests;
+    for (std::size_t i = 0; i < 4; ++i)
+        nests.push_back(nestIn(*outer[i], 3));
+    for (std::size_t i = 0; i < nests.size(); ++i) {
+        connect(nests[i][2], nests[(i + 1) % nests.size()][0]);
+        connect(middle, nests[i][1]);
+        graph.newEdge(middle, outer[4]);
+    }
+}
+
+/// Graphs nested three deep, each a random tree of nodes of mixed sizes, with edges between random nodes at any depth:
+/// as many as are drawn of `tries` random pairs.
+void buildRandomNestFrom(std::uint64_t seed, int tries, QVDGraph& graph) {
+    layout::Random random(seed);
     std::vector<QVDNode*> all;
     const auto fill = [&](QVDGraph& into) {
         std::vector<QVDNode*> nodes;
@@ -145,7 +190,7 @@ void buildRandomNest(QVDGraph& graph) {
         nestIn(*inner[2], 0);
         fill(*inner[2]->childGraph());
     }
-    for (int e = 0; e < 12; ++e) {
+    for (int e = 0; e < tries; ++e) {
         QVDNode* const source = all[random.below(layout::countOf(all))];
         QVDNode* const target = all[random.below(layout::countOf(all))];
         if (source->ownerGraph() != target->ownerGraph() && !source->childGraph() && !target->childGraph())
@@ -153,10 +198,26 @@ void buildRandomNest(QVDGraph& graph) {
     }
 }
 
+Builder buildRandomNest(std::uint64_t seed, int tries = 12) {
+    return [seed, tries](QVDGraph& graph) { buildRandomNestFrom(seed, tries, graph); };
+}
+
 const std::vector<std::pair<const char*, Builder>>& nestedGraphs() {
     static const std::vector<std::pair<const char*, Builder>> cases = {
-        {"nested graphs", buildNest},         {"one level", buildOneLevel},     {"two levels", buildTwoLevels},
-        {"between nests", buildBetweenNests}, {"random nest", buildRandomNest},
+        {"nested graphs", buildNest},
+        {"one level", buildOneLevel},
+        {"two levels", buildTwoLevels},
+        {"between nests", buildBetweenNests},
+        {"random nest", buildRandomNest(11)},
+        {"three deep", buildThreeDeep},
+        {"many between", buildManyBetween},
+        {"side by side", buildSideBySide},
+        {"random nest 2", buildRandomNest(2)},
+        {"random nest 3", buildRandomNest(3)},
+        {"random nest 5", buildRandomNest(5)},
+        {"random nest 8", buildRandomNest(8)},
+        {"random nest 13", buildRandomNest(13)},
+        {"dense nest", buildRandomNest(21, 40)},
     };
     return cases;
 }
@@ -314,23 +375,29 @@ bool routesAround(QVELayoutStyle style) {
            style == QVELayoutStyle::Orthogonal;
 }
 
-/// The most routes through nodes that the straight-line styles leave on each nested fixture when laid out afresh.
-int mostRoutesThroughNodes(std::string_view name, QVELayoutStyle style) {
-    struct Most {
+/// What a straight-line style leaves on a nested fixture laid out afresh: the most routes through nodes and pairs of
+/// routes on top of each other.
+struct Left {
+    int through = 0;
+    int onTop = 0;
+};
+
+Left leftBy(std::string_view name, QVELayoutStyle style) {
+    struct Case {
         std::string_view name;
-        int circular;
-        int symmetric;
+        QVELayoutStyle style;
+        Left left;
     };
-    // What is left: in "two levels" and "between nests" an edge runs through a node that has no room to step aside
-    // without moving the nodes around its holder, and in "random nest" a circular route runs over both holders.
-    static constexpr Most kMost[] = {
-        {"nested graphs", 0, 0}, {"one level", 0, 0},   {"two levels", 0, 1},
-        {"between nests", 0, 1}, {"random nest", 1, 0},
+    // The rest are left with none.
+    static constexpr Case kCases[] = {
+        {"random nest 2", QVELayoutStyle::Symmetric, {1, 0}},
+        {"dense nest", QVELayoutStyle::Circular, {0, 1}},
+        {"dense nest", QVELayoutStyle::Symmetric, {1, 1}},
     };
-    for (const Most& most : kMost)
-        if (most.name == name)
-            return style == QVELayoutStyle::Circular ? most.circular : most.symmetric;
-    return 0;
+    for (const Case& each : kCases)
+        if (each.name == name && each.style == style)
+            return each.left;
+    return {};
 }
 
 TEST(AwkwardGraphs, RoutesGoAroundTheNodesOfNestedGraphs) {
@@ -353,13 +420,17 @@ TEST(AwkwardGraphs, RoutesGoAroundTheNodesOfNestedGraphs) {
                 SCOPED_TRACE(testing::Message() << name << ", style " << static_cast<LONG>(style) << ", " << kind);
                 if (!routesAround(style)) {
                     if (std::string_view(kind) == "global") {
-                        EXPECT_LE(through, mostRoutesThroughNodes(name, style));
+                        EXPECT_LE(through, leftBy(name, style).through);
+                        EXPECT_LE(onTop, leftBy(name, style).onTop);
                     }
                     continue;
                 }
                 EXPECT_EQ(through, 0);
-                // The edges from a node to its children in a tree share a trunk.
-                EXPECT_TRUE(onTop == 0 || style == QVELayoutStyle::Tree);
+                // The edges from a node to its children in a tree share a trunk. Laid out again, two edges between
+                // graphs from one node of the dense nest still leave it along one stretch to the same corner.
+                const bool leftOnTop = style == QVELayoutStyle::Hierarchical &&
+                                       std::string_view(name) == "dense nest" && std::string_view(kind) == "again";
+                EXPECT_TRUE(onTop == 0 || style == QVELayoutStyle::Tree || (leftOnTop && onTop <= 1));
             }
         }
     }

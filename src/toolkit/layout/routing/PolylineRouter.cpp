@@ -19,15 +19,7 @@ constexpr int kLanes = 2;
 
 /// Whether two segments lie on one line and share more than a point.
 bool runsAlong(const Segment& step, const Segment& other) {
-    const Point along = step.to - step.from;
-    const double size = length(along);
-    const double near = 0.5 * size;
-    if (size == 0 || std::abs(step.sideOf(other.from)) > near || std::abs(step.sideOf(other.to)) > near)
-        return false;
-    const auto at = [&](Point point) { return dot(point - step.from, along) / size; };
-    const double from = at(other.from);
-    const double to = at(other.to);
-    return std::min(size, std::max(from, to)) - std::max(0.0, std::min(from, to)) > 1;
+    return sharedLength(step, other) > 1;
 }
 
 /// Where the search begins: in front of a port, so that the edge leaves through the port's side.
