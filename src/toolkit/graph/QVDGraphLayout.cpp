@@ -252,6 +252,8 @@ constexpr std::array<layout::Point, 4> kMirrors{{{1, 1}, {-1, 1}, {1, -1}, {-1, 
 constexpr std::size_t kMostArrangementChecks = 8'000'000;
 /// A node that a step aside does not take clear may move to the points of a grid of this many cells a side.
 constexpr int kRelocationCells = 16;
+/// How many steps to each side a node that an edge runs through may take to clear it.
+constexpr int kStepsClear = 3;
 
 /// How well the straight edges at a nested drawing pass its arrangement, the most important first: the edges that run
 /// through a node they do not end at, the pairs of edges that run on top of each other for a stretch, the pairs of
@@ -671,15 +673,21 @@ private:
 
     static layout::Point rounded(layout::Point point) { return {std::round(point.x), std::round(point.y)}; }
 
-    /// The shortest steps, on whole units, across the line that take the box clear of it to one side or the other.
-    static std::array<layout::Point, 2> stepsClear(const layout::Segment& line, const layout::Box& box) {
+    /// The steps, on whole units, across the line that take the box clear of it to one side or the other: the
+    /// shortest, and those a box's breadth and two further, past what lies just beside the line.
+    static std::array<layout::Point, 2 * kStepsClear> stepsClear(const layout::Segment& line, const layout::Box& box) {
         const layout::Point along = line.to - line.from;
         const double length = std::max(layout::length(along), 1.0);
         const layout::Point normal{-along.y / length, along.x / length};
         const double reach = (std::abs(normal.x) * box.width() + std::abs(normal.y) * box.height()) / 2;
         const double offset = line.sideOf(box.center()) / length;
-        const auto step = [&](double by) { return rounded(normal * by); };
-        return {step(reach + layout::kNodeGap - offset), step(-reach - layout::kNodeGap - offset)};
+        std::array<layout::Point, 2 * kStepsClear> steps;
+        for (int i = 0; i < kStepsClear; ++i) {
+            const double clear = reach + layout::kNodeGap + i * (2 * reach + layout::kNodeGap);
+            steps[2 * i] = rounded(normal * (clear - offset));
+            steps[2 * i + 1] = rounded(normal * (-clear - offset));
+        }
+        return steps;
     }
 
     /// The graph's nodes that take part in a route through a node or in a pair on top of each other.

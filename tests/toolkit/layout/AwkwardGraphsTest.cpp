@@ -388,11 +388,13 @@ Left leftBy(std::string_view name, QVELayoutStyle style) {
         QVELayoutStyle style;
         Left left;
     };
-    // The rest are left with none.
+    // The rest are left with none. In "random nest 2" an edge between the two nested graphs crosses a node of the
+    // outer graph that lies between them, which stays where the outer layout put it; the dense nest has two edges
+    // between the same nodes, which straight lines draw on top of each other.
     static constexpr Case kCases[] = {
         {"random nest 2", QVELayoutStyle::Symmetric, {1, 0}},
         {"dense nest", QVELayoutStyle::Circular, {0, 1}},
-        {"dense nest", QVELayoutStyle::Symmetric, {1, 1}},
+        {"dense nest", QVELayoutStyle::Symmetric, {0, 1}},
     };
     for (const Case& each : kCases)
         if (each.name == name && each.style == style)
