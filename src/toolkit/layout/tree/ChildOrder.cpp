@@ -12,12 +12,7 @@ public:
         if (m_branches.empty() || m_leaves.empty())
             return children;
         m_nextLeaf = 0;
-        std::vector<int> middle;
-        for (int i = 0; i < countOf(m_branches); ++i) {
-            middle.push_back(m_branches[i]);
-            if (i + 1 < countOf(m_branches))
-                takeLeaves(middle, roomBetween(m_branches[i], m_branches[i + 1]));
-        }
+        const std::vector<int> middle = fillBetweenBranches();
         std::vector<int> order;
         order.reserve(children.size());
         takeLeaves(order, leftShare());
@@ -42,11 +37,37 @@ private:
         return width;
     }
 
-    /// How many leaves fit between two neighbouring subtrees without pushing them apart.
-    int roomBetween(int left, int right) const {
-        const double spacing = std::max((fanWidth(left) + fanWidth(right)) / 2 + kNodeGap,
-                                        (m_widths[left] + m_widths[right]) / 2 + kNodeGap);
-        return leavesWithin(spacing - (m_widths[left] + m_widths[right]) / 2 - kNodeGap);
+    /// How far apart two neighbouring subtrees stand when their fans meet.
+    double spacing(int left, int right) const {
+        return std::max((fanWidth(left) + fanWidth(right)) / 2 + kNodeGap, separation(left, right));
+    }
+
+    double separation(int left, int right) const { return (m_widths[left] + m_widths[right]) / 2 + kNodeGap; }
+
+    /// The subtrees with leaves between them, so that each subtree stands as near as it can to where it would stand
+    /// if the fans met. Where the room is counted along the whole row, and not between each pair alone, the parts of a
+    /// leaf that fit in no single gap add up, and the row of parents keeps pace with the row of fans below.
+    std::vector<int> fillBetweenBranches() {
+        std::vector<int> middle{m_branches.front()};
+        double wanted = 0; // Where the next subtree would stand, from the first.
+        double at = 0;     // Where the last node of the middle stands.
+        for (int i = 1; i < countOf(m_branches); ++i) {
+            const int branch = m_branches[i];
+            wanted += spacing(m_branches[i - 1], branch);
+            while (m_nextLeaf < countOf(m_leaves)) {
+                const int leaf = m_leaves[m_nextLeaf];
+                const double without = at + separation(middle.back(), branch);
+                const double with = at + separation(middle.back(), leaf) + separation(leaf, branch);
+                if (with - wanted > wanted - without)
+                    break;
+                at += separation(middle.back(), leaf);
+                middle.push_back(leaf);
+                ++m_nextLeaf;
+            }
+            at += separation(middle.back(), branch);
+            middle.push_back(branch);
+        }
+        return middle;
     }
 
     /// How many leaves fit over the outer half of a subtree's fan.

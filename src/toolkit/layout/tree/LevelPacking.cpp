@@ -3,7 +3,9 @@
 #include "toolkit/layout/common/Indices.h"
 
 #include <limits>
+#include <memory>
 #include <optional>
+#include <span>
 
 namespace qv::layout {
 namespace {
@@ -13,6 +15,10 @@ namespace {
 constexpr int kCentringRounds = 4;
 /// How far the line from a parent to its children keeps from those of the parents beside it.
 constexpr double kBranchGap = kEdgeGap;
+/// How often leaves that hold the drawing wide move to gaps among their siblings that have room for them.
+constexpr int kLeafMoveRounds = 16;
+/// How much room a node has at least to be free to move in the narrowest drawing.
+constexpr double kTightness = 0.5;
 
 /// What keeps the nodes of a forest apart, as constraints "this node stands at least so far right of that one": on
 /// each level a node keeps its distance from its neighbours, and of two parents next to each other, each keeps clear
@@ -29,14 +35,41 @@ public:
         }
     }
 
-    std::vector<double> run(std::vector<double> x) {
+    /// Finds the narrowest drawing and how far each node may move in it; false where the order admits none.
+    bool solve() {
         const std::vector<int> order = topologicalOrder();
         if (countOf(order) != drawnCount())
-            return x;
-        m_at = leftmost(order);
-        const std::vector<double> rightmostAt = rightmost(order);
+            return false;
+        m_leftmost = leftmost(order);
+        m_rightmost = rightmost(order);
+        return true;
+    }
+
+    /// The width of the narrowest drawing.
+    double width() const { return m_right; }
+
+    /// Moves, in each row of siblings, a leaf that the narrowest drawing cannot spare to a gap between two of its
+    /// siblings that has room for it, by changing its `x` within the level's order. False where there is none.
+    bool moveTightLeaves(std::vector<double>& x) const {
+        bool moved = false;
+        for (const std::vector<int>& level : m_levels) {
+            for (std::size_t first = 0; first < level.size();) {
+                std::size_t end = first + 1;
+                while (end < level.size() && m_forest.parent[level[end]] == m_forest.parent[level[first]])
+                    ++end;
+                moved |= moveTightLeaf({level.begin() + first, level.begin() + end}, x);
+                first = end;
+            }
+        }
+        return moved;
+    }
+
+    /// The positions in the narrowest drawing, with children moved towards their parents and parents towards their
+    /// children.
+    std::vector<double> centred(std::vector<double> x) {
+        m_at.resize(m_widths.size());
         for (std::size_t v = 0; v < m_at.size(); ++v)
-            m_at[v] = (m_at[v] + rightmostAt[v]) / 2;
+            m_at[v] = (m_leftmost[v] + m_rightmost[v]) / 2;
         for (int round = 0; round < kCentringRounds; ++round) {
             gatherChildren();
             centreParents();
@@ -91,6 +124,35 @@ private:
             }
             left = right;
         }
+    }
+
+    bool isTight(int v) const { return m_rightmost[v] - m_leftmost[v] < kTightness; }
+
+    /// How much room the gap between two neighbours has for a node, beyond what the narrowest drawing needs.
+    double roomFor(int node, int left, int right) const {
+        return m_rightmost[right] - m_leftmost[left] - separation(left, node) - separation(node, right);
+    }
+
+    bool moveTightLeaf(std::span<const int> siblings, std::vector<double>& x) const {
+        const auto leaf = std::find_if(siblings.begin(), siblings.end(),
+                                       [&](int v) { return m_forest.children[v].empty() && isTight(v); });
+        if (leaf == siblings.end())
+            return false;
+        std::size_t gap = 0; // Before the sibling with this index.
+        double most = 0;
+        for (std::size_t i = 1; i < siblings.size(); ++i) {
+            const auto at = siblings.begin() + static_cast<std::ptrdiff_t>(i);
+            if (at == leaf || at == leaf + 1)
+                continue;
+            if (const double room = roomFor(*leaf, siblings[i - 1], siblings[i]); room >= most) {
+                most = room;
+                gap = i;
+            }
+        }
+        if (gap == 0)
+            return false;
+        x[*leaf] = (x[siblings[gap - 1]] + x[siblings[gap]]) / 2;
+        return true;
     }
 
     /// The nodes, each after every node that it must stand to the right of; fewer than all on a cycle.
@@ -199,15 +261,34 @@ private:
     std::vector<Constraint> m_constraints;
     std::vector<std::vector<int>> m_outgoing;
     std::vector<std::vector<int>> m_incoming;
+    std::vector<double> m_leftmost;
+    std::vector<double> m_rightmost;
     std::vector<double> m_at;
     double m_right = 0; ///< The right edge of the narrowest drawing, whose left edge is at 0.
 };
 
 } // namespace
 
-std::vector<double> packLevels(const Forest& forest, const std::vector<double>& widths, std::vector<double> x) {
-    LevelPacking packing(forest, widths, x);
-    return packing.run(std::move(x));
+std::vector<double> packLevels(Forest& forest, const std::vector<double>& widths, std::vector<double> x) {
+    auto packing = std::make_unique<LevelPacking>(forest, widths, x);
+    if (!packing->solve())
+        return x;
+    for (int round = 0; round < kLeafMoveRounds; ++round) {
+        std::vector<double> moved = x;
+        if (!packing->moveTightLeaves(moved))
+            break;
+        std::vector<std::vector<int>> children = forest.children;
+        for (std::vector<int>& siblings : forest.children)
+            sortBy(siblings, [&](int v) { return moved[v]; });
+        auto tried = std::make_unique<LevelPacking>(forest, widths, moved);
+        if (!tried->solve() || tried->width() > packing->width() - kTightness) {
+            forest.children = std::move(children);
+            break;
+        }
+        x = std::move(moved);
+        packing = std::move(tried);
+    }
+    return packing->centred(std::move(x));
 }
 
 } // namespace qv::layout
