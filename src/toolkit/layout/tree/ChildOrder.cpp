@@ -5,14 +5,15 @@ namespace {
 
 class ChildOrder {
 public:
-    ChildOrder(const Forest& forest, const std::vector<double>& widths) : m_forest(forest), m_widths(widths) {}
+    ChildOrder(const Forest& forest, const std::vector<double>& widths, LeafRoom room)
+        : m_forest(forest), m_widths(widths), m_room(room) {}
 
     std::vector<int> reordered(const std::vector<int>& children) {
         split(children);
         if (m_branches.empty() || m_leaves.empty())
             return children;
         m_nextLeaf = 0;
-        const std::vector<int> middle = fillBetweenBranches();
+        const std::vector<int> middle = m_room == LeafRoom::InEachGap ? fillEachGap() : fillAlongTheRow();
         std::vector<int> order;
         order.reserve(children.size());
         takeLeaves(order, leftShare());
@@ -44,10 +45,22 @@ private:
 
     double separation(int left, int right) const { return (m_widths[left] + m_widths[right]) / 2 + kNodeGap; }
 
+    /// The subtrees with as many leaves between each two as fit there without pushing them apart.
+    std::vector<int> fillEachGap() {
+        std::vector<int> middle;
+        for (int i = 0; i < countOf(m_branches); ++i) {
+            middle.push_back(m_branches[i]);
+            if (i + 1 < countOf(m_branches))
+                takeLeaves(middle, leavesWithin(spacing(m_branches[i], m_branches[i + 1]) -
+                                                separation(m_branches[i], m_branches[i + 1])));
+        }
+        return middle;
+    }
+
     /// The subtrees with leaves between them, so that each subtree stands as near as it can to where it would stand
     /// if the fans met. Where the room is counted along the whole row, and not between each pair alone, the parts of a
     /// leaf that fit in no single gap add up, and the row of parents keeps pace with the row of fans below.
-    std::vector<int> fillBetweenBranches() {
+    std::vector<int> fillAlongTheRow() {
         std::vector<int> middle{m_branches.front()};
         double wanted = 0; // Where the next subtree would stand, from the first.
         double at = 0;     // Where the last node of the middle stands.
@@ -99,6 +112,7 @@ private:
 
     const Forest& m_forest;
     const std::vector<double>& m_widths;
+    LeafRoom m_room;
     std::vector<int> m_branches;
     std::vector<int> m_leaves;
     int m_nextLeaf = 0;
@@ -106,8 +120,8 @@ private:
 
 } // namespace
 
-void orderChildrenToFit(Forest& forest, const std::vector<double>& widths) {
-    ChildOrder order(forest, widths);
+void orderChildrenToFit(Forest& forest, const std::vector<double>& widths, LeafRoom room) {
+    ChildOrder order(forest, widths, room);
     for (std::vector<int>& children : forest.children)
         children = order.reordered(children);
 }
