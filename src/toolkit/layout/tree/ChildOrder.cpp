@@ -43,7 +43,7 @@ private:
         return std::max((fanWidth(left) + fanWidth(right)) / 2 + kNodeGap, separation(left, right));
     }
 
-    double separation(int left, int right) const { return (m_widths[left] + m_widths[right]) / 2 + kNodeGap; }
+    double separation(int left, int right) const { return layout::separation(m_widths, left, right); }
 
     /// The subtrees with as many leaves between each two as fit there without pushing them apart.
     std::vector<int> fillEachGap() {

@@ -117,7 +117,7 @@ private:
 
     bool isDrawn(int v) const { return v != kNone && m_forest.depth[v] > 0; }
     int drawnCount() const { return countOf(m_forest.order) - countOf(m_levels.front()); }
-    double separation(int left, int right) const { return (m_widths[left] + m_widths[right]) / 2 + kNodeGap; }
+    double separation(int left, int right) const { return layout::separation(m_widths, left, right); }
 
     /// The nodes by depth, from left to right, each level in the order of the children of the one above; the top
     /// alone on level 0.
