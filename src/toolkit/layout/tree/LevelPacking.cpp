@@ -295,7 +295,8 @@ private:
 
 } // namespace
 
-std::vector<double> packLevels(Forest& forest, const std::vector<double>& widths, std::vector<double> x) {
+std::vector<double> packLevels(Forest& forest, const std::vector<double>& widths, std::vector<double> x,
+                               bool moveLeaves) {
     auto packing = std::make_unique<LevelPacking>(forest, widths);
     if (!packing->solve())
         return x;
@@ -303,7 +304,7 @@ std::vector<double> packLevels(Forest& forest, const std::vector<double>& widths
         for (const int parent : parents)
             sortBy(forest.children[parent], [&](int v) { return by[v]; });
     };
-    for (int round = 0; round < kLeafMoveRounds; ++round) {
+    for (int round = 0; moveLeaves && round < kLeafMoveRounds; ++round) {
         std::vector<double> moved = x;
         const std::vector<int> parents = packing->moveTightLeaves(moved);
         if (parents.empty())

@@ -56,15 +56,16 @@ private:
     }
 
     /// The x of every node. A new drawing orders the children with either count of the leaves' room, and takes the
-    /// narrower of the two: neither is narrower on every tree.
+    /// narrower of the two: neither is narrower on every tree. An incremental drawing keeps its children in the order
+    /// of their places.
     std::vector<double> columns() {
         if (m_mode == Mode::Incremental)
-            return packLevels(m_forest, m_widths, tidyPositions(m_forest, m_widths));
+            return packLevels(m_forest, m_widths, tidyPositions(m_forest, m_widths), false);
         Forest alongTheRow = m_forest;
         orderChildrenToFit(m_forest, m_widths, LeafRoom::InEachGap);
         orderChildrenToFit(alongTheRow, m_widths, LeafRoom::AlongTheRow);
-        std::vector<double> x = packLevels(m_forest, m_widths, tidyPositions(m_forest, m_widths));
-        std::vector<double> other = packLevels(alongTheRow, m_widths, tidyPositions(alongTheRow, m_widths));
+        std::vector<double> x = packLevels(m_forest, m_widths, tidyPositions(m_forest, m_widths), true);
+        std::vector<double> other = packLevels(alongTheRow, m_widths, tidyPositions(alongTheRow, m_widths), true);
         if (widthOf(other) < widthOf(x)) {
             m_forest = std::move(alongTheRow);
             x = std::move(other);
