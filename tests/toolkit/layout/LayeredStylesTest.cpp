@@ -2,6 +2,8 @@
 
 #include "toolkit/layout/common/Indices.h"
 
+#include <map>
+
 // The hierarchical, tree and circular styles: the properties that their drawings owe the user.
 
 namespace qv::layout {
@@ -146,6 +148,66 @@ TEST(TreeLayout, LetsASubtreeSlideUnderTheLeavesBesideIt) {
     EXPECT_EQ(countCrossings(drawing, true), 0);
     for (const Edge& edge : drawing.edges)
         EXPECT_LT(drawing.nodes[edge.source].center.y, drawing.nodes[edge.target].center.y);
+}
+
+/// A broom: a handle of `handle` nodes, and at its end a fan of `fan` nodes. A node of the fan grows a small subtree
+/// at the given chance; below it, the chance falls with the depth, so that leaves end at mixed depths.
+Drawing broomDrawing(int handle, int fan, int percent, std::uint64_t seed) {
+    Random random(seed);
+    Drawing drawing = drawingOf(handle, {});
+    for (int v = 1; v < handle; ++v)
+        drawing.edges.push_back({v - 1, v});
+    const auto grow = [&](int parent) {
+        drawing.nodes.emplace_back();
+        drawing.edges.push_back({parent, countOf(drawing.nodes) - 1});
+        return countOf(drawing.nodes) - 1;
+    };
+    std::vector<std::pair<int, int>> open; // Nodes that may grow children, with their depth below the handle.
+    for (int i = 0; i < fan; ++i)
+        open.emplace_back(grow(handle - 1), 1);
+    while (!open.empty()) {
+        const auto [v, depth] = open.back();
+        open.pop_back();
+        if (random.below(100 * depth) < percent)
+            for (int children = 1 + random.below(4); children > 0; --children)
+                open.emplace_back(grow(v), depth + 1);
+    }
+    return drawing;
+}
+
+/// The width of the widest level, which no drawing can go below.
+double widestLevel(const Drawing& drawing) {
+    std::map<double, double> widths;
+    for (const Node& node : drawing.nodes)
+        widths[node.center.y] += node.size.width + kNodeGap;
+    double widest = 0;
+    for (const auto& [y, width] : widths)
+        widest = std::max(widest, width);
+    return widest - kNodeGap;
+}
+
+TEST(TreeLayout, DrawsBroomsNearlyAsNarrowAsTheirWidestLevel) {
+    // A wide fan holds the drawing wide; the subtrees below it have room enough between its leaves. The bushier
+    // brooms, whose levels below the fan are full, come within the figures that they reach.
+    struct Broom {
+        int handle;
+        int fan;
+        int percent;
+        std::uint64_t seed;
+        double mostWidening;
+    };
+    for (const Broom broom :
+         {Broom{3, 80, 30, 1, 1.0}, Broom{20, 80, 30, 2, 1.0}, Broom{8, 30, 30, 3, 1.0}, Broom{3, 150, 10, 4, 1.0},
+          Broom{5, 40, 50, 5, 1.0}, Broom{3, 80, 80, 6, 1.094}, Broom{3, 30, 80, 7, 1.14}}) {
+        Drawing drawing = broomDrawing(broom.handle, broom.fan, broom.percent, broom.seed);
+        layOut(drawing, Style::Tree);
+        const double widening = drawing.bounds().width() / widestLevel(drawing);
+        EXPECT_LE(widening, broom.mostWidening + 1e-9) << "broom of " << broom.fan << " seed " << broom.seed;
+        expectNoOverlaps(drawing);
+        EXPECT_EQ(countCrossings(drawing, true), 0);
+        for (const Edge& edge : drawing.edges)
+            ASSERT_LT(drawing.nodes[edge.source].center.y, drawing.nodes[edge.target].center.y);
+    }
 }
 
 TEST(CircularLayout, DrawsAnOuterplanarBlockWithoutCrossings) {

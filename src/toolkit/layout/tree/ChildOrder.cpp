@@ -5,19 +5,15 @@ namespace {
 
 class ChildOrder {
 public:
-    ChildOrder(const Forest& forest, const std::vector<double>& widths) : m_forest(forest), m_widths(widths) {}
+    ChildOrder(const Forest& forest, const std::vector<double>& widths, LeafRoom room)
+        : m_forest(forest), m_widths(widths), m_room(room) {}
 
     std::vector<int> reordered(const std::vector<int>& children) {
         split(children);
         if (m_branches.empty() || m_leaves.empty())
             return children;
         m_nextLeaf = 0;
-        std::vector<int> middle;
-        for (int i = 0; i < countOf(m_branches); ++i) {
-            middle.push_back(m_branches[i]);
-            if (i + 1 < countOf(m_branches))
-                takeLeaves(middle, roomBetween(m_branches[i], m_branches[i + 1]));
-        }
+        const std::vector<int> middle = m_room == LeafRoom::InEachGap ? fillEachGap() : fillAlongTheRow();
         std::vector<int> order;
         order.reserve(children.size());
         takeLeaves(order, leftShare());
@@ -42,11 +38,49 @@ private:
         return width;
     }
 
-    /// How many leaves fit between two neighbouring subtrees without pushing them apart.
-    int roomBetween(int left, int right) const {
-        const double spacing = std::max((fanWidth(left) + fanWidth(right)) / 2 + kNodeGap,
-                                        (m_widths[left] + m_widths[right]) / 2 + kNodeGap);
-        return leavesWithin(spacing - (m_widths[left] + m_widths[right]) / 2 - kNodeGap);
+    /// How far apart two neighbouring subtrees stand when their fans meet.
+    double spacing(int left, int right) const {
+        return std::max((fanWidth(left) + fanWidth(right)) / 2 + kNodeGap, separation(left, right));
+    }
+
+    double separation(int left, int right) const { return layout::separation(m_widths, left, right); }
+
+    /// The subtrees with as many leaves between each two as fit there without pushing them apart.
+    std::vector<int> fillEachGap() {
+        std::vector<int> middle;
+        for (int i = 0; i < countOf(m_branches); ++i) {
+            middle.push_back(m_branches[i]);
+            if (i + 1 < countOf(m_branches))
+                takeLeaves(middle, leavesWithin(spacing(m_branches[i], m_branches[i + 1]) -
+                                                separation(m_branches[i], m_branches[i + 1])));
+        }
+        return middle;
+    }
+
+    /// The subtrees with leaves between them, so that each subtree stands as near as it can to where it would stand
+    /// if the fans met. Where the room is counted along the whole row, and not between each pair alone, the parts of a
+    /// leaf that fit in no single gap add up, and the row of parents keeps pace with the row of fans below.
+    std::vector<int> fillAlongTheRow() {
+        std::vector<int> middle{m_branches.front()};
+        double wanted = 0; // Where the next subtree would stand, from the first.
+        double at = 0;     // Where the last node of the middle stands.
+        for (int i = 1; i < countOf(m_branches); ++i) {
+            const int branch = m_branches[i];
+            wanted += spacing(m_branches[i - 1], branch);
+            while (m_nextLeaf < countOf(m_leaves)) {
+                const int leaf = m_leaves[m_nextLeaf];
+                const double without = at + separation(middle.back(), branch);
+                const double with = at + separation(middle.back(), leaf) + separation(leaf, branch);
+                if (with - wanted > wanted - without)
+                    break;
+                at += separation(middle.back(), leaf);
+                middle.push_back(leaf);
+                ++m_nextLeaf;
+            }
+            at += separation(middle.back(), branch);
+            middle.push_back(branch);
+        }
+        return middle;
     }
 
     /// How many leaves fit over the outer half of a subtree's fan.
@@ -78,6 +112,7 @@ private:
 
     const Forest& m_forest;
     const std::vector<double>& m_widths;
+    LeafRoom m_room;
     std::vector<int> m_branches;
     std::vector<int> m_leaves;
     int m_nextLeaf = 0;
@@ -85,8 +120,8 @@ private:
 
 } // namespace
 
-void orderChildrenToFit(Forest& forest, const std::vector<double>& widths) {
-    ChildOrder order(forest, widths);
+void orderChildrenToFit(Forest& forest, const std::vector<double>& widths, LeafRoom room) {
+    ChildOrder order(forest, widths, room);
     for (std::vector<int>& children : forest.children)
         children = order.reordered(children);
 }

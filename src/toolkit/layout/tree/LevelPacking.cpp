@@ -3,7 +3,10 @@
 #include "toolkit/layout/common/Indices.h"
 
 #include <limits>
+#include <memory>
+#include <numeric>
 #include <optional>
+#include <span>
 
 namespace qv::layout {
 namespace {
@@ -13,6 +16,10 @@ namespace {
 constexpr int kCentringRounds = 4;
 /// How far the line from a parent to its children keeps from those of the parents beside it.
 constexpr double kBranchGap = kEdgeGap;
+/// How often leaves that hold the drawing wide move to gaps among their siblings that have room for them.
+constexpr int kLeafMoveRounds = 16;
+/// How much room a node has at least to be free to move in the narrowest drawing.
+constexpr double kTightness = 0.5;
 
 /// What keeps the nodes of a forest apart, as constraints "this node stands at least so far right of that one": on
 /// each level a node keeps its distance from its neighbours, and of two parents next to each other, each keeps clear
@@ -20,23 +27,54 @@ constexpr double kBranchGap = kEdgeGap;
 /// path away.
 class LevelPacking {
 public:
-    LevelPacking(const Forest& forest, const std::vector<double>& widths, const std::vector<double>& x)
-        : m_forest(forest), m_widths(widths), m_outgoing(widths.size()), m_incoming(widths.size()) {
-        formLevels(x);
+    LevelPacking(const Forest& forest, const std::vector<double>& widths) : m_forest(forest), m_widths(widths) {
+        formLevels();
         for (const std::vector<int>& level : m_levels) {
             keepNeighboursApart(level);
             keepBranchesApart(level);
         }
+        m_outgoing = Lists(countOf(widths), m_constraints, &Constraint::from);
+        m_incoming = Lists(countOf(widths), m_constraints, &Constraint::to);
     }
 
-    std::vector<double> run(std::vector<double> x) {
+    /// Finds the narrowest drawing and how far each node may move in it; false where the order admits none.
+    bool solve() {
         const std::vector<int> order = topologicalOrder();
         if (countOf(order) != drawnCount())
-            return x;
-        m_at = leftmost(order);
-        const std::vector<double> rightmostAt = rightmost(order);
+            return false;
+        m_leftmost = leftmost(order);
+        m_rightmost = rightmost(order);
+        return true;
+    }
+
+    /// The width of the narrowest drawing.
+    double width() const { return m_right; }
+
+    /// Moves, in each row of siblings, a leaf that the narrowest drawing cannot spare to a gap between two of its
+    /// siblings that has room for it, by changing its `x` within the level's order. Answers the parents of the rows
+    /// that changed.
+    std::vector<int> moveTightLeaves(std::vector<double>& x) const {
+        std::vector<int> parents;
+        for (const std::vector<int>& level : m_levels) {
+            for (std::size_t first = 0; first < level.size();) {
+                const int parent = m_forest.parent[level[first]];
+                std::size_t end = first + 1;
+                while (end < level.size() && m_forest.parent[level[end]] == parent)
+                    ++end;
+                if (moveTightLeaf({level.begin() + first, level.begin() + end}, x))
+                    parents.push_back(parent);
+                first = end;
+            }
+        }
+        return parents;
+    }
+
+    /// The positions in the narrowest drawing, with children moved towards their parents and parents towards their
+    /// children.
+    std::vector<double> centred(std::vector<double> x) {
+        m_at.resize(m_widths.size());
         for (std::size_t v = 0; v < m_at.size(); ++v)
-            m_at[v] = (m_at[v] + rightmostAt[v]) / 2;
+            m_at[v] = (m_leftmost[v] + m_rightmost[v]) / 2;
         for (int round = 0; round < kCentringRounds; ++round) {
             gatherChildren();
             centreParents();
@@ -54,24 +92,45 @@ private:
         double gap;
     };
 
+    /// The indices of the constraints that each node starts or ends, one list after the other.
+    class Lists {
+    public:
+        Lists() = default;
+        Lists(int count, const std::vector<Constraint>& constraints, int Constraint::*end) : m_starts(count + 1) {
+            for (const Constraint& constraint : constraints)
+                ++m_starts[constraint.*end + 1];
+            std::partial_sum(m_starts.begin(), m_starts.end(), m_starts.begin());
+            m_items.resize(constraints.size());
+            std::vector<int> next(m_starts.begin(), m_starts.end() - 1);
+            for (int k = 0; k < countOf(constraints); ++k)
+                m_items[next[constraints[k].*end]++] = k;
+        }
+
+        std::span<const int> operator[](int v) const {
+            return {m_items.data() + m_starts[v], static_cast<std::size_t>(m_starts[v + 1] - m_starts[v])};
+        }
+
+    private:
+        std::vector<int> m_starts;
+        std::vector<int> m_items;
+    };
+
     bool isDrawn(int v) const { return v != kNone && m_forest.depth[v] > 0; }
     int drawnCount() const { return countOf(m_forest.order) - countOf(m_levels.front()); }
-    double separation(int left, int right) const { return (m_widths[left] + m_widths[right]) / 2 + kNodeGap; }
+    double separation(int left, int right) const { return layout::separation(m_widths, left, right); }
 
-    /// The nodes by depth, from left to right; the top alone on level 0.
-    void formLevels(const std::vector<double>& x) {
+    /// The nodes by depth, from left to right, each level in the order of the children of the one above; the top
+    /// alone on level 0.
+    void formLevels() {
         m_levels.resize(*std::max_element(m_forest.depth.begin(), m_forest.depth.end()) + 1);
-        for (const int v : m_forest.order)
-            m_levels[m_forest.depth[v]].push_back(v);
-        for (std::vector<int>& level : m_levels)
-            sortBy(level, [&](int v) { return x[v]; });
+        m_levels.front().push_back(m_forest.top());
+        for (std::size_t depth = 1; depth < m_levels.size(); ++depth)
+            for (const int parent : m_levels[depth - 1])
+                m_levels[depth].insert(m_levels[depth].end(), m_forest.children[parent].begin(),
+                                       m_forest.children[parent].end());
     }
 
-    void require(int from, int to, double gap) {
-        m_outgoing[from].push_back(countOf(m_constraints));
-        m_incoming[to].push_back(countOf(m_constraints));
-        m_constraints.push_back({from, to, gap});
-    }
+    void require(int from, int to, double gap) { m_constraints.push_back({from, to, gap}); }
 
     void keepNeighboursApart(const std::vector<int>& level) {
         for (int i = 1; i < countOf(level); ++i)
@@ -93,11 +152,40 @@ private:
         }
     }
 
+    bool isTight(int v) const { return m_rightmost[v] - m_leftmost[v] < kTightness; }
+
+    /// How much room the gap between two neighbours has for a node, beyond what the narrowest drawing needs.
+    double roomFor(int node, int left, int right) const {
+        return m_rightmost[right] - m_leftmost[left] - separation(left, node) - separation(node, right);
+    }
+
+    bool moveTightLeaf(std::span<const int> siblings, std::vector<double>& x) const {
+        const auto leaf = std::find_if(siblings.begin(), siblings.end(),
+                                       [&](int v) { return m_forest.children[v].empty() && isTight(v); });
+        if (leaf == siblings.end())
+            return false;
+        std::size_t gap = 0; // Before the sibling with this index.
+        double most = 0;
+        for (std::size_t i = 1; i < siblings.size(); ++i) {
+            const auto at = siblings.begin() + static_cast<std::ptrdiff_t>(i);
+            if (at == leaf || at == leaf + 1)
+                continue;
+            if (const double room = roomFor(*leaf, siblings[i - 1], siblings[i]); room >= most) {
+                most = room;
+                gap = i;
+            }
+        }
+        if (gap == 0)
+            return false;
+        x[*leaf] = (x[siblings[gap - 1]] + x[siblings[gap]]) / 2;
+        return true;
+    }
+
     /// The nodes, each after every node that it must stand to the right of; fewer than all on a cycle.
     std::vector<int> topologicalOrder() const {
-        std::vector<int> waiting(m_incoming.size());
+        std::vector<int> waiting(m_widths.size());
         std::vector<int> order;
-        for (int v = 0; v < countOf(m_incoming); ++v)
+        for (int v = 0; v < countOf(m_widths); ++v)
             if ((waiting[v] = countOf(m_incoming[v])) == 0 && isDrawn(v))
                 order.push_back(v);
         for (std::size_t i = 0; i < order.size(); ++i)
@@ -197,17 +285,40 @@ private:
     const std::vector<double>& m_widths;
     std::vector<std::vector<int>> m_levels;
     std::vector<Constraint> m_constraints;
-    std::vector<std::vector<int>> m_outgoing;
-    std::vector<std::vector<int>> m_incoming;
+    Lists m_outgoing; ///< The constraints from each node.
+    Lists m_incoming; ///< The constraints to each node.
+    std::vector<double> m_leftmost;
+    std::vector<double> m_rightmost;
     std::vector<double> m_at;
     double m_right = 0; ///< The right edge of the narrowest drawing, whose left edge is at 0.
 };
 
 } // namespace
 
-std::vector<double> packLevels(const Forest& forest, const std::vector<double>& widths, std::vector<double> x) {
-    LevelPacking packing(forest, widths, x);
-    return packing.run(std::move(x));
+std::vector<double> packLevels(Forest& forest, const std::vector<double>& widths, std::vector<double> x,
+                               bool moveLeaves) {
+    auto packing = std::make_unique<LevelPacking>(forest, widths);
+    if (!packing->solve())
+        return x;
+    const auto orderChildren = [&](const std::vector<int>& parents, const std::vector<double>& by) {
+        for (const int parent : parents)
+            sortBy(forest.children[parent], [&](int v) { return by[v]; });
+    };
+    for (int round = 0; moveLeaves && round < kLeafMoveRounds; ++round) {
+        std::vector<double> moved = x;
+        const std::vector<int> parents = packing->moveTightLeaves(moved);
+        if (parents.empty())
+            break;
+        orderChildren(parents, moved);
+        auto tried = std::make_unique<LevelPacking>(forest, widths);
+        if (!tried->solve() || tried->width() > packing->width() - kTightness) {
+            orderChildren(parents, x);
+            break;
+        }
+        x = std::move(moved);
+        packing = std::move(tried);
+    }
+    return packing->centred(std::move(x));
 }
 
 } // namespace qv::layout

@@ -14,6 +14,11 @@ struct Forest {
     int top() const { return order.front(); }
 };
 
+/// How far apart the middles of two neighbours on a level stand at the least.
+inline double separation(const std::vector<double>& widths, int left, int right) {
+    return (widths[left] + widths[right]) / 2 + kNodeGap;
+}
+
 /// Chooses the roots and tree edges of a connected drawing and marks them there.
 ///
 /// The desired roots are the roots; without any, a node with no incoming edge is. Desired tree edges are taken wherever

@@ -47,7 +47,7 @@ private:
         double offset = 0; ///< The modifiers above the node.
     };
 
-    double separation(int left, int right) const { return (m_widths[left] + m_widths[right]) / 2 + kNodeGap; }
+    double separation(int left, int right) const { return layout::separation(m_widths, left, right); }
     double xOf(const Outline& outline) const { return m_states[outline.node].x + outline.offset; }
 
     int next(const Outline& outline) const {

@@ -6,6 +6,8 @@
 #include "toolkit/layout/tree/LevelPacking.h"
 #include "toolkit/layout/tree/TidyTree.h"
 
+#include <limits>
+
 namespace qv::layout {
 namespace {
 
@@ -20,14 +22,12 @@ constexpr double kTreeLevelGap = 30;
 class TreeLayout {
 public:
     TreeLayout(Drawing& drawing, Mode mode)
-        : m_drawing(drawing), m_forest(spanningForest(drawing, mode)), m_widths(m_forest.order.size()) {
+        : m_drawing(drawing), m_mode(mode), m_forest(spanningForest(drawing, mode)), m_widths(m_forest.order.size()) {
         for (int v = 0; v < countOf(drawing.nodes); ++v)
             m_widths[v] = drawing.nodes[v].size.width;
         if (mode == Mode::Incremental)
             for (std::vector<int>& children : m_forest.children)
                 sortBy(children, [&](int v) { return drawing.nodes[v].center.x; });
-        else
-            orderChildrenToFit(m_forest, m_widths);
     }
 
     void run() {
@@ -46,13 +46,41 @@ private:
         for (int v = 0; v < countOf(m_drawing.nodes); ++v)
             heights[levelOf(v)] = std::max(heights[levelOf(v)], m_drawing.nodes[v].size.height);
         m_bands = stackBands(heights, std::vector<double>(levelCount, kTreeLevelGap));
-        const std::vector<double> x = packLevels(m_forest, m_widths, tidyPositions(m_forest, m_widths));
+        const std::vector<double> x = columns();
         m_levels.resize(levelCount);
         for (const int v : indicesBy(countOf(m_drawing.nodes), [&](int node) { return x[node]; })) {
             m_drawing.nodes[v].center = {x[v], m_bands[levelOf(v)].middle()};
             m_levels[levelOf(v)].push_back(m_drawing.nodes[v].box());
             m_outsideX = std::max(m_outsideX, m_drawing.nodes[v].box().right + kNodeGap);
         }
+    }
+
+    /// The x of every node. A new drawing orders the children with either count of the leaves' room, and takes the
+    /// narrower of the two: neither is narrower on every tree. An incremental drawing keeps its children in the order
+    /// of their places.
+    std::vector<double> columns() {
+        if (m_mode == Mode::Incremental)
+            return packLevels(m_forest, m_widths, tidyPositions(m_forest, m_widths), false);
+        Forest alongTheRow = m_forest;
+        orderChildrenToFit(m_forest, m_widths, LeafRoom::InEachGap);
+        orderChildrenToFit(alongTheRow, m_widths, LeafRoom::AlongTheRow);
+        std::vector<double> x = packLevels(m_forest, m_widths, tidyPositions(m_forest, m_widths), true);
+        std::vector<double> other = packLevels(alongTheRow, m_widths, tidyPositions(alongTheRow, m_widths), true);
+        if (widthOf(other) < widthOf(x)) {
+            m_forest = std::move(alongTheRow);
+            x = std::move(other);
+        }
+        return x;
+    }
+
+    double widthOf(const std::vector<double>& x) const {
+        double left = std::numeric_limits<double>::infinity();
+        double right = -left;
+        for (int v = 0; v < countOf(m_drawing.nodes); ++v) {
+            left = std::min(left, x[v] - m_widths[v] / 2);
+            right = std::max(right, x[v] + m_widths[v] / 2);
+        }
+        return right - left;
     }
 
     Side sideOf(const Edge& edge, int end) const {
@@ -118,6 +146,7 @@ private:
     }
 
     Drawing& m_drawing;
+    Mode m_mode;
     Forest m_forest;
     std::vector<double> m_widths;
     std::vector<Band> m_bands;
