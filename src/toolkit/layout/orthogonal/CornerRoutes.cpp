@@ -142,11 +142,18 @@ std::optional<CornerRoutes::Candidate> CornerRoutes::bestBetween(const RoutingGr
 std::optional<RoutingGrid::Path> CornerRoutes::find(const std::vector<RoutingGrid::Gate>& sources,
                                                     const std::vector<RoutingGrid::Gate>& targets) const {
     std::optional<Candidate> best;
-    for (const RoutingGrid::Gate& source : sources)
-        for (const RoutingGrid::Gate& target : targets)
+    for (const RoutingGrid::Gate& source : sources) {
+        for (const RoutingGrid::Gate& target : targets) {
+            // No route between the two is cheaper than their distance.
+            const double least = source.cost + target.cost + std::abs(source.point.x - target.point.x) +
+                                 std::abs(source.point.y - target.point.y);
+            if (best && least >= best->cost)
+                continue;
             if (std::optional<Candidate> candidate = bestBetween(source, target);
                 candidate && (!best || candidate->cost < best->cost))
                 best = std::move(candidate);
+        }
+    }
     return best ? std::optional(std::move(best->path)) : std::nullopt;
 }
 
