@@ -1,6 +1,7 @@
 #include "toolkit/layout/orthogonal/CornerRoutes.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace qv::layout {
 namespace {
@@ -18,20 +19,23 @@ int alongOf(GridPoint point, bool sideways) {
     return sideways ? point.x : point.y;
 }
 
-/// Where a route may turn off a line: between two coordinates, as near as it can to `wanted`.
-std::vector<int> turnsBetween(int first, int last, int wanted) {
+using Turns = ShortList<int, 3>;
+
+/// Where a route may turn off a line: between two coordinates, as near as it can to `wanted`, and on the lines next to
+/// that one in case a node stands on it.
+Turns turnsBetween(int first, int last, int wanted) {
     const int low = std::min(first, last);
     const int high = std::max(first, last);
     const int nearest = std::clamp(wanted, low, high);
-    std::vector<int> turns{nearest};
-    // The line next to the nearest one, in case a node stands on that.
-    for (const int neighbor : {nearest - 1, nearest + 1})
-        if (neighbor >= low && neighbor <= high)
-            turns.push_back(neighbor);
+    Turns turns;
+    for (const int turn : {nearest, nearest - 1, nearest + 1})
+        if (turn >= low && turn <= high)
+            turns.push_back(turn);
     return turns;
 }
 
-std::vector<GridPoint> withoutRepeats(std::vector<GridPoint> points) {
+std::vector<GridPoint> withoutRepeats(const CornerRoutes::Shape& shape) {
+    std::vector<GridPoint> points(shape.begin(), shape.end());
     points.erase(std::unique(points.begin(), points.end()), points.end());
     return points;
 }
@@ -74,11 +78,11 @@ int CornerRoutes::reach(GridPoint from, Side heading) const {
     return next == nodes.begin() ? 0 : *std::prev(next) + 1;
 }
 
-std::optional<double> CornerRoutes::costOf(const std::vector<GridPoint>& corners, const RoutingGrid::Gate& source,
+std::optional<double> CornerRoutes::costOf(std::span<const GridPoint> corners, const RoutingGrid::Gate& source,
                                            const RoutingGrid::Gate& target) const {
     double cost = source.cost + target.cost;
     Side heading = source.side;
-    for (int i = 0; i + 1 < countOf(corners); ++i) {
+    for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
         const GridPoint from = corners[i];
         const GridPoint to = corners[i + 1];
         if (from == to)
@@ -99,8 +103,8 @@ std::optional<double> CornerRoutes::costOf(const std::vector<GridPoint>& corners
 
 /// The routes of one to four segments that leave the source along its side and enter the target along its own, each
 /// turning as near to halfway as the nodes on its first and last line allow.
-std::vector<std::vector<GridPoint>> CornerRoutes::shapesBetween(const RoutingGrid::Gate& source,
-                                                                const RoutingGrid::Gate& target) const {
+CornerRoutes::Shapes CornerRoutes::shapesBetween(const RoutingGrid::Gate& source,
+                                                 const RoutingGrid::Gate& target) const {
     const GridPoint from = source.point;
     const GridPoint to = target.point;
     const bool sideways = facesSideways(source.side);
@@ -112,7 +116,7 @@ std::vector<std::vector<GridPoint>> CornerRoutes::shapesBetween(const RoutingGri
     const int firstHigh = std::max(alongOf(from, sideways), reach(from, source.side));
     const int lastLow = std::min(alongOf(to, endsSideways), reach(to, target.side));
     const int lastHigh = std::max(alongOf(to, endsSideways), reach(to, target.side));
-    std::vector<std::vector<GridPoint>> shapes;
+    Shapes shapes;
     if (sideways == endsSideways) {
         shapes.push_back({from, to});
         if (std::max(firstLow, lastLow) <= std::min(firstHigh, lastHigh))
@@ -133,7 +137,7 @@ std::vector<std::vector<GridPoint>> CornerRoutes::shapesBetween(const RoutingGri
 std::optional<CornerRoutes::Candidate> CornerRoutes::bestBetween(const RoutingGrid::Gate& source,
                                                                  const RoutingGrid::Gate& target) const {
     std::optional<Candidate> best;
-    for (const std::vector<GridPoint>& corners : shapesBetween(source, target))
+    for (const Shape& corners : shapesBetween(source, target))
         if (const std::optional<double> cost = costOf(corners, source, target); cost && (!best || *cost < best->cost))
             best = Candidate{*cost, {withoutRepeats(corners), source.side, target.side, 0}};
     return best;
