@@ -6,6 +6,9 @@
 #include "toolkit/layout/common/OverlapRemoval.h"
 #include "toolkit/layout/common/Random.h"
 #include "toolkit/layout/hierarchical/NetworkSimplex.h"
+#include "toolkit/layout/orthogonal/CornerRoutes.h"
+#include "toolkit/layout/orthogonal/GridRouting.h"
+#include "toolkit/layout/orthogonal/OrthogonalLayout.h"
 #include "toolkit/layout/symmetric/PivotMds.h"
 #include "toolkit/layout/symmetric/ShortestPaths.h"
 #include "toolkit/layout/symmetric/Stress.h"
@@ -13,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
 #include <set>
 
 namespace qv::layout {
@@ -124,6 +129,101 @@ TEST(SymmetricAndOrthogonalLayouts, GiveTheSameDrawingEveryTime) {
         EXPECT_EQ(first.centers(), second.centers());
         for (int e = 0; e < countOf(first.edges); ++e)
             EXPECT_EQ(first.edges[e].route, second.edges[e].route);
+    }
+}
+
+/// Nodes on distinct random cells of a square board, as the points of the grid lines through them.
+std::vector<GridPoint> scatteredNodes(Random& random, int count, int side) {
+    std::set<std::pair<int, int>> taken;
+    std::vector<GridPoint> nodes;
+    while (countOf(nodes) < count)
+        if (const GridPoint cell{random.below(side), random.below(side)}; taken.insert({cell.x, cell.y}).second)
+            nodes.push_back(linesThrough(cell));
+    return nodes;
+}
+
+std::vector<RoutingGrid::Gate> gatesAround(GridPoint node, Random& random) {
+    std::vector<RoutingGrid::Gate> gates;
+    for (const Side side : kAllSides)
+        gates.push_back({node.stepped(side), side, static_cast<double>(random.below(3))});
+    return gates;
+}
+
+const RoutingGrid::Gate& gateOn(const std::vector<RoutingGrid::Gate>& gates, Side side) {
+    return *std::find_if(gates.begin(), gates.end(), [&](const RoutingGrid::Gate& gate) { return gate.side == side; });
+}
+
+int cornersOf(const std::vector<GridPoint>& points) {
+    int corners = 0;
+    for (int i = 1; i + 1 < countOf(points); ++i)
+        corners += headingBetween(points[i - 1], points[i]) != headingBetween(points[i], points[i + 1]);
+    return corners;
+}
+
+TEST(CornerRoutes, CostWhatTheSearchOnTheGridFindsWhereItTurnsAtMostThreeTimesAndNeverEnterANode) {
+    constexpr double kBendCost = 4;
+    int searched = 0;
+    int matched = 0;
+    for (const auto& [count, side] : {std::pair{30, 8}, {120, 14}, {400, 24}, {40, 40}}) {
+        Random random(static_cast<std::uint64_t>(count));
+        const std::vector<GridPoint> nodes = scatteredNodes(random, count, side);
+        const GridPoint counts = linesThrough({side, side});
+        std::vector<double> lines(static_cast<std::size_t>(counts.x));
+        std::iota(lines.begin(), lines.end(), 0.0);
+        RoutingGrid grid(lines, lines, kBendCost);
+        for (const GridPoint node : nodes)
+            for (const Side heading : kAllSides)
+                grid.stepToll(node, heading) = std::numeric_limits<float>::infinity();
+        const std::set<GridPoint> nodePoints(nodes.begin(), nodes.end());
+        const CornerRoutes corners(nodes, counts, kBendCost);
+        for (int pair = 0; pair < 200; ++pair) {
+            const std::vector<RoutingGrid::Gate> sources = gatesAround(nodes[random.below(count)], random);
+            const std::vector<RoutingGrid::Gate> targets = gatesAround(nodes[random.below(count)], random);
+            const RoutingGrid::Path best = grid.findPath(sources, targets);
+            const std::optional<RoutingGrid::Path> found = corners.find(sources, targets);
+            if (!found)
+                continue;
+            ++searched;
+            const auto costOf = [&](const RoutingGrid::Path& path) {
+                return corners.costOf(path.points, gateOn(sources, path.firstSide), gateOn(targets, path.lastSide));
+            };
+            ASSERT_TRUE(costOf(*found)) << pair;
+            for (int i = 0; i + 1 < countOf(found->points); ++i)
+                for (GridPoint at = found->points[i]; at != found->points[i + 1];
+                     at = at.stepped(headingBetween(at, found->points[i + 1])))
+                    ASSERT_FALSE(nodePoints.contains(at)) << pair;
+            ASSERT_FALSE(nodePoints.contains(found->points.back())) << pair;
+            EXPECT_GE(*costOf(*found), *costOf(best) - 1e-9);
+            if (cornersOf(best.points) <= 3) {
+                ++matched;
+                EXPECT_EQ(*costOf(*found), *costOf(best)) << "pair " << pair << " of " << count << " nodes";
+            }
+        }
+    }
+    EXPECT_GT(matched, searched / 2); // The comparison holds for most of the pairs.
+}
+
+TEST(OrthogonalLayout, RoutesAroundTheNodesWhenItCanAffordNoTolls) {
+    // So little effort that the routes are found by their corners, as those of a very large graph are.
+    constexpr double kEffort = 1e-4;
+    for (int seed = 0; seed < 4; ++seed) {
+        SCOPED_TRACE(seed);
+        Random random(static_cast<std::uint64_t>(seed));
+        Drawing drawing = randomDrawing(random, 150, 0);
+        for (int e = 0; e < 75; ++e)
+            if (const int a = random.below(150), b = random.below(150); a != b)
+                drawing.edges.push_back({a, b});
+        drawing.edges[3].sourcePort = Port{{-20, 0}, Side::Left};
+        drawing.edges[4].targetPort = Port{{0, 20}, Side::Bottom};
+        layOutOrthogonal(drawing, Pass{Mode::Global, kEffort});
+        expectNoOverlaps(drawing);
+        expectEdgesAvoidNodes(drawing);
+        for (const Edge& edge : drawing.edges)
+            EXPECT_TRUE(isOrthogonal(edge.route));
+        const Edge& leaving = drawing.edges[3];
+        const Edge& entering = drawing.edges[4];
+        EXPECT_EQ(leaving.route.front(), drawing.anchor(leaving, leaving.source));
+        EXPECT_EQ(entering.route.back(), drawing.anchor(entering, entering.target));
     }
 }
 

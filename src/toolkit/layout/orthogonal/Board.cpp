@@ -16,28 +16,62 @@ constexpr int kMostRounds = 600;
 /// What a move costs in steps without its crossings.
 constexpr int kStepsPerMove = 20;
 /// A node with more edges than this is too dear to displace, and stands well where its many edges have put it.
-constexpr int kMostEdgesOfDisplaced = 16;
+constexpr std::size_t kMostEdgesOfDisplaced = 16;
 
-std::uint64_t keyOf(GridPoint cell) {
-    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.x)) << 32 | static_cast<std::uint32_t>(cell.y);
-}
+/// A grid of occupants grows by at least this many cells on each side, and by half its size, so that it grows seldom.
+constexpr int kLeastGrowth = 16;
 
 } // namespace
 
+void CellOccupants::set(GridPoint cell, int node) {
+    if (!holds(cell)) {
+        if (node == kNone)
+            return;
+        growTo(cell);
+    }
+    m_occupants[indexOf(cell)] = node;
+}
+
+void CellOccupants::growTo(GridPoint cell) {
+    const GridPoint margin{std::max(kLeastGrowth, m_size.x / 2), std::max(kLeastGrowth, m_size.y / 2)};
+    const bool empty = m_occupants.empty();
+    const GridPoint low{std::min(empty ? cell.x : m_origin.x, cell.x) - margin.x,
+                        std::min(empty ? cell.y : m_origin.y, cell.y) - margin.y};
+    const GridPoint high{std::max(empty ? cell.x : m_origin.x + m_size.x - 1, cell.x) + margin.x,
+                         std::max(empty ? cell.y : m_origin.y + m_size.y - 1, cell.y) + margin.y};
+    CellOccupants grown;
+    grown.m_origin = low;
+    grown.m_size = {high.x - low.x + 1, high.y - low.y + 1};
+    grown.m_occupants.assign(static_cast<std::size_t>(grown.m_size.x) * static_cast<std::size_t>(grown.m_size.y),
+                             kNone);
+    for (int y = m_origin.y; y < m_origin.y + m_size.y; ++y)
+        for (int x = m_origin.x; x < m_origin.x + m_size.x; ++x)
+            grown.m_occupants[grown.indexOf({x, y})] = m_occupants[indexOf({x, y})];
+    *this = std::move(grown);
+}
+
 Board::Board(const Drawing& drawing)
-    : m_drawing(drawing), m_incident(drawing.incidentEdges()), m_points(drawing.nodes.size()) {}
+    : m_drawing(drawing), m_incident(drawing.incidentEdges()), m_points(drawing.nodes.size()) {
+    m_neighbors.reserve(2 * drawing.edges.size());
+    m_firstNeighbor.reserve(drawing.nodes.size() + 1);
+    for (int v = 0; v < countOf(m_incident); ++v) {
+        m_firstNeighbor.push_back(countOf(m_neighbors));
+        for (const int e : m_incident[v])
+            m_neighbors.push_back(drawing.edges[e].other(v));
+    }
+    m_firstNeighbor.push_back(countOf(m_neighbors));
+}
 
 GridPoint Board::cellOf(int node) const {
     return {static_cast<int>(m_points[node].x), static_cast<int>(m_points[node].y)};
 }
 
 int Board::nodeAt(GridPoint cell) const {
-    const auto found = m_occupants.find(keyOf(cell));
-    return found == m_occupants.end() ? kNone : found->second;
+    return m_occupants.at(cell);
 }
 
 void Board::put(int node, GridPoint cell) {
-    m_occupants[keyOf(cell)] = node;
+    m_occupants.set(cell, node);
     if (node != kNone)
         m_points[node] = {static_cast<double>(cell.x), static_cast<double>(cell.y)};
 }
@@ -80,7 +114,8 @@ void Board::anneal(const std::vector<int>& movable, std::int64_t budget) {
 /// A cell next to the node's own, next to a neighbour, or in line with two neighbours.
 GridPoint Board::proposeCell(int node) {
     const auto anyNeighbor = [&] {
-        return cellOf(m_drawing.edges[m_incident[node][m_random.below(countOf(m_incident[node]))]].other(node));
+        const std::span<const int> neighbors = neighborsOf(node);
+        return cellOf(neighbors[m_random.below(static_cast<int>(neighbors.size()))]);
     };
     const GridPoint own = cellOf(node);
     switch (m_random.below(3)) {
@@ -98,7 +133,7 @@ void Board::tryMove(int node, double temperature) {
     const GridPoint from = cellOf(node);
     const GridPoint to = proposeCell(node);
     const int other = nodeAt(to);
-    if (other == node || (other != kNone && (!m_movable[other] || countOf(m_incident[other]) > kMostEdgesOfDisplaced)))
+    if (other == node || (other != kNone && (!m_movable[other] || neighborsOf(other).size() > kMostEdgesOfDisplaced)))
         return;
     // What the move adds to a cost, found by making it on the points alone and taking it back.
     const Point target{static_cast<double>(to.x), static_cast<double>(to.y)};
@@ -127,8 +162,8 @@ void Board::tryMove(int node, double temperature) {
 
 double Board::shapeCost(int node) {
     double cost = 0;
-    for (const int e : m_incident[node]) {
-        const Point apart = m_points[m_drawing.edges[e].other(node)] - m_points[node];
+    for (const int neighbor : neighborsOf(node)) {
+        const Point apart = m_points[neighbor] - m_points[node];
         cost += std::abs(apart.x) + std::abs(apart.y) + (apart.x != 0 && apart.y != 0 ? kBendPenalty : 0);
     }
     return cost;

@@ -4,9 +4,33 @@
 #include "toolkit/layout/common/Random.h"
 #include "toolkit/layout/routing/RoutingGrid.h"
 
-#include <unordered_map>
+#include <span>
 
 namespace qv::layout {
+
+/// Which node stands in each cell of an unbounded grid: an array over the cells used so far, which grows to take in
+/// a cell beyond them.
+class CellOccupants {
+public:
+    /// The node in the cell, or kNone.
+    int at(GridPoint cell) const { return holds(cell) ? m_occupants[indexOf(cell)] : kNone; }
+    void set(GridPoint cell, int node);
+
+private:
+    bool holds(GridPoint cell) const {
+        return cell.x >= m_origin.x && cell.y >= m_origin.y && cell.x < m_origin.x + m_size.x &&
+               cell.y < m_origin.y + m_size.y;
+    }
+    std::size_t indexOf(GridPoint cell) const {
+        return static_cast<std::size_t>(cell.y - m_origin.y) * static_cast<std::size_t>(m_size.x) +
+               static_cast<std::size_t>(cell.x - m_origin.x);
+    }
+    void growTo(GridPoint cell);
+
+    GridPoint m_origin;
+    GridPoint m_size;
+    std::vector<int> m_occupants;
+};
 
 /// An unbounded grid on which each node of a drawing stands in a cell of its own.
 class Board {
@@ -24,6 +48,10 @@ public:
     const std::vector<Point>& points() const { return m_points; }
 
 private:
+    /// The other ends of the node's edges, in the order of its edges.
+    std::span<const int> neighborsOf(int node) const {
+        return std::span(m_neighbors).subspan(m_firstNeighbor[node], m_firstNeighbor[node + 1] - m_firstNeighbor[node]);
+    }
     GridPoint cellOf(int node) const;
     int nodeAt(GridPoint cell) const;
     void put(int node, GridPoint cell);
@@ -38,8 +66,12 @@ private:
 
     const Drawing& m_drawing;
     std::vector<std::vector<int>> m_incident;
+    /// The neighbours of all nodes, one node's after another's, where each node's begin: the moves read them often
+    /// and from everywhere.
+    std::vector<int> m_neighbors;
+    std::vector<int> m_firstNeighbor;
     std::vector<Point> m_points;
-    std::unordered_map<std::uint64_t, int> m_occupants;
+    CellOccupants m_occupants;
     std::vector<bool> m_movable;
     bool m_countsCrossings = false;
     /// The edges as straight lines, while crossings count.

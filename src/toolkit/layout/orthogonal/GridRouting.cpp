@@ -1,6 +1,7 @@
 #include "toolkit/layout/orthogonal/GridRouting.h"
 
 #include "toolkit/layout/common/Indices.h"
+#include "toolkit/layout/orthogonal/CornerRoutes.h"
 
 #include <array>
 #include <limits>
@@ -20,6 +21,8 @@ constexpr double kRoutingSteps = 1.5e6;
 constexpr int kMostRounds = 3;
 /// All searches of a round together should take no more steps than this many times the budget.
 constexpr int kSearchAllowance = 2;
+/// Tolls cut down below this part of their weight no longer steer the routes, which then take the fewest corners.
+constexpr float kLeastCare = 0.01F;
 constexpr double kHasteChange = 1.05;
 constexpr double kMostHaste = 20;
 
@@ -31,13 +34,8 @@ std::vector<double> evenLines(int count) {
 class GridRouting {
 public:
     GridRouting(const Drawing& drawing, const std::vector<GridPoint>& cells)
-        : m_drawing(drawing), m_cells(cells), m_counts(lineCounts(cells)),
-          m_grid(evenLines(m_counts.x), evenLines(m_counts.y), kBendCost), m_paths(drawing.edges.size()),
-          m_sideUse(cells.size()) {
-        for (const GridPoint cell : cells)
-            for (const Side side : kAllSides)
-                m_grid.stepToll(linesThrough(cell), side) = std::numeric_limits<float>::infinity();
-    }
+        : m_drawing(drawing), m_cells(cells), m_counts(lineCounts(cells)), m_paths(drawing.edges.size()),
+          m_sideUse(cells.size()) {}
 
     /// Routes the short edges first, then each edge again in the light of all the others.
     std::vector<GridRoute> run(std::int64_t budget) {
@@ -49,6 +47,8 @@ public:
         m_care =
             static_cast<float>(std::min(1.0, static_cast<double>(budget) / static_cast<double>(4 * stepsPerRound + 1)));
         m_stepsPerSearch = kSearchAllowance * budget / (countOf(order) + 1);
+        if (m_care < kLeastCare)
+            m_corners.emplace(nodePoints(), m_counts, kBendCost);
         for (int round = affordable(budget, 8 * stepsPerRound, 1, kMostRounds); round > 0; --round)
             for (const int e : order)
                 reroute(e);
@@ -60,10 +60,29 @@ public:
     }
 
 private:
+    /// The grid with the nodes closed, made when a search first needs it.
+    RoutingGrid& grid() {
+        if (!m_grid) {
+            m_grid.emplace(evenLines(m_counts.x), evenLines(m_counts.y), kBendCost);
+            for (const GridPoint cell : m_cells)
+                for (const Side side : kAllSides)
+                    m_grid->stepToll(linesThrough(cell), side) = std::numeric_limits<float>::infinity();
+        }
+        return *m_grid;
+    }
+
     int spanOf(int e) const {
         const GridPoint a = m_cells[m_drawing.edges[e].source];
         const GridPoint b = m_cells[m_drawing.edges[e].target];
         return std::abs(a.x - b.x) + std::abs(a.y - b.y);
+    }
+
+    std::vector<GridPoint> nodePoints() const {
+        std::vector<GridPoint> points;
+        points.reserve(m_cells.size());
+        for (const GridPoint cell : m_cells)
+            points.push_back(linesThrough(cell));
+        return points;
     }
 
     int& sideUse(int node, Side side) { return m_sideUse[node][static_cast<int>(side)]; }
@@ -82,10 +101,20 @@ private:
         const Edge& edge = m_drawing.edges[e];
         if (!m_paths[e].points.empty())
             occupy(e, -1);
-        m_paths[e] = m_grid.findPath(gatesOf(edge, edge.source), gatesOf(edge, edge.target), m_haste);
-        const bool overspent = m_paths[e].searchSteps > m_stepsPerSearch;
-        m_haste = std::clamp(overspent ? m_haste * kHasteChange : m_haste / kHasteChange, 1.0, kMostHaste);
+        const std::vector<RoutingGrid::Gate> sources = gatesOf(edge, edge.source);
+        const std::vector<RoutingGrid::Gate> targets = gatesOf(edge, edge.target);
+        std::optional<RoutingGrid::Path> path = m_corners ? m_corners->find(sources, targets) : std::nullopt;
+        m_paths[e] = path ? std::move(*path) : searchOnGrid(sources, targets);
         occupy(e, 1);
+    }
+
+    /// The search step by step, as fast as the steps that it may take require.
+    RoutingGrid::Path searchOnGrid(const std::vector<RoutingGrid::Gate>& sources,
+                                   const std::vector<RoutingGrid::Gate>& targets) {
+        RoutingGrid::Path path = grid().findPath(sources, targets, m_haste);
+        const bool overspent = path.searchSteps > m_stepsPerSearch;
+        m_haste = std::clamp(overspent ? m_haste * kHasteChange : m_haste / kHasteChange, 1.0, kMostHaste);
+        return path;
     }
 
     GridRoute pointsOf(int e) const {
@@ -95,19 +124,21 @@ private:
         return points;
     }
 
-    /// Raises the tolls along an edge's path, or with -1 takes that back.
+    /// Raises the tolls along an edge's path, or with -1 takes that back. Tolls too small to steer are left out.
     void occupy(int e, int sign) {
         sideUse(m_drawing.edges[e].source, m_paths[e].firstSide) += sign;
         sideUse(m_drawing.edges[e].target, m_paths[e].lastSide) += sign;
+        if (m_corners)
+            return;
         const float share = m_care * static_cast<float>(sign);
         const GridRoute points = pointsOf(e);
         for (int i = 1; i + 1 < countOf(points); ++i) {
             const Side heading = headingBetween(points[i], points[i + 1]);
             const bool sideways = facesSideways(heading);
             const bool inChannel = isChannel(sideways ? points[i].y : points[i].x);
-            m_grid.stepToll(points[i], heading) += share * (inChannel ? kSharedChannelToll : kSharedRowToll);
+            grid().stepToll(points[i], heading) += share * (inChannel ? kSharedChannelToll : kSharedRowToll);
             if (heading == headingBetween(points[i - 1], points[i]))
-                m_grid.passToll(points[i], sideways ? Side::Top : Side::Left) += share * kCrossingToll;
+                grid().passToll(points[i], sideways ? Side::Top : Side::Left) += share * kCrossingToll;
         }
     }
 
@@ -123,7 +154,9 @@ private:
     const Drawing& m_drawing;
     const std::vector<GridPoint>& m_cells;
     GridPoint m_counts;
-    RoutingGrid m_grid;
+    std::optional<RoutingGrid> m_grid;
+    /// Set when the tolls are too small to steer the routes.
+    std::optional<CornerRoutes> m_corners;
     std::vector<RoutingGrid::Path> m_paths;
     std::vector<std::array<int, kAllSides.size()>> m_sideUse;
     float m_care = 1;

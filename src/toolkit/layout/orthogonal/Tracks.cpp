@@ -2,6 +2,8 @@
 
 #include "toolkit/layout/common/Indices.h"
 
+#include <queue>
+
 namespace qv::layout {
 namespace {
 
@@ -141,15 +143,25 @@ private:
         for (const std::vector<Wish>& list : wishes)
             for (const Wish& wish : list)
                 owed[wish.higher] += wish.firmness;
+        // The least owed goes next, the first of equals; a segment whose debt shrinks is queued again.
+        using Debt = std::pair<int, int>;
+        std::priority_queue<Debt, std::vector<Debt>, std::greater<>> queue;
+        for (int i = 0; i < count; ++i)
+            queue.emplace(owed[i], i);
+        std::vector<bool> taken(count);
         Bundle bundle{spans.front().horizontal, spans.front().line, 0, {}};
-        for (std::vector<int> waiting = indices(count); !waiting.empty();) {
-            const auto next = waiting.begin() + indexOfLeast(countOf(waiting), [&](int i) { return owed[waiting[i]]; });
-            const RouteSegment segment = spans[*next].segment;
-            for (const Wish& wish : wishes[*next])
-                owed[wish.higher] -= wish.firmness;
-            for (const int other : overlapping[*next])
+        while (!queue.empty()) {
+            const auto [debt, next] = queue.top();
+            queue.pop();
+            if (taken[next] || debt != owed[next])
+                continue;
+            taken[next] = true;
+            const RouteSegment segment = spans[next].segment;
+            for (const Wish& wish : wishes[next])
+                if (!taken[wish.higher])
+                    queue.emplace(owed[wish.higher] -= wish.firmness, wish.higher);
+            for (const int other : overlapping[next])
                 spans[other].segment.track = std::max(spans[other].segment.track, segment.track + 1);
-            waiting.erase(next);
             bundle.segments.push_back(segment);
             bundle.trackCount = std::max(bundle.trackCount, segment.track + 1);
         }
