@@ -10,8 +10,8 @@ namespace qv {
 namespace {
 
 /// What is measured of what comes back.
-QVRect areaOf(QVDNodeDList& nodes, QVDEdgeDList& edges, QVEBoundsOptions options) {
-    return QVEGraph::boundsOf({.nodes = &nodes, .edges = &edges}, options);
+QVRect areaOf(QVDNodeDList& nodes, QVDEdgeDList& edges, QVGraphLabelDList& labels, QVEBoundsOptions options) {
+    return QVEGraph::boundsOf({.nodes = &nodes, .edges = &edges, .graphLabels = &labels}, options);
 }
 
 /// Adds the edges that a selection of the nodes should take along: those between graphs, and those inside the graphs
@@ -131,6 +131,8 @@ QVEEventPtr QVEUnfoldCmd::doIt() {
 QVRect QVEUnfoldCmd::unfold(QVEGraphManager& manager, QVDNode& folder) {
     folder.prepareNestedChange();
     QVDGraph& owner = *folder.ownerGraph();
+    // The folded graph's labels come out into the folder's graph, shown even where the folder was hidden.
+    QVGraphLabelDList labels(folder.foldGraph()->labels());
     QVDNodeDList nodes;
     QVDEdgeDList edges;
     if (relayout())
@@ -139,7 +141,8 @@ QVRect QVEUnfoldCmd::unfold(QVEGraphManager& manager, QVDNode& folder) {
         owner.unfold(&folder, &nodes, &edges);
     m_pNodes->append(nodes);
     m_pEdges->append(edges);
-    const QVRect area = areaOf(nodes, edges, {false, true});
+    keepLive(labels);
+    const QVRect area = areaOf(nodes, edges, labels, {false, true});
     refitEdgesAt(nodes, QVDepth::ThisGraph);
     if (m_selectUnfolded) {
         addEdgesToSelect(nodes, edges);

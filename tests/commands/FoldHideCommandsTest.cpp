@@ -11,13 +11,14 @@
 namespace qv {
 namespace {
 
-class FoldHideCommandTest : public CommandTest {
+template <class Fixture>
+class Folding : public Fixture {
 protected:
     /// Folds the nodes with a command of its own, and answers the folder.
     QVENode* fold(std::initializer_list<QVDNode*> nodes) {
         const QVDNodeDList list(nodes);
         const auto command = makeRef<QVEFoldCmd>(&list);
-        run(*command);
+        this->run(*command);
         return editorPart(command->createdFolderNodeList()->last());
     }
 
@@ -26,6 +27,9 @@ protected:
                            [](const QVObject* each) { return static_cast<const QVGraphObject*>(each)->isOwned(); });
     }
 };
+
+using FoldHideCommandTest = Folding<CommandTest>;
+using DisplayedFoldHideTest = Folding<DisplayedCommandTest>;
 
 TEST_F(FoldHideCommandTest, FoldingMakesANamedSelectedFolder) {
     const QVDNodeDList nodes{left, right, left};
@@ -116,6 +120,38 @@ TEST_F(FoldHideCommandTest, FoldersUnfoldLastFirstAndOnlyLiveNodesAreReported) {
     EXPECT_FALSE(command->unfoldedNodeList()->contains(outerFolder));
     EXPECT_TRUE(allInGraphs(*command->unfoldedNodeList()));
     EXPECT_TRUE(allInGraphs(*command->unfoldedEdgeList()));
+}
+
+TEST_F(DisplayedFoldHideTest, UnfoldingRedrawsTheFoldedGraphsLabels) {
+    // The folded graph's label comes out into the folder's graph away from the members, shown even where the folder
+    // was hidden; in a nested graph it widens the frame around it.
+    const struct {
+        const char* where;
+        bool nested;
+        bool hidden;
+        QVPoint labelAt;
+    } cases[] = {
+        {"a folder", false, false, {150, 100}},
+        {"a hidden folder", false, true, {-150, 100}},
+        {"a folder in a nested graph", true, false, {150, -60}},
+        {"a hidden folder in a nested graph", true, true, {-150, -60}},
+    };
+    for (const auto& c : cases) {
+        QVENode* const folder = c.nested ? fold({inner}) : fold({left, right});
+        ASSERT_TRUE(folder) << c.where;
+        QVEGraphLabel* const label = editorPart(folder->foldGraph())->newLabel(u"folded label");
+        label->moveCenter(c.labelAt, QVSpace::Local);
+        if (c.hidden) {
+            const QVDNodeDList folderOnly{folder};
+            run(*makeRef<QVEHideCmd>(&folderOnly, nullptr, false));
+            ASSERT_FALSE(folder->isShown()) << c.where;
+        }
+        host.picture();
+        const Outcome seen = run(*makeRef<QVEUnfoldCmd>(folder));
+        ASSERT_EQ(label->owner(), c.nested ? child : graph) << c.where;
+        EXPECT_TRUE(seen.area.contains(label->bounds())) << c.where;
+        EXPECT_TRUE(host.stalePixels().isEmpty()) << c.where;
+    }
 }
 
 TEST_F(FoldHideCommandTest, HidingIsQuietAndUnhidingSelectsAndTells) {

@@ -239,6 +239,7 @@ TEST(RandomCommands, RedrawWhatTheFoundSequencesChange) {
         {3461, 108, "a node label deleted in a nested graph shrinks the frame around it"},
         {2244, 113, "a node collapsed as its shown graph is deleted shrinks the frame around it"},
         {30061, 270, "a graph deleted from a node in a nested graph, though not shown, shrinks the frame around it"},
+        {201800, 259, "an unfolded hidden folder brings its graph's labels out into the graph that it was hidden from"},
     };
     for (const Found& sequence : found) {
         RandomCommands user(sequence.seed);
