@@ -159,6 +159,19 @@ int BoxIndex::firstTouching(const Box& area, const std::function<bool(int)>& wan
     return found;
 }
 
+bool BoxIndex::anyOverlapping(const Box& area) {
+    const auto overlapped = [&](const Box& box) { return box.overlaps(area); };
+    bool found = false;
+    const auto testBucket = [&](const std::vector<Entry>& bucket) {
+        found = std::any_of(bucket.begin(), bucket.end(), [&](const Entry& entry) { return overlapped(entry.box); });
+        return found;
+    };
+    if (!visitBuckets(area, countOf(m_boxes), testBucket))
+        found = std::any_of(m_boxes.begin(), m_boxes.end(), overlapped);
+    return found ||
+           std::any_of(m_oversized.begin(), m_oversized.end(), [&](int index) { return overlapped(m_boxes[index]); });
+}
+
 double BoxIndex::cellSizeOn(int level) const {
     return m_cellSize * std::pow(kLevelRatio, level);
 }

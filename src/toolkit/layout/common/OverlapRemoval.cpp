@@ -127,9 +127,8 @@ private:
         return place;
     }
 
-    bool isFree(const Box& place) {
-        return m_index.firstTouching(place, [&](int other) { return collide(place, m_index[other]); }) == kNone;
-    }
+    /// Whether no box that has its place collides with this one.
+    bool isFree(const Box& place) { return !m_index.anyOverlapping(place.grown(-kTolerance)); }
 
     std::vector<Box>& m_boxes;
     std::vector<bool> m_pinned;
