@@ -128,20 +128,28 @@ TEST(SymmetricAndOrthogonalLayouts, GiveTheSameDrawingEveryTime) {
 }
 
 TEST(OverlapRemoval, LeavesNoOverlapsAmongCrowdedBoxesAndKeepsThePinnedOnes) {
-    // A few boxes are pushed in their own order, very many in rows; both must end every overlap.
-    for (const int count : {300, 12000}) {
-        SCOPED_TRACE(count);
+    // A few boxes are pushed in their own order, very many in rows; both must end every overlap. Without pins a crowded
+    // drawing is spread, and its pushing stalls, which may end it early.
+    struct Case {
+        int count;
+        Pushing pushing;
+        bool withPins;
+    };
+    for (const Case& test : {Case{300, Pushing::AllRounds, true}, Case{12000, Pushing::AllRounds, true},
+                             Case{12000, Pushing::UntilStalled, false}}) {
+        const int count = test.count;
+        SCOPED_TRACE(testing::Message() << count << " boxes, pushed " << static_cast<int>(test.pushing));
         Random random(5);
         std::vector<Box> boxes;
         std::vector<bool> pinned;
         const double spread = 17 * std::sqrt(count);
         for (int i = 0; i < count; ++i) {
             boxes.push_back(Box::around(random.point() * spread, {5.0 + random.below(80), 5.0 + random.below(60)}));
-            pinned.push_back(i % 50 == 0);
+            pinned.push_back(test.withPins && i % 50 == 0);
         }
         boxes[50] = boxes[0]; // Two pinned boxes on one spot may stay so; nothing else may.
         std::vector<Box> separated = boxes;
-        removeOverlaps(separated, kNodeGap, pinned);
+        removeOverlaps(separated, kNodeGap, pinned, test.pushing);
         BoxIndex index(separated);
         for (int i = 0; i < count; ++i) {
             if (pinned[i]) {

@@ -115,7 +115,7 @@ void layOutSymmetric(Drawing& drawing, Pass pass) {
         points = makeRoom(drawing, std::move(points), kLeastGap);
     for (int v = 0; v < countOf(points); ++v)
         drawing.nodes[v].center = points[v];
-    separateNodes(drawing, kLeastGap, pinned);
+    separateNodes(drawing, kLeastGap, pinned, Pushing::UntilStalled);
     if (!pass.isIncremental())
         untangle(drawing, lengths, kLeastGap, pass);
     routeStraight(drawing);
