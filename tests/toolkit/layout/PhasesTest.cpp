@@ -58,6 +58,34 @@ std::vector<Point> scattered(int count, std::uint64_t seed) {
     return points;
 }
 
+TEST(ShortestPaths, EdgesOfOneLengthGiveTheDistancesOfDijkstrasSearch) {
+    // A random connected graph, and the same with one more edge of another length apart from it, which makes the
+    // search weigh lengths. Each distance is the same sum of the length in both, to the last bit.
+    constexpr int kNodes = 300;
+    for (const double edgeLength : {80.0, 0.1}) {
+        SCOPED_TRACE(edgeLength);
+        Random random(3);
+        Drawing drawing = drawingOf(kNodes + 2, {});
+        for (int v = 1; v < kNodes; ++v)
+            drawing.edges.push_back({random.below(v), v});
+        for (int extra = 0; extra < kNodes / 2; ++extra)
+            drawing.edges.push_back({random.below(kNodes), random.below(kNodes)});
+        const Neighbors oneLength = neighborsOf(drawing, std::vector(drawing.edges.size(), edgeLength));
+        std::vector<double> lengths(drawing.edges.size(), edgeLength);
+        drawing.edges.push_back({kNodes, kNodes + 1});
+        lengths.push_back(2 * edgeLength);
+        const Neighbors byLength = neighborsOf(drawing, lengths);
+        ASSERT_TRUE(oneLength.haveOneLength());
+        ASSERT_FALSE(byLength.haveOneLength());
+        for (const int start : {0, kNodes / 2, kNodes - 1}) {
+            const std::vector<double> walked = distancesFrom(oneLength, start);
+            const std::vector<double> searched = distancesFrom(byLength, start);
+            EXPECT_EQ(walked, searched) << start; // The two nodes apart are unreachable in both.
+            EXPECT_EQ(searched[kNodes], kUnreachable);
+        }
+    }
+}
+
 TEST(StressLayout, PivotScalingUnfoldsAGridAndDescentRefinesIt) {
     const Drawing grid = gridOf(7);
     const std::vector<double> lengths(grid.edges.size(), kLength);
