@@ -288,14 +288,16 @@ TEST(BoxIndex, FindsTheBoxesAlongSegmentsAndInAreas) {
         EXPECT_TRUE(firstTouched == kNone || touched.contains(firstTouched)) << k;
         const bool overlapped =
             std::any_of(boxes.begin(), boxes.end(), [&](const Box& box) { return box.overlaps(area); });
-        EXPECT_EQ(index.anyOverlapping(area), overlapped) << k;
+        const int overlapping = index.anyOverlapping(area);
+        EXPECT_EQ(overlapping != kNone, overlapped) << k;
+        EXPECT_TRUE(overlapping == kNone || boxes[overlapping].overlaps(area)) << k;
     }
     EXPECT_EQ(index.firstTouching(Box::around({10'000, -kRadius}, {10, 10}), [](int) { return true; }), kOnCircle + 1);
-    EXPECT_TRUE(index.anyOverlapping(Box::around({10'000, -kRadius}, {10, 10}))); // Only the wide box is there.
+    EXPECT_EQ(index.anyOverlapping(Box::around({10'000, -kRadius}, {10, 10})), kOnCircle + 1); // Only the wide box.
     const Box& onRim = boxes[0];
-    EXPECT_TRUE(index.anyOverlapping(onRim.grown(-1)));
-    EXPECT_FALSE(index.anyOverlapping(onRim.moved({onRim.width(), 0}))); // A shared border is no overlap.
-    EXPECT_FALSE(index.anyOverlapping(Box::around({0, 0}, {kRadius / 2, kRadius / 2}))); // The empty middle.
+    EXPECT_EQ(index.anyOverlapping(onRim.grown(-1)), 0);
+    EXPECT_EQ(index.anyOverlapping(onRim.moved({onRim.width(), 0})), kNone); // A shared border is no overlap.
+    EXPECT_EQ(index.anyOverlapping(Box::around({0, 0}, {kRadius / 2, kRadius / 2})), kNone); // The empty middle.
     // A box moved into the empty middle is found there, and no longer where it was.
     index.replace(0, Box::around({0, 0}, {40, 40}));
     const auto first = [&](const Segment& segment) {

@@ -159,17 +159,21 @@ int BoxIndex::firstTouching(const Box& area, const std::function<bool(int)>& wan
     return found;
 }
 
-bool BoxIndex::anyOverlapping(const Box& area) {
-    const auto overlapped = [&](const Box& box) { return box.overlaps(area); };
-    bool found = false;
+int BoxIndex::anyOverlapping(const Box& area) {
+    int found = kNone;
     const auto testBucket = [&](const std::vector<Entry>& bucket) {
-        found = std::any_of(bucket.begin(), bucket.end(), [&](const Entry& entry) { return overlapped(entry.box); });
-        return found;
+        const auto entry =
+            std::find_if(bucket.begin(), bucket.end(), [&](const Entry& e) { return e.box.overlaps(area); });
+        found = entry == bucket.end() ? kNone : entry->index;
+        return found != kNone;
     };
+    const auto overlapped = [&](int index) { return m_boxes[index].overlaps(area); };
     if (!visitBuckets(area, countOf(m_boxes), testBucket))
-        found = std::any_of(m_boxes.begin(), m_boxes.end(), overlapped);
-    return found ||
-           std::any_of(m_oversized.begin(), m_oversized.end(), [&](int index) { return overlapped(m_boxes[index]); });
+        for (int index = 0; index < countOf(m_boxes) && found == kNone; ++index)
+            found = overlapped(index) ? index : kNone;
+    for (auto index = m_oversized.begin(); index != m_oversized.end() && found == kNone; ++index)
+        found = overlapped(*index) ? *index : kNone;
+    return found;
 }
 
 double BoxIndex::cellSizeOn(int level) const {

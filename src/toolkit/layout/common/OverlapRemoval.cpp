@@ -139,14 +139,21 @@ private:
         return place;
     }
 
-    /// Whether no box that has its place collides with this one.
-    bool isFree(const Box& place) { return !m_index.anyOverlapping(place.grown(-kTolerance)); }
+    /// Whether no box that has its place collides with this one. The places tried for a box lie close together, and
+    /// the box that blocked the last one often blocks the next too.
+    bool isFree(const Box& place) {
+        if (m_blocker != kNone && collide(place, m_index[m_blocker]))
+            return false;
+        m_blocker = m_index.anyOverlapping(place.grown(-kTolerance));
+        return m_blocker == kNone;
+    }
 
     std::vector<Box>& m_boxes;
     std::vector<bool> m_pinned;
     bool m_untilStalled;
     bool m_maySpread = true;
     BoxIndex m_index;
+    int m_blocker = kNone; ///< The box that blocked the last place tried.
     Random m_random;
 };
 
