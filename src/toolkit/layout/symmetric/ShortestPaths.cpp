@@ -31,7 +31,8 @@ void searchByLength(const Neighbors& neighbors, int start, std::vector<double>& 
 }
 
 /// A breadth-first walk, for edges of one length. Each distance is the same sum of that length as Dijkstra's search
-/// finds, and the queue, unlike a heap, says which nodes come next, so that their neighbours are fetched early.
+/// finds, and the queue, unlike a heap, says which nodes come next, so that their neighbours' distances are fetched
+/// early.
 void searchByEdges(const Neighbors& neighbors, int start, std::vector<double>& distances) {
     std::vector<int> queue;
     queue.reserve(neighbors.size());
