@@ -39,9 +39,12 @@ inline Point polar(double radius, double angle) {
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
-inline Point rotated(Point vector, double angle) {
-    const Point unit = polar(1, angle);
+/// The vector turned as far as the unit vector `unit` is from the x axis.
+inline Point turnedLike(Point vector, Point unit) {
     return {vector.x * unit.x - vector.y * unit.y, cross({unit.x, -unit.y}, vector)};
+}
+inline Point rotated(Point vector, double angle) {
+    return turnedLike(vector, polar(1, angle));
 }
 
 /// The unit vector at a right angle to `vector`; upward for the null vector.

@@ -63,6 +63,34 @@ std::vector<Point> scattered(int count, std::uint64_t seed) {
     return points;
 }
 
+TEST(ShortestPaths, EdgesOfOneLengthGiveTheDistancesOfDijkstrasSearch) {
+    // A random connected graph, and the same with one more edge of another length apart from it, which makes the
+    // search weigh lengths. Each distance is the same sum of the length in both, to the last bit.
+    constexpr int kNodes = 300;
+    for (const double edgeLength : {80.0, 0.1}) {
+        SCOPED_TRACE(edgeLength);
+        Random random(3);
+        Drawing drawing = drawingOf(kNodes + 2, {});
+        for (int v = 1; v < kNodes; ++v)
+            drawing.edges.push_back({random.below(v), v});
+        for (int extra = 0; extra < kNodes / 2; ++extra)
+            drawing.edges.push_back({random.below(kNodes), random.below(kNodes)});
+        const Neighbors oneLength = neighborsOf(drawing, std::vector(drawing.edges.size(), edgeLength));
+        std::vector<double> lengths(drawing.edges.size(), edgeLength);
+        drawing.edges.push_back({kNodes, kNodes + 1});
+        lengths.push_back(2 * edgeLength);
+        const Neighbors byLength = neighborsOf(drawing, lengths);
+        ASSERT_TRUE(oneLength.haveOneLength());
+        ASSERT_FALSE(byLength.haveOneLength());
+        for (const int start : {0, kNodes / 2, kNodes - 1}) {
+            const std::vector<double> walked = distancesFrom(oneLength, start);
+            const std::vector<double> searched = distancesFrom(byLength, start);
+            EXPECT_EQ(walked, searched) << start; // The two nodes apart are unreachable in both.
+            EXPECT_EQ(searched[kNodes], kUnreachable);
+        }
+    }
+}
+
 TEST(StressLayout, PivotScalingUnfoldsAGridAndDescentRefinesIt) {
     const Drawing grid = gridOf(7);
     const std::vector<double> lengths(grid.edges.size(), kLength);
@@ -228,20 +256,28 @@ TEST(OrthogonalLayout, RoutesAroundTheNodesWhenItCanAffordNoTolls) {
 }
 
 TEST(OverlapRemoval, LeavesNoOverlapsAmongCrowdedBoxesAndKeepsThePinnedOnes) {
-    // A few boxes are pushed in their own order, very many in rows; both must end every overlap.
-    for (const int count : {300, 12000}) {
-        SCOPED_TRACE(count);
+    // A few boxes are pushed in their own order, very many in rows; both must end every overlap. Without pins a crowded
+    // drawing is spread, and its pushing stalls, which may end it early.
+    struct Case {
+        int count;
+        Pushing pushing;
+        bool withPins;
+    };
+    for (const Case& test : {Case{300, Pushing::AllRounds, true}, Case{12000, Pushing::AllRounds, true},
+                             Case{12000, Pushing::UntilStalled, false}}) {
+        const int count = test.count;
+        SCOPED_TRACE(testing::Message() << count << " boxes, pushed " << static_cast<int>(test.pushing));
         Random random(5);
         std::vector<Box> boxes;
         std::vector<bool> pinned;
         const double spread = 17 * std::sqrt(count);
         for (int i = 0; i < count; ++i) {
             boxes.push_back(Box::around(random.point() * spread, {5.0 + random.below(80), 5.0 + random.below(60)}));
-            pinned.push_back(i % 50 == 0);
+            pinned.push_back(test.withPins && i % 50 == 0);
         }
         boxes[50] = boxes[0]; // Two pinned boxes on one spot may stay so; nothing else may.
         std::vector<Box> separated = boxes;
-        removeOverlaps(separated, kNodeGap, pinned);
+        removeOverlaps(separated, kNodeGap, pinned, test.pushing);
         BoxIndex index(separated);
         for (int i = 0; i < count; ++i) {
             if (pinned[i]) {
@@ -350,8 +386,18 @@ TEST(BoxIndex, FindsTheBoxesAlongSegmentsAndInAreas) {
         const int firstTouched = index.firstTouching(area, [&](int i) { return i % 3 != 1; });
         EXPECT_EQ(firstTouched != kNone, !touched.empty()) << k;
         EXPECT_TRUE(firstTouched == kNone || touched.contains(firstTouched)) << k;
+        const bool overlapped =
+            std::any_of(boxes.begin(), boxes.end(), [&](const Box& box) { return box.overlaps(area); });
+        const int overlapping = index.anyOverlapping(area);
+        EXPECT_EQ(overlapping != kNone, overlapped) << k;
+        EXPECT_TRUE(overlapping == kNone || boxes[overlapping].overlaps(area)) << k;
     }
     EXPECT_EQ(index.firstTouching(Box::around({10'000, -kRadius}, {10, 10}), [](int) { return true; }), kOnCircle + 1);
+    EXPECT_EQ(index.anyOverlapping(Box::around({10'000, -kRadius}, {10, 10})), kOnCircle + 1); // Only the wide box.
+    const Box& onRim = boxes[0];
+    EXPECT_EQ(index.anyOverlapping(onRim.grown(-1)), 0);
+    EXPECT_EQ(index.anyOverlapping(onRim.moved({onRim.width(), 0})), kNone); // A shared border is no overlap.
+    EXPECT_EQ(index.anyOverlapping(Box::around({0, 0}, {kRadius / 2, kRadius / 2})), kNone); // The empty middle.
     // A box moved into the empty middle is found there, and no longer where it was.
     index.replace(0, Box::around({0, 0}, {40, 40}));
     const auto first = [&](const Segment& segment) {

@@ -159,6 +159,23 @@ int BoxIndex::firstTouching(const Box& area, const std::function<bool(int)>& wan
     return found;
 }
 
+int BoxIndex::anyOverlapping(const Box& area) {
+    int found = kNone;
+    const auto testBucket = [&](const std::vector<Entry>& bucket) {
+        const auto entry =
+            std::find_if(bucket.begin(), bucket.end(), [&](const Entry& e) { return e.box.overlaps(area); });
+        found = entry == bucket.end() ? kNone : entry->index;
+        return found != kNone;
+    };
+    const auto overlapped = [&](int index) { return m_boxes[index].overlaps(area); };
+    if (!visitBuckets(area, countOf(m_boxes), testBucket))
+        for (int index = 0; index < countOf(m_boxes) && found == kNone; ++index)
+            found = overlapped(index) ? index : kNone;
+    for (auto index = m_oversized.begin(); index != m_oversized.end() && found == kNone; ++index)
+        found = overlapped(*index) ? *index : kNone;
+    return found;
+}
+
 double BoxIndex::cellSizeOn(int level) const {
     return m_cellSize * std::pow(kLevelRatio, level);
 }

@@ -24,6 +24,9 @@ public:
     const std::vector<int>& touching(const Box& area);
     /// The first box that touches the area and that `wanted` accepts, or `kNone`; each box is asked about once.
     int firstTouching(const Box& area, const std::function<bool(int)>& wanted);
+    /// A box that shares more than a border with the area, or `kNone`. Faster than the queries that list boxes: it
+    /// asks nothing of each box but that.
+    int anyOverlapping(const Box& area);
     /// The first box near a segment that `wanted` accepts, or `kNone`. Near means within `reach` of it, and perhaps a
     /// little further; the walk starts at the segment's start, asks about each box once and stops at the first
     /// accepted. A long segment costs what it passes near, not what its bounding box covers.

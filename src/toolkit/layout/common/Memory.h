@@ -8,4 +8,11 @@ inline void prefetch(const void* address) {
     __builtin_prefetch(address);
 }
 
+/// The same for all of an item, which may lie across two lines of the cache.
+template <class T>
+void prefetchWhole(const T& item) {
+    prefetch(&item);
+    prefetch(reinterpret_cast<const char*>(&item) + sizeof(T) - 1);
+}
+
 } // namespace qv::layout

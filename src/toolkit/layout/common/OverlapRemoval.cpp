@@ -22,20 +22,27 @@ constexpr int kNearbyRings = 8;
 /// in the cache: then they are pushed in rows, so that the boxes that meet are also near in memory, and the time per
 /// box stays the same as the drawing grows.
 constexpr int kFewestBoxesInRows = 10000;
+/// Pushing has stalled when it has ended less than this part of the overlaps in the last rounds.
+constexpr double kLeastProgress = 0.01;
+constexpr int kStallRounds = 8;
 
 class OverlapRemoval {
 public:
-    OverlapRemoval(std::vector<Box>& boxes, std::vector<bool> pinned)
-        : m_boxes(boxes), m_pinned(std::move(pinned)), m_index(boxes) {
+    OverlapRemoval(std::vector<Box>& boxes, std::vector<bool> pinned, bool untilStalled)
+        : m_boxes(boxes), m_pinned(std::move(pinned)), m_untilStalled(untilStalled), m_index(boxes) {
         m_pinned.resize(boxes.size());
         m_maySpread = std::find(m_pinned.begin(), m_pinned.end(), true) == m_pinned.end();
     }
 
     void run() {
+        std::vector<int> overlaps;
         for (int round = 0; round < kMostRounds; ++round) {
-            const double overlapsPerBox = pushApart() / static_cast<double>(m_boxes.size());
-            if (overlapsPerBox == 0)
+            overlaps.push_back(pushApart());
+            if (overlaps.back() == 0)
                 return;
+            if (m_untilStalled && hasStalled(overlaps))
+                break;
+            const double overlapsPerBox = overlaps.back() / static_cast<double>(m_boxes.size());
             if (m_maySpread && overlapsPerBox > kCrowdedOverlapsPerBox)
                 spread(1 + kSpreadPerOverlap * (overlapsPerBox - kCrowdedOverlapsPerBox));
         }
@@ -43,6 +50,11 @@ public:
     }
 
 private:
+    static bool hasStalled(const std::vector<int>& overlaps) {
+        const int rounds = countOf(overlaps);
+        return rounds > kStallRounds && overlaps.back() > (1 - kLeastProgress) * overlaps[rounds - 1 - kStallRounds];
+    }
+
     static bool collide(const Box& a, const Box& b) { return a.grown(-kTolerance).overlaps(b); }
 
     /// One round over all overlapping pairs; answers how many there were.
@@ -127,23 +139,31 @@ private:
         return place;
     }
 
+    /// Whether no box that has its place collides with this one. The places tried for a box lie close together, and
+    /// the box that blocked the last one often blocks the next too.
     bool isFree(const Box& place) {
-        return m_index.firstTouching(place, [&](int other) { return collide(place, m_index[other]); }) == kNone;
+        if (m_blocker != kNone && collide(place, m_index[m_blocker]))
+            return false;
+        m_blocker = m_index.anyOverlapping(place.grown(-kTolerance));
+        return m_blocker == kNone;
     }
 
     std::vector<Box>& m_boxes;
     std::vector<bool> m_pinned;
+    bool m_untilStalled;
     bool m_maySpread = true;
     BoxIndex m_index;
+    int m_blocker = kNone; ///< The box that blocked the last place tried.
     Random m_random;
 };
 
 } // namespace
 
-void removeOverlaps(std::vector<Box>& boxes, double gap, const std::vector<bool>& pinned) {
+void removeOverlaps(std::vector<Box>& boxes, double gap, const std::vector<bool>& pinned, Pushing pushing) {
     if (boxes.size() < 2)
         return;
-    const std::vector<int> order = countOf(boxes) < kFewestBoxesInRows ? indices(countOf(boxes)) : inRows(boxes);
+    const bool inRowsOrder = countOf(boxes) >= kFewestBoxesInRows;
+    const std::vector<int> order = inRowsOrder ? inRows(boxes) : indices(countOf(boxes));
     std::vector<Box> ordered;
     std::vector<bool> orderedPins;
     ordered.reserve(boxes.size());
@@ -151,18 +171,18 @@ void removeOverlaps(std::vector<Box>& boxes, double gap, const std::vector<bool>
         ordered.push_back(boxes[i].grown(gap / 2));
         orderedPins.push_back(i < countOf(pinned) && pinned[i]);
     }
-    OverlapRemoval(ordered, orderedPins).run();
+    OverlapRemoval(ordered, orderedPins, inRowsOrder && pushing == Pushing::UntilStalled).run();
     for (int k = 0; k < countOf(order); ++k) // Growing and shrinking again may round a pinned box's corners.
         if (!orderedPins[k])
             boxes[order[k]] = ordered[k].grown(-gap / 2);
 }
 
-void separateNodes(Drawing& drawing, double gap, const std::vector<bool>& pinned) {
+void separateNodes(Drawing& drawing, double gap, const std::vector<bool>& pinned, Pushing pushing) {
     std::vector<Box> boxes;
     boxes.reserve(drawing.nodes.size());
     for (const Node& node : drawing.nodes)
         boxes.push_back(node.box());
-    removeOverlaps(boxes, gap, pinned);
+    removeOverlaps(boxes, gap, pinned, pushing);
     for (int v = 0; v < countOf(boxes); ++v)
         if (pinned.empty() || !pinned[v])
             drawing.nodes[v].center = boxes[v].center();

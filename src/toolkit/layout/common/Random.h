@@ -33,7 +33,7 @@ public:
         const int steps = countOf(items) - 1;
         const auto draw = [&](int step) {
             const int target = below(countOf(items) - step);
-            prefetch(&items[target]);
+            prefetchWhole(items[target]);
             return target;
         };
         std::array<int, kAhead> targets{};

@@ -32,36 +32,45 @@ Matrix pivotDistances(const Neighbors& neighbors, int count) {
     return columns;
 }
 
-/// Turns squared distances into the inner products of points around their mean.
+/// Turns squared distances into the inner products of points around their mean. The means of the columns come
+/// first, each read down its column; then each row is centred in one go, which keeps the writes in one place.
 Matrix doublyCentered(const Matrix& columns) {
     const int n = countOf(columns.front());
     const int k = countOf(columns);
-    Matrix centered(n, std::vector<double>(k));
-    std::vector<double> rowMeans(n);
     std::vector<double> columnMeans(k);
     double mean = 0;
     for (int j = 0; j < k; ++j) {
         for (int i = 0; i < n; ++i) {
             const double square = columns[j][i] * columns[j][i];
-            centered[i][j] = square;
-            rowMeans[i] += square / k;
             columnMeans[j] += square / n;
             mean += square / (static_cast<double>(n) * k);
         }
     }
-    for (int i = 0; i < n; ++i)
+    Matrix centered(n, std::vector<double>(k));
+    for (int i = 0; i < n; ++i) {
+        std::vector<double>& row = centered[i];
+        double rowMean = 0;
+        for (int j = 0; j < k; ++j) {
+            row[j] = columns[j][i] * columns[j][i];
+            rowMean += row[j] / k;
+        }
         for (int j = 0; j < k; ++j)
-            centered[i][j] = -0.5 * (centered[i][j] - rowMeans[i] - columnMeans[j] + mean);
+            row[j] = -0.5 * (row[j] - rowMean - columnMeans[j] + mean);
+    }
     return centered;
 }
 
+/// The product of the matrix's transpose with itself. It is symmetric: each product is taken once and mirrored.
 Matrix gramOf(const Matrix& c) {
     const int k = countOf(c.front());
     Matrix gram(k, std::vector<double>(k));
     for (const std::vector<double>& row : c)
         for (int a = 0; a < k; ++a)
-            for (int b = 0; b < k; ++b)
+            for (int b = 0; b <= a; ++b)
                 gram[a][b] += row[a] * row[b];
+    for (int a = 0; a < k; ++a)
+        for (int b = 0; b < a; ++b)
+            gram[b][a] = gram[a][b];
     return gram;
 }
 

@@ -3,6 +3,7 @@
 #include "toolkit/layout/Drawing.h"
 
 #include <limits>
+#include <span>
 
 namespace qv::layout {
 
@@ -14,12 +15,32 @@ struct Neighbor {
     int node;
     double distance;
 };
-using Neighbors = std::vector<std::vector<Neighbor>>;
 
-/// For each node, the nodes at the other ends of its edges; `lengths` has a positive length for each edge.
-Neighbors neighborsOf(const Drawing& drawing, const std::vector<double>& lengths);
+/// For each node, the nodes at the other ends of its edges, all in one array: the searches that run from many starts
+/// over a large graph read them in as few places as they can.
+class Neighbors {
+public:
+    /// `lengths` has a positive length for each edge.
+    Neighbors(const Drawing& drawing, const std::vector<double>& lengths);
 
-/// The length of the shortest path from `start` to each node (Dijkstra).
+    std::span<const Neighbor> operator[](int v) const {
+        return {m_neighbors.data() + m_starts[v], m_neighbors.data() + m_starts[v + 1]};
+    }
+    std::size_t size() const { return m_starts.size() - 1; }
+    /// Whether every edge has the same length, so that the nearest nodes are those fewest edges away.
+    bool haveOneLength() const { return m_oneLength; }
+
+private:
+    std::vector<int> m_starts;
+    std::vector<Neighbor> m_neighbors;
+    bool m_oneLength = true;
+};
+
+inline Neighbors neighborsOf(const Drawing& drawing, const std::vector<double>& lengths) {
+    return {drawing, lengths};
+}
+
+/// The length of the shortest path from `start` to each node.
 std::vector<double> distancesFrom(const Neighbors& neighbors, int start);
 
 } // namespace qv::layout

@@ -36,9 +36,13 @@ Point meanOf(const std::vector<Point>& points) {
 
 /// The box around the points turned by `angle` about the origin.
 Box turnedExtent(const std::vector<Point>& points, double angle) {
-    Box extent = Box::spanning(rotated(points.front(), angle), rotated(points.front(), angle));
-    for (const Point point : points)
-        extent = extent.united(Box::spanning(rotated(point, angle), rotated(point, angle)));
+    const Point unit = polar(1, angle);
+    const Point first = turnedLike(points.front(), unit);
+    Box extent = Box::spanning(first, first);
+    for (const Point point : points) {
+        const Point turned = turnedLike(point, unit);
+        extent = extent.united(Box::spanning(turned, turned));
+    }
     return extent;
 }
 

@@ -75,7 +75,7 @@ void addPivotTerms(const Pivot& pivot, std::vector<StressTerm>& terms) {
 
 /// The terms of a node's edges, and a sample between its neighbours: no pivot tells those apart, so without it the
 /// leaves of a hub would fall on one spot.
-void addLocalTerms(int v, const std::vector<Neighbor>& around, Random& random, std::vector<StressTerm>& terms) {
+void addLocalTerms(int v, std::span<const Neighbor> around, Random& random, std::vector<StressTerm>& terms) {
     const int others = countOf(around) - 1;
     for (int i = 0; i < countOf(around); ++i) {
         if (around[i].node < v)

@@ -31,34 +31,59 @@ std::vector<Point> scaled(const std::vector<Point>& points, Point center, double
     return result;
 }
 
-/// Whether the nodes at the points overlap at most `allowed` times. A crowded drawing overlaps far more often than it
-/// has nodes, so the count stops as soon as it is past the number allowed.
-bool overlapsAtMost(const Drawing& drawing, const std::vector<Point>& points, double gap, int allowed) {
-    std::vector<Box> boxes;
-    boxes.reserve(points.size());
-    for (int v = 0; v < countOf(points); ++v)
-        boxes.push_back(Box::around(points[v], drawing.nodes[v].size).grown(gap / 2));
-    std::vector<Box> rows; // The count does not depend on the order.
-    rows.reserve(boxes.size());
-    for (const int v : inRows(boxes))
-        rows.push_back(boxes[v]);
-    BoxIndex index(rows);
-    int overlaps = 0;
-    for (const Box& box : rows) {
-        for (const int other : index.touching(box))
-            overlaps += box.overlaps(index[other]);
-        if (overlaps > allowed)
-            return false;
-        index.add(box);
+/// Counts the overlaps of the nodes at points that the drawing is grown to. A crowded drawing overlaps far more often
+/// than it has nodes, so the count stops as soon as it is past the number allowed.
+class OverlapCount {
+public:
+    OverlapCount(const Drawing& drawing, const std::vector<Point>& points, double gap)
+        : m_drawing(drawing), m_gap(gap), m_rows(inRows(boxesAt(points))), m_index(boxesAt(points)) {
+        m_boxes.reserve(points.size());
     }
-    return true;
-}
+
+    /// Whether the nodes at the points overlap at most `allowed` times. The count does not depend on the order of the
+    /// nodes, so the order in rows of the first points serves a drawing grown from them too.
+    bool atMost(const std::vector<Point>& points, int allowed) {
+        m_boxes.clear();
+        for (const int v : m_rows)
+            m_boxes.push_back(boxAt(points, v));
+        m_index.clear();
+        int overlaps = 0;
+        for (const Box& box : m_boxes) {
+            for (const int other : m_index.touching(box))
+                overlaps += box.overlaps(m_index[other]);
+            if (overlaps > allowed)
+                return false;
+            m_index.add(box);
+        }
+        return true;
+    }
+
+private:
+    Box boxAt(const std::vector<Point>& points, int v) const {
+        return Box::around(points[v], m_drawing.nodes[v].size).grown(m_gap / 2);
+    }
+
+    std::vector<Box> boxesAt(const std::vector<Point>& points) const {
+        std::vector<Box> boxes;
+        boxes.reserve(points.size());
+        for (int v = 0; v < countOf(points); ++v)
+            boxes.push_back(boxAt(points, v));
+        return boxes;
+    }
+
+    const Drawing& m_drawing;
+    double m_gap;
+    std::vector<int> m_rows;
+    BoxIndex m_index;
+    std::vector<Box> m_boxes;
+};
 
 /// Spreads a crowded drawing evenly about its middle, as little as makes the overlaps few: a hub whose leaves
 /// all want one distance from it stays in their middle, where pushing the nodes apart one by one would shove it aside.
 std::vector<Point> makeRoom(const Drawing& drawing, std::vector<Point> points, double gap) {
     const int allowed = static_cast<int>(kOverlapsPerNodeLeft * countOf(points));
-    if (overlapsAtMost(drawing, points, gap, allowed))
+    OverlapCount count(drawing, points, gap);
+    if (count.atMost(points, allowed))
         return points;
     Point center;
     for (const Point point : points)
@@ -67,7 +92,7 @@ std::vector<Point> makeRoom(const Drawing& drawing, std::vector<Point> points, d
     double high = kLargestGrowth;
     for (int step = 0; step < kGrowthSteps; ++step) {
         const double middle = std::sqrt(low * high);
-        (overlapsAtMost(drawing, scaled(points, center, middle), gap, allowed) ? high : low) = middle;
+        (count.atMost(scaled(points, center, middle), allowed) ? high : low) = middle;
     }
     return scaled(points, center, high);
 }
@@ -90,7 +115,7 @@ void layOutSymmetric(Drawing& drawing, Pass pass) {
         points = makeRoom(drawing, std::move(points), kLeastGap);
     for (int v = 0; v < countOf(points); ++v)
         drawing.nodes[v].center = points[v];
-    separateNodes(drawing, kLeastGap, pinned);
+    separateNodes(drawing, kLeastGap, pinned, Pushing::UntilStalled);
     if (!pass.isIncremental())
         untangle(drawing, lengths, kLeastGap, pass);
     routeStraight(drawing);
