@@ -732,7 +732,7 @@ private:
     }
 
     /// Takes the best of the candidates if it is better.
-    bool improveBy(std::vector<std::pair<Shifts, std::vector<int>>> candidates, Shifts& shifts, Passage& passage,
+    bool improveBy(std::vector<std::pair<Shifts, std::vector<int>>>&& candidates, Shifts& shifts, Passage& passage,
                    std::size_t checksEach) {
         std::optional<std::pair<Shifts, Passage>> best;
         for (auto& [candidate, moved] : candidates) {

@@ -163,6 +163,7 @@ Drawing broomDrawing(int handle, int fan, int percent, std::uint64_t seed) {
         return countOf(drawing.nodes) - 1;
     };
     std::vector<std::pair<int, int>> open; // Nodes that may grow children, with their depth below the handle.
+    open.reserve(static_cast<std::size_t>(fan));
     for (int i = 0; i < fan; ++i)
         open.emplace_back(grow(handle - 1), 1);
     while (!open.empty()) {

@@ -172,6 +172,7 @@ std::vector<GridPoint> scatteredNodes(Random& random, int count, int side) {
 
 std::vector<RoutingGrid::Gate> gatesAround(GridPoint node, Random& random) {
     std::vector<RoutingGrid::Gate> gates;
+    gates.reserve(kAllSides.size());
     for (const Side side : kAllSides)
         gates.push_back({node.stepped(side), side, static_cast<double>(random.below(3))});
     return gates;
