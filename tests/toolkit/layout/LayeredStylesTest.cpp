@@ -189,7 +189,8 @@ double widestLevel(const Drawing& drawing) {
 
 TEST(TreeLayout, DrawsBroomsNearlyAsNarrowAsTheirWidestLevel) {
     // A wide fan holds the drawing wide; the subtrees below it have room enough between its leaves. The bushier
-    // brooms, whose levels below the fan are full, come within the figures that they reach.
+    // brooms, whose levels below the fan are full, come within the figures that they reach where subtrees that overhang
+    // below take turns with those that do not.
     struct Broom {
         int handle;
         int fan;
@@ -199,11 +200,13 @@ TEST(TreeLayout, DrawsBroomsNearlyAsNarrowAsTheirWidestLevel) {
     };
     for (const Broom broom :
          {Broom{3, 80, 30, 1, 1.0}, Broom{20, 80, 30, 2, 1.0}, Broom{8, 30, 30, 3, 1.0}, Broom{3, 150, 10, 4, 1.0},
-          Broom{5, 40, 50, 5, 1.0}, Broom{3, 80, 80, 6, 1.094}, Broom{3, 30, 80, 7, 1.14}}) {
+          Broom{5, 40, 50, 5, 1.0}, Broom{3, 80, 80, 6, 1.045}, Broom{3, 30, 80, 7, 1.14}, Broom{3, 120, 80, 1, 1.067},
+          Broom{3, 80, 80, 1, 1.062}, Broom{3, 30, 90, 1, 1.015}}) {
         Drawing drawing = broomDrawing(broom.handle, broom.fan, broom.percent, broom.seed);
         layOut(drawing, Style::Tree);
         const double widening = drawing.bounds().width() / widestLevel(drawing);
-        EXPECT_LE(widening, broom.mostWidening + 1e-9) << "broom of " << broom.fan << " seed " << broom.seed;
+        EXPECT_LE(widening, broom.mostWidening + 1e-9)
+            << "broom of " << broom.fan << " seed " << broom.seed << " widening " << widening;
         expectNoOverlaps(drawing);
         EXPECT_EQ(countCrossings(drawing, true), 0);
         for (const Edge& edge : drawing.edges)

@@ -1,5 +1,7 @@
 #include "toolkit/layout/tree/ChildOrder.h"
 
+#include "toolkit/layout/common/Indices.h"
+
 namespace qv::layout {
 namespace {
 
@@ -118,7 +120,42 @@ private:
     int m_nextLeaf = 0;
 };
 
+/// How many more grandchildren than children a node has.
+int overhang(const Forest& forest, int v) {
+    int grandchildren = 0;
+    for (const int child : forest.children[v])
+        grandchildren += countOf(forest.children[child]);
+    return grandchildren - countOf(forest.children[v]);
+}
+
+/// The items from both ends in turn: the first, the last, the second, the one before the last, and so on.
+std::vector<int> fromBothEnds(const std::vector<int>& items) {
+    std::vector<int> turns;
+    turns.reserve(items.size());
+    for (std::size_t low = 0, high = items.size(); low < high;) {
+        turns.push_back(items[low++]);
+        if (low < high)
+            turns.push_back(items[--high]);
+    }
+    return turns;
+}
+
 } // namespace
+
+void alternateOverhangs(Forest& forest) {
+    std::vector<int> overhangs(forest.children.size());
+    for (int v = 0; v < countOf(overhangs); ++v)
+        overhangs[v] = overhang(forest, v);
+    for (std::vector<int>& children : forest.children) {
+        std::vector<int> branches;
+        std::vector<int> leaves;
+        for (const int child : children)
+            (forest.children[child].empty() ? leaves : branches).push_back(child);
+        sortBy(branches, [&](int v) { return -overhangs[v]; });
+        children = fromBothEnds(branches);
+        children.insert(children.end(), leaves.begin(), leaves.end());
+    }
+}
 
 void orderChildrenToFit(Forest& forest, const std::vector<double>& widths, LeafRoom room) {
     ChildOrder order(forest, widths, room);

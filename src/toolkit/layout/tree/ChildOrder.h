@@ -13,4 +13,9 @@ enum class LeafRoom { InEachGap, AlongTheRow };
 /// at both ends in equal shares. The subtrees keep their order among themselves.
 void orderChildrenToFit(Forest& forest, const std::vector<double>& widths, LeafRoom room);
 
+/// Reorders each node's subtrees, leaves aside, so that those whose row of grandchildren overhangs their row of
+/// children the most take turns with those that overhang it the least, and the wide rows below spread under the narrow
+/// ones beside them. The leaves follow the subtrees, for `orderChildrenToFit` to place.
+void alternateOverhangs(Forest& forest);
+
 } // namespace qv::layout

@@ -55,20 +55,29 @@ private:
         }
     }
 
-    /// The x of every node. A new drawing orders the children with either count of the leaves' room, and takes the
-    /// narrower of the two: neither is narrower on every tree. An incremental drawing keeps its children in the order
-    /// of their places.
+    /// The x of every node. A new drawing tries the children in the order given and in one where subtrees that
+    /// overhang below take turns with those that do not, each with either count of the leaves' room, and takes the
+    /// narrowest: none is narrower on every tree. An incremental drawing keeps its children in the order of their
+    /// places.
     std::vector<double> columns() {
         if (m_mode == Mode::Incremental)
             return packLevels(m_forest, m_widths, tidyPositions(m_forest, m_widths), false);
-        Forest alongTheRow = m_forest;
-        orderChildrenToFit(m_forest, m_widths, LeafRoom::InEachGap);
-        orderChildrenToFit(alongTheRow, m_widths, LeafRoom::AlongTheRow);
-        std::vector<double> x = packLevels(m_forest, m_widths, tidyPositions(m_forest, m_widths), true);
-        std::vector<double> other = packLevels(alongTheRow, m_widths, tidyPositions(alongTheRow, m_widths), true);
-        if (widthOf(other) < widthOf(x)) {
-            m_forest = std::move(alongTheRow);
-            x = std::move(other);
+        Forest alternating = m_forest;
+        alternateOverhangs(alternating);
+        Forest given = std::move(m_forest);
+        std::vector<double> x;
+        double narrowest = std::numeric_limits<double>::infinity();
+        for (const Forest* base : {&given, &alternating}) {
+            for (const LeafRoom room : {LeafRoom::InEachGap, LeafRoom::AlongTheRow}) {
+                Forest tried = *base;
+                orderChildrenToFit(tried, m_widths, room);
+                std::vector<double> placed = packLevels(tried, m_widths, tidyPositions(tried, m_widths), true);
+                if (const double width = widthOf(placed); width < narrowest) {
+                    narrowest = width;
+                    m_forest = std::move(tried);
+                    x = std::move(placed);
+                }
+            }
         }
         return x;
     }
