@@ -428,11 +428,8 @@ TEST(AwkwardGraphs, RoutesGoAroundTheNodesOfNestedGraphs) {
                     continue;
                 }
                 EXPECT_EQ(through, 0);
-                // The edges from a node to its children in a tree share a trunk. Laid out again, two edges between
-                // graphs from one node of the dense nest still leave it along one stretch to the same corner.
-                const bool leftOnTop = style == QVELayoutStyle::Hierarchical &&
-                                       std::string_view(name) == "dense nest" && std::string_view(kind) == "again";
-                EXPECT_TRUE(onTop == 0 || style == QVELayoutStyle::Tree || (leftOnTop && onTop <= 1));
+                // The edges from a node to its children in a tree share a trunk.
+                EXPECT_TRUE(onTop == 0 || style == QVELayoutStyle::Tree);
             }
         }
     }
