@@ -353,7 +353,8 @@ private:
 
     /// The graph's own edges, those with an end that it shows and those that end at the node that shows it, whose
     /// passage counts, and the others of the nest. An edge to the node that shows the graph runs on top of one from
-    /// the same place to the node in the middle of the drawing.
+    /// the same place to the node in the middle of the drawing. Edges that leave the nest are left out: where a
+    /// nested graph is laid out alone, what lies outside stays.
     void addEdges(const QVDGraph& outermost) {
         for (const QVDEdge* edge : m_graph.edges())
             m_edges.push_back(edge);
@@ -361,6 +362,8 @@ private:
         outermost.collectEdges(all, QVDepth::Nested);
         for (const QVDEdge* edge : all) {
             if (!edge->isIntergraph() && edge->ownerGraph() == &m_graph)
+                continue;
+            if (!outermost.encloses(edge->sourceNode()) || !outermost.encloses(edge->targetNode()))
                 continue;
             const bool at = memberAt(edge->sourceNode()) >= 0 || memberAt(edge->targetNode()) >= 0 ||
                             edge->sourceNode() == m_holder || edge->targetNode() == m_holder;
@@ -448,8 +451,9 @@ private:
             passing.edge = edge;
             passing.source = indices.at(edge->sourceNode());
             passing.target = indices.at(edge->targetNode());
+            // Out to the nodes that show the nest, which lie outside it where a nested graph is laid out alone.
             for (const QVDNode* end : {edge->sourceNode(), edge->targetNode()})
-                for (const QVDNode* at = end; at; at = at->ownerGraph()->nestedWithinNode())
+                for (const QVDNode* at = end; at && indices.contains(at); at = at->ownerGraph()->nestedWithinNode())
                     passing.holding.push_back(indices.at(at));
             passing.laid = routeOf(*edge);
             const bool atHolder = edge->sourceNode() == m_holder || edge->targetNode() == m_holder;
@@ -816,8 +820,9 @@ void arrangeNestedDrawings(const std::vector<QVDGraph*>& laidOut) {
         return;
     const QVDGraph& outermost = *laidOut.back();
     std::vector<QVDGraph*> arranged;
-    std::copy_if(laidOut.rbegin(), laidOut.rend(), std::back_inserter(arranged), [](const QVDGraph* graph) {
-        return graph->nestedWithinNode() && !routingOf(graph->layoutStyle()).aroundNodes;
+    // The graph laid out stays as its layout leaves it, even where it is itself nested.
+    std::copy_if(laidOut.rbegin(), laidOut.rend(), std::back_inserter(arranged), [&](const QVDGraph* graph) {
+        return graph != &outermost && graph->nestedWithinNode() && !routingOf(graph->layoutStyle()).aroundNodes;
     });
     std::size_t checksLeft = kMostArrangementChecks;
     bool changed = true;

@@ -435,6 +435,34 @@ TEST(AwkwardGraphs, RoutesGoAroundTheNodesOfNestedGraphs) {
     }
 }
 
+/// The centres of the graph's nodes that show no graph.
+std::vector<QVPoint> plainCentresIn(const QVDGraph& graph) {
+    std::vector<QVPoint> centres;
+    for (const QVDNode* node : graph.nodes())
+        if (!node->childGraph())
+            centres.push_back(node->center());
+    return centres;
+}
+
+TEST(AwkwardGraphs, ANestedGraphLaidOutAloneLeavesTheNodesAroundItInPlace) {
+    const std::pair<const char*, std::function<void(QVDGraph&)>> runs[] = {
+        {"global", [](QVDGraph& graph) { graph.globalLayout(); }},
+        {"incremental", [](QVDGraph& graph) { graph.incrementalLayout(); }},
+    };
+    for (const QVELayoutStyle style : kStyles) {
+        for (const auto& [kind, run] : runs) {
+            SCOPED_TRACE(testing::Message() << "style " << static_cast<LONG>(style) << ", " << kind);
+            const Laid laid = layOut(buildTwoLevels, style, [](QVDGraph& graph) { graph.globalLayout(); });
+            QVDGraph* const nested = laid.graph->nodes().first()->childGraph();
+            ASSERT_NE(nested, nullptr);
+            const std::vector<QVPoint> before = plainCentresIn(*laid.graph);
+            run(*nested);
+            EXPECT_EQ(plainCentresIn(*laid.graph), before);
+            EXPECT_EQ(overlapsIn(*laid.manager), 0);
+        }
+    }
+}
+
 TEST(AwkwardGraphs, AddingANodeKeepsTheArrangement) {
     for (const QVELayoutStyle style : kStyles) {
         SCOPED_TRACE(static_cast<LONG>(style));
