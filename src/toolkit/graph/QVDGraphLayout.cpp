@@ -245,6 +245,9 @@ void routeBetweenGraphs(const std::vector<BetweenGraphs>& betweenGraphs) {
 
 // Arranging nested drawings, in the styles that draw edges straight.
 
+/// Where the nodes of nested graphs stood, in their graphs' coordinates, before a layout that keeps the arrangement.
+using FormerPlaces = std::unordered_map<const QVDNode*, QVPoint>;
+
 /// The ways to mirror a drawing, as factors of x and y, that keep its nodes apart and inside the node that shows it.
 constexpr std::array<layout::Point, 4> kMirrors{{{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
 /// Beyond this many checks of an edge against a node, the nested drawings of a nest stop looking for better
@@ -302,10 +305,12 @@ struct Passing {
 /// outside: the layout placed the graph before it knew where its neighbours outside would be. The drawing may turn
 /// over, two of its nodes may trade places, and a node that an edge runs through may step aside; where none of these
 /// helps, a node that takes part in a route through a node moves to a free place further off. Each change is taken
-/// as long as it makes the edges pass better; the nodes of graphs that its nodes show move with them.
+/// as long as it makes the edges pass better; the nodes of graphs that its nodes show move with them. After a layout
+/// that keeps the arrangement, the search also sets out from the places that the nodes had before, and the better end
+/// is taken.
 class NestedArrangement {
 public:
-    NestedArrangement(QVDGraph& graph, const QVDGraph& outermost, std::size_t& checksLeft)
+    NestedArrangement(QVDGraph& graph, const QVDGraph& outermost, const FormerPlaces& former, std::size_t& checksLeft)
         : m_graph(graph), m_checksLeft(checksLeft) {
         for (QVDNode* node : graph.nodes()) {
             const layout::Box box = toLayout(node->box());
@@ -319,6 +324,7 @@ public:
         addShown(outermost);
         addEdges(outermost);
         prepare();
+        addFormer(former);
     }
 
     /// Rearranges the drawing where that helps, and says whether it did; not where its edges keep to fixed places on
@@ -329,15 +335,33 @@ public:
             return false;
         Shifts shifts(m_direct.size());
         Passage passage = passageOf(shifts, true);
-        for (bool better = true; better && (passage.throughNodes > 0 || passage.onTop > 0);)
-            better = improve(shifts, passage, checksEach);
-        if (std::ranges::all_of(shifts, [](layout::Point shift) { return shift == layout::Point{}; }))
+        improveFrom(shifts, passage, checksEach);
+        if (isFlawed(passage) && !isStill(m_former) && fits(m_former, m_all)) {
+            Shifts kept = m_former;
+            Passage keptPassage = passageOf(kept);
+            improveFrom(kept, keptPassage, checksEach);
+            if (keptPassage < passage)
+                std::tie(shifts, passage) = std::tie(kept, keptPassage);
+        }
+        if (isStill(shifts))
             return false;
         moveBy(shifts);
         return true;
     }
 
 private:
+    static bool isFlawed(const Passage& passage) { return passage.throughNodes > 0 || passage.onTop > 0; }
+
+    static bool isStill(const Shifts& shifts) {
+        return std::ranges::all_of(shifts, [](layout::Point shift) { return shift == layout::Point{}; });
+    }
+
+    /// Takes one better arrangement after the other while there are flaws.
+    void improveFrom(Shifts& shifts, Passage& passage, std::size_t checksEach) {
+        for (bool better = true; better && isFlawed(passage);)
+            better = improve(shifts, passage, checksEach);
+    }
+
     void addHolders() {
         for (const QVDNode* around = m_holder; around; around = around->ownerGraph()->nestedWithinNode()) {
             Holder& holder = m_holders.emplace_back();
@@ -353,7 +377,8 @@ private:
 
     /// The graph's own edges, those with an end that it shows and those that end at the node that shows it, whose
     /// passage counts, and the others of the nest. An edge to the node that shows the graph runs on top of one from
-    /// the same place to the node in the middle of the drawing.
+    /// the same place to the node in the middle of the drawing. Edges that leave the nest are left out: where a
+    /// nested graph is laid out alone, what lies outside stays.
     void addEdges(const QVDGraph& outermost) {
         for (const QVDEdge* edge : m_graph.edges())
             m_edges.push_back(edge);
@@ -362,10 +387,22 @@ private:
         for (const QVDEdge* edge : all) {
             if (!edge->isIntergraph() && edge->ownerGraph() == &m_graph)
                 continue;
+            if (!outermost.encloses(edge->sourceNode()) || !outermost.encloses(edge->targetNode()))
+                continue;
             const bool at = memberAt(edge->sourceNode()) >= 0 || memberAt(edge->targetNode()) >= 0 ||
                             edge->sourceNode() == m_holder || edge->targetNode() == m_holder;
             (at ? m_edges : m_others).push_back(edge);
         }
+    }
+
+    /// The shifts that take the graph's nodes back to where they stood before; none for a node that is new.
+    void addFormer(const FormerPlaces& former) {
+        m_all.resize(m_direct.size());
+        std::iota(m_all.begin(), m_all.end(), 0);
+        m_former.resize(m_direct.size());
+        for (std::size_t i = 0; i < m_direct.size(); ++i)
+            if (const auto found = former.find(m_direct[i]); found != former.end())
+                m_former[i] = toLayout(found->second) - toLayout(m_direct[i]->center(QVSpace::Local));
     }
 
     void addMembers(const QVDNode& node, int direct) {
@@ -448,8 +485,9 @@ private:
             passing.edge = edge;
             passing.source = indices.at(edge->sourceNode());
             passing.target = indices.at(edge->targetNode());
+            // Out to the nodes that show the nest, which lie outside it where a nested graph is laid out alone.
             for (const QVDNode* end : {edge->sourceNode(), edge->targetNode()})
-                for (const QVDNode* at = end; at; at = at->ownerGraph()->nestedWithinNode())
+                for (const QVDNode* at = end; at && indices.contains(at); at = at->ownerGraph()->nestedWithinNode())
                     passing.holding.push_back(indices.at(at));
             passing.laid = routeOf(*edge);
             const bool atHolder = edge->sourceNode() == m_holder || edge->targetNode() == m_holder;
@@ -632,8 +670,6 @@ private:
     std::vector<std::pair<Shifts, std::vector<int>>> neighbours(const Shifts& shifts, bool trades) const {
         std::vector<std::pair<Shifts, std::vector<int>>> found;
         const layout::Point middle = m_extent.center();
-        std::vector<int> all(m_direct.size());
-        std::iota(all.begin(), all.end(), 0);
         for (const layout::Point mirror : kMirrors) {
             if (mirror == kMirrors.front())
                 continue;
@@ -764,6 +800,9 @@ private:
 
     QVDGraph& m_graph;
     std::vector<QVDNode*> m_direct;
+    /// The indices of all of them, and the shifts back to their former places.
+    std::vector<int> m_all;
+    Shifts m_former;
     /// A node that shows the graph, at any depth: its box, the boxes of the other nodes of its graph, and the extent
     /// that they span.
     struct Holder {
@@ -811,13 +850,14 @@ constexpr int kArrangementRounds = 3;
 
 /// Gives each nested graph of a straight-line style the arrangement that its edges pass best, the outermost first,
 /// so that those inside choose once their holders have their places; again while one changes the others' outlook.
-void arrangeNestedDrawings(const std::vector<QVDGraph*>& laidOut) {
+void arrangeNestedDrawings(const std::vector<QVDGraph*>& laidOut, const FormerPlaces& former) {
     if (laidOut.empty())
         return;
     const QVDGraph& outermost = *laidOut.back();
     std::vector<QVDGraph*> arranged;
-    std::copy_if(laidOut.rbegin(), laidOut.rend(), std::back_inserter(arranged), [](const QVDGraph* graph) {
-        return graph->nestedWithinNode() && !routingOf(graph->layoutStyle()).aroundNodes;
+    // The graph laid out stays as its layout leaves it, even where it is itself nested.
+    std::copy_if(laidOut.rbegin(), laidOut.rend(), std::back_inserter(arranged), [&](const QVDGraph* graph) {
+        return graph != &outermost && graph->nestedWithinNode() && !routingOf(graph->layoutStyle()).aroundNodes;
     });
     std::size_t checksLeft = kMostArrangementChecks;
     bool changed = true;
@@ -829,21 +869,26 @@ void arrangeNestedDrawings(const std::vector<QVDGraph*>& laidOut) {
             // Each graph may spend its share of what is left, so that those after it look too.
             std::size_t share = checksLeft / (arranged.size() - i);
             const std::size_t given = share;
-            changed = NestedArrangement(*arranged[i], outermost, share).apply() || changed;
+            changed = NestedArrangement(*arranged[i], outermost, former, share).apply() || changed;
             checksLeft -= given - share;
         }
     }
 }
 
-/// Lays out a graph and, first, the graphs that its nodes show. `arrange` works on the plain drawing.
+/// Lays out a graph and, first, the graphs that its nodes show. `arrange` works on the plain drawing. The places of
+/// the nodes of nested graphs before are noted in `formerPlaces`.
 template <class Arrange>
 void layOutNest(QVDGraph& graph, QVELayoutStyle requested, QVELayoutStyle around, const Arrange& arrange,
-                std::vector<QVDGraph*>& laidOut, std::vector<BetweenGraphs>& betweenGraphs) {
+                std::vector<QVDGraph*>& laidOut, std::vector<BetweenGraphs>& betweenGraphs,
+                FormerPlaces& formerPlaces) {
     const QVELayoutStyle style = resolvedStyle(graph, requested, around);
     for (QVDNode* node : graph.nodes())
         if (QVDGraph* const inner = node->childGraph())
-            layOutNest(*inner, requested, style, arrange, laidOut, betweenGraphs);
+            layOutNest(*inner, requested, style, arrange, laidOut, betweenGraphs, formerPlaces);
     QVEditBatch::flush();
+    if (graph.nestedWithinNode())
+        for (const QVDNode* node : graph.nodes())
+            formerPlaces.emplace(node, node->center(QVSpace::Local));
 
     GraphDrawing graphDrawing(graph);
     const layout::Box former = graphDrawing.drawing.bounds();
@@ -861,8 +906,9 @@ void layOutNest(QVDGraph& graph, QVELayoutStyle requested, QVELayoutStyle around
 /// What becomes of the edges between graphs once every graph of a nest has its place.
 enum class BetweenGraphsFinish {
     Straight,      ///< As a random placement leaves every edge.
-    Routed,        ///< In the style of the graph that holds both ends, around the nodes that they pass.
-    RoutedFreshly, ///< So, and nested drawings of the straight-line styles may be rearranged first.
+    RoutedFreshly, ///< In the style of the graph that holds both ends, around the nodes that they pass, once the
+                   ///< nested drawings of the straight-line styles are arranged for them.
+    RoutedKeeping, ///< So, and those drawings may go back to the arrangement that they had where it passes better.
 };
 
 template <class Arrange>
@@ -873,11 +919,14 @@ void layOutGraph(QVDGraph& graph, QVELayoutStyle requested, BetweenGraphsFinish 
         return;
     std::vector<QVDGraph*> laidOut;
     std::vector<BetweenGraphs> betweenGraphs;
+    FormerPlaces former;
     {
         const QVEditBatch batch;
-        layOutNest(graph, requested, QVELayoutStyle::None, arrange, laidOut, betweenGraphs);
+        layOutNest(graph, requested, QVELayoutStyle::None, arrange, laidOut, betweenGraphs, former);
         if (finish == BetweenGraphsFinish::RoutedFreshly)
-            arrangeNestedDrawings(laidOut);
+            former.clear();
+        if (finish != BetweenGraphsFinish::Straight)
+            arrangeNestedDrawings(laidOut, former);
     }
     {
         const QVEditBatch batch;
@@ -1025,9 +1074,10 @@ void QVDGraph::globalLayout(QVELayoutStyle style) {
 }
 
 void QVDGraph::incrementalLayout(QVELayoutStyle style) {
-    layOutGraph(*this, style, BetweenGraphsFinish::Routed, [](layout::Drawing& drawing, QVELayoutStyle resolved) {
-        layout::layOut(drawing, styleOf(resolved), layout::Mode::Incremental);
-    });
+    layOutGraph(*this, style, BetweenGraphsFinish::RoutedKeeping,
+                [](layout::Drawing& drawing, QVELayoutStyle resolved) {
+                    layout::layOut(drawing, styleOf(resolved), layout::Mode::Incremental);
+                });
 }
 
 void QVDGraph::randomLayout(LONG seed) {

@@ -375,29 +375,34 @@ bool routesAround(QVELayoutStyle style) {
            style == QVELayoutStyle::Orthogonal;
 }
 
-/// What a straight-line style leaves on a nested fixture laid out afresh: the most routes through nodes and pairs of
-/// routes on top of each other.
+/// What a straight-line style leaves on a nested fixture laid out afresh or again: the most routes through nodes and
+/// pairs of routes on top of each other.
 struct Left {
     int through = 0;
     int onTop = 0;
 };
 
-Left leftBy(std::string_view name, QVELayoutStyle style) {
+Left leftBy(std::string_view name, QVELayoutStyle style, std::string_view kind) {
     struct Case {
         std::string_view name;
         QVELayoutStyle style;
+        std::string_view kind;
         Left left;
     };
     // The rest are left with none. In "random nest 2" an edge between the two nested graphs crosses a node of the
     // outer graph that lies between them, which stays where the outer layout put it; the dense nest has two edges
-    // between the same nodes, which straight lines draw on top of each other.
+    // between the same nodes, which straight lines draw on top of each other. Laid out again, the nested drawings of
+    // the dense nest run out of the looks that a nest may spend before they clear every node.
     static constexpr Case kCases[] = {
-        {"random nest 2", QVELayoutStyle::Symmetric, {1, 0}},
-        {"dense nest", QVELayoutStyle::Circular, {0, 1}},
-        {"dense nest", QVELayoutStyle::Symmetric, {0, 1}},
+        {"random nest 2", QVELayoutStyle::Symmetric, "global", {1, 0}},
+        {"dense nest", QVELayoutStyle::Circular, "global", {0, 1}},
+        {"dense nest", QVELayoutStyle::Symmetric, "global", {0, 1}},
+        {"random nest 13", QVELayoutStyle::Symmetric, "again", {1, 0}},
+        {"dense nest", QVELayoutStyle::Circular, "again", {3, 1}},
+        {"dense nest", QVELayoutStyle::Symmetric, "again", {0, 1}},
     };
     for (const Case& each : kCases)
-        if (each.name == name && each.style == style)
+        if (each.name == name && each.style == style && each.kind == kind)
             return each.left;
     return {};
 }
@@ -421,19 +426,42 @@ TEST(AwkwardGraphs, RoutesGoAroundTheNodesOfNestedGraphs) {
                             static_cast<long>(style), kind, through, onTop);
                 SCOPED_TRACE(testing::Message() << name << ", style " << static_cast<LONG>(style) << ", " << kind);
                 if (!routesAround(style)) {
-                    if (std::string_view(kind) == "global") {
-                        EXPECT_LE(through, leftBy(name, style).through);
-                        EXPECT_LE(onTop, leftBy(name, style).onTop);
-                    }
+                    EXPECT_LE(through, leftBy(name, style, kind).through);
+                    EXPECT_LE(onTop, leftBy(name, style, kind).onTop);
                     continue;
                 }
                 EXPECT_EQ(through, 0);
-                // The edges from a node to its children in a tree share a trunk. Laid out again, two edges between
-                // graphs from one node of the dense nest still leave it along one stretch to the same corner.
-                const bool leftOnTop = style == QVELayoutStyle::Hierarchical &&
-                                       std::string_view(name) == "dense nest" && std::string_view(kind) == "again";
-                EXPECT_TRUE(onTop == 0 || style == QVELayoutStyle::Tree || (leftOnTop && onTop <= 1));
+                // The edges from a node to its children in a tree share a trunk.
+                EXPECT_TRUE(onTop == 0 || style == QVELayoutStyle::Tree);
             }
+        }
+    }
+}
+
+/// The centres of the graph's nodes that show no graph.
+std::vector<QVPoint> plainCentresIn(const QVDGraph& graph) {
+    std::vector<QVPoint> centres;
+    for (const QVDNode* node : graph.nodes())
+        if (!node->childGraph())
+            centres.push_back(node->center());
+    return centres;
+}
+
+TEST(AwkwardGraphs, ANestedGraphLaidOutAloneLeavesTheNodesAroundItInPlace) {
+    const std::pair<const char*, std::function<void(QVDGraph&)>> runs[] = {
+        {"global", [](QVDGraph& graph) { graph.globalLayout(); }},
+        {"incremental", [](QVDGraph& graph) { graph.incrementalLayout(); }},
+    };
+    for (const QVELayoutStyle style : kStyles) {
+        for (const auto& [kind, run] : runs) {
+            SCOPED_TRACE(testing::Message() << "style " << static_cast<LONG>(style) << ", " << kind);
+            const Laid laid = layOut(buildTwoLevels, style, [](QVDGraph& graph) { graph.globalLayout(); });
+            QVDGraph* const nested = laid.graph->nodes().first()->childGraph();
+            ASSERT_NE(nested, nullptr);
+            const std::vector<QVPoint> before = plainCentresIn(*laid.graph);
+            run(*nested);
+            EXPECT_EQ(plainCentresIn(*laid.graph), before);
+            EXPECT_EQ(overlapsIn(*laid.manager), 0);
         }
     }
 }

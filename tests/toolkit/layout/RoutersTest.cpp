@@ -57,5 +57,44 @@ TEST(EdgeRouters, OrthogonalRouteRunsBesideAnotherEdge) {
     EXPECT_GE(std::abs(route.front().y), 4);
 }
 
+/// Whether two routes share a stretch, measured either way, as a drawing shows them: from the borders of their ends.
+bool shareAStretch(const Route& one, const Route& other) {
+    for (const Segment& a : segmentsOf(one))
+        for (const Segment& b : segmentsOf(other))
+            if (sharedLength(a, b) > 1 || sharedLength(b, a) > 1)
+                return true;
+    return false;
+}
+
+TEST(EdgeRouters, PolylineRoutesBetweenTheSameNodesTakeLanesBesideEachOther) {
+    struct Case {
+        const char* name;
+        Point target;
+        std::vector<Box> between;
+        int edges;
+    };
+    const Case cases[] = {
+        {"straight, nothing between", {200, 0}, {}, 3},
+        {"at a slight angle", {23, 214}, {}, 3},
+        {"around a wide node", {0, 300}, {Box::around({0, 150}, {200, 60})}, 6},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::vector<Segment> laid;
+        const Surroundings surroundings = surroundingsOf(each.between, laid);
+        std::vector<Route> routes;
+        for (int e = 0; e < each.edges; ++e) {
+            const Route route = routePolyline({nodeAt(0, 0)}, {nodeAt(each.target.x, each.target.y)}, surroundings);
+            for (const Box& node : each.between)
+                EXPECT_FALSE(enters(route, node));
+            for (const Route& other : routes)
+                EXPECT_FALSE(shareAStretch(route, other)) << "edge " << e;
+            routes.push_back(route);
+            for (const Segment& segment : segmentsOf(route))
+                laid.push_back(segment);
+        }
+    }
+}
+
 } // namespace
 } // namespace qv::layout

@@ -2,6 +2,7 @@
 
 #include "toolkit/layout/common/Indices.h"
 
+#include <array>
 #include <limits>
 
 namespace qv::layout {
@@ -14,12 +15,17 @@ constexpr double kGrazingDistance = kRouteClearance / 3;
 constexpr double kUnreached = std::numeric_limits<double>::infinity();
 /// What a step that runs along another edge costs on top of its length: a detour of this much is worth it.
 constexpr double kRunningAlongCost = 10 * kNodeGap;
-/// Routes that pass one corner of a node go around it in lanes this far apart.
-constexpr int kLanes = 2;
+/// Routes that pass one corner of a node go around it in lanes an edge gap apart: this many lanes that no other edge
+/// takes yet, beyond those that others take, up to the most.
+constexpr int kFreeLanes = 2;
+constexpr int kMostLanes = 6;
+/// A corner that another edge passes this near is taken.
+constexpr double kTakenReach = 1;
 
-/// Whether two segments lie on one line and share more than a point.
+/// Whether two segments lie on one line and share more than a point. Either may reach far past the other at a slight
+/// angle, and is then measured against the other's line.
 bool runsAlong(const Segment& step, const Segment& other) {
-    return sharedLength(step, other) > 1;
+    return sharedLength(step, other) > 1 || sharedLength(other, step) > 1;
 }
 
 /// Where the search begins: in front of a port, so that the edge leaves through the port's side.
@@ -35,12 +41,11 @@ public:
     CornerSearch(Point from, Point to, const std::vector<Box>& obstacles, std::vector<Segment> others)
         : m_corners{{from, 0}, {to}}, m_others(std::move(others)) {
         for (const Box& obstacle : obstacles) {
+            // The ends are no walls, but their lanes let an edge leave beside another between the same nodes.
             const Box wall = obstacle.grown(kGrazingDistance);
-            if (wall.contains(from) || wall.contains(to))
-                continue;
-            m_walls.push_back(wall);
-            for (int lane = 0; lane < kLanes; ++lane)
-                addCorners(obstacle.grown(kRouteClearance + lane * kEdgeGap));
+            if (!wall.contains(from) && !wall.contains(to))
+                m_walls.push_back(wall);
+            addCorners(obstacle);
         }
     }
 
@@ -66,10 +71,27 @@ private:
         bool closed = false;
     };
 
-    void addCorners(const Box& lane) {
-        for (const double x : {lane.left, lane.right})
-            for (const double y : {lane.top, lane.bottom})
-                m_corners.push_back({{x, y}});
+    /// The corners of the lanes around the obstacle, the inner first: at each of its corners until enough are free.
+    void addCorners(const Box& obstacle) {
+        std::array<int, 4> free{};
+        for (int lane = 0; lane < kMostLanes; ++lane) {
+            const Box around = obstacle.grown(kRouteClearance + lane * kEdgeGap);
+            int at = 0;
+            for (const double x : {around.left, around.right})
+                for (const double y : {around.top, around.bottom}) {
+                    if (free[at] < kFreeLanes) {
+                        m_corners.push_back({{x, y}});
+                        free[at] += !isTaken({x, y});
+                    }
+                    ++at;
+                }
+        }
+    }
+
+    /// Whether another edge passes the corner.
+    bool isTaken(Point corner) const {
+        const Box near = Box::around(corner, {2 * kTakenReach, 2 * kTakenReach});
+        return std::any_of(m_others.begin(), m_others.end(), [&](const Segment& other) { return other.enters(near); });
     }
 
     double costOf(const Segment& step) const {
@@ -113,7 +135,7 @@ std::vector<Segment> othersAround(Point from, Point to, const std::vector<Box>& 
         return {};
     Box area = Box::spanning(from, to);
     for (const Box& obstacle : obstacles)
-        area = area.united(obstacle.grown(kRouteClearance + kLanes * kEdgeGap));
+        area = area.united(obstacle.grown(kRouteClearance + kMostLanes * kEdgeGap));
     return surroundings.segmentsIn(area);
 }
 
