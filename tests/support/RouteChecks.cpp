@@ -73,7 +73,7 @@ bool passesThrough(const QVDEdge& edge, const std::vector<const QVDNode*>& nodes
 bool runOnTopOfEachOther(const QVDEdge& a, const QVDEdge& b) {
     for (const layout::Segment& one : segmentsOf(a))
         for (const layout::Segment& other : segmentsOf(b))
-            if (layout::sharedLength(one, other) > kLongestSharedStretch)
+            if (layout::sharedStretch(one, other) > kLongestSharedStretch)
                 return true;
     return false;
 }

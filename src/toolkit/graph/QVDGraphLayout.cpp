@@ -279,7 +279,7 @@ constexpr double kLongestSharedStretch = 2;
 constexpr double kOnLine = 0.5;
 
 bool runOnTopOfEachOther(const layout::Segment& one, const layout::Segment& other) {
-    return layout::sharedLength(one, other) > kLongestSharedStretch;
+    return layout::sharedStretch(one, other) > kLongestSharedStretch;
 }
 
 /// A rearrangement of a nested graph's drawing, as the shift of each of its nodes. The nodes stay apart, and the

@@ -140,6 +140,12 @@ inline double sharedLength(const Segment& one, const Segment& other) {
     return std::max(0.0, std::min(size, std::max(from, to)) - std::max(0.0, std::min(from, to)));
 }
 
+/// The longest stretch that either of two segments shares with the other, measured along each in turn, so that a long
+/// segment at a slight angle to a short one counts as on it wherever the short one lies on the long one's line.
+inline double sharedStretch(const Segment& one, const Segment& other) {
+    return std::max(sharedLength(one, other), sharedLength(other, one));
+}
+
 enum class Side { Left, Top, Right, Bottom };
 
 constexpr std::array kAllSides{Side::Left, Side::Top, Side::Right, Side::Bottom};

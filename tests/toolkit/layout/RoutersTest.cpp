@@ -61,7 +61,7 @@ TEST(EdgeRouters, OrthogonalRouteRunsBesideAnotherEdge) {
 bool shareAStretch(const Route& one, const Route& other) {
     for (const Segment& a : segmentsOf(one))
         for (const Segment& b : segmentsOf(other))
-            if (sharedLength(a, b) > 1 || sharedLength(b, a) > 1)
+            if (sharedStretch(a, b) > 1)
                 return true;
     return false;
 }

@@ -25,7 +25,7 @@ constexpr double kTakenReach = 1;
 /// Whether two segments lie on one line and share more than a point. Either may reach far past the other at a slight
 /// angle, and is then measured against the other's line.
 bool runsAlong(const Segment& step, const Segment& other) {
-    return sharedLength(step, other) > 1 || sharedLength(other, step) > 1;
+    return sharedStretch(step, other) > 1;
 }
 
 /// Where the search begins: in front of a port, so that the edge leaves through the port's side.
