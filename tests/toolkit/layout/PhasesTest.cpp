@@ -339,73 +339,83 @@ TEST(BoxIndex, FindsAReplacedBoxAtItsNewPlaceOnly) {
 }
 
 TEST(BoxIndex, FindsTheBoxesAlongSegmentsAndInAreas) {
-    // Boxes on a large circle, with its middle empty, and one box too large for the grid across it.
-    constexpr int kOnCircle = 2'000;
+    // Boxes on a large circle, with its middle empty, and one box too large for the grid across it. So many boxes take
+    // a table too large for the cache, which is laid out otherwise.
     constexpr double kRadius = 40'000;
     constexpr double kReach = 5;
-    std::vector<Box> boxes;
-    boxes.reserve(kOnCircle + 2);
-    for (int i = 0; i < kOnCircle; ++i)
-        boxes.push_back(Box::around(polar(kRadius, kFullTurn * i / kOnCircle), {40, 40}));
-    boxes.push_back(Box::around({0, 20'000}, {30'000, 40}));
-    boxes.push_back(Box::around({0, -kRadius}, {30'000, 40}));
-    BoxIndex index(boxes);
-    for (const Box& box : boxes)
-        index.add(box);
-    const auto entered = [&](const Segment& segment) {
-        std::set<int> found;
-        for (int i = 0; i < countOf(boxes); ++i)
-            if (segment.enters(boxes[i].grown(kReach)))
-                found.insert(i);
-        return found;
-    };
-    constexpr int kSegments = 200;
-    Random random;
-    for (int k = 0; k < kSegments; ++k) {
-        // Chords between places on the circle, some through the wide box, and short pieces near the rim.
-        const Point from = polar(kRadius, kFullTurn * random.fraction());
-        const Point to = k % 2 == 0 ? polar(kRadius, kFullTurn * random.fraction()) : from + random.point() * 300;
-        const Segment segment{from, to};
-        std::set<int> asked;
-        EXPECT_EQ(index.firstAlong(segment, kReach,
-                                   [&](int i) {
-                                       EXPECT_TRUE(asked.insert(i).second) << "asked twice about " << i;
-                                       return false;
-                                   }),
-                  kNone);
-        const std::set<int> wanted = entered(segment);
-        EXPECT_TRUE(std::includes(asked.begin(), asked.end(), wanted.begin(), wanted.end())) << k;
-        const int first = index.firstAlong(segment, kReach, [&](int i) { return wanted.contains(i); });
-        EXPECT_EQ(first != kNone, !wanted.empty()) << k;
-        EXPECT_TRUE(first == kNone || wanted.contains(first)) << k;
-        // The same for the boxes that touch an area around the segment's start, the wide box among them.
-        const Box area = Box::around(from, {400, 400});
-        std::set<int> touched;
-        for (int i = 0; i < countOf(boxes); ++i)
-            if (boxes[i].touches(area) && i % 3 != 1)
-                touched.insert(i);
-        const int firstTouched = index.firstTouching(area, [&](int i) { return i % 3 != 1; });
-        EXPECT_EQ(firstTouched != kNone, !touched.empty()) << k;
-        EXPECT_TRUE(firstTouched == kNone || touched.contains(firstTouched)) << k;
-        const bool overlapped =
-            std::any_of(boxes.begin(), boxes.end(), [&](const Box& box) { return box.overlaps(area); });
-        const int overlapping = index.anyOverlapping(area);
-        EXPECT_EQ(overlapping != kNone, overlapped) << k;
-        EXPECT_TRUE(overlapping == kNone || boxes[overlapping].overlaps(area)) << k;
+    for (const int onCircle : {2'000, 20'000}) {
+        SCOPED_TRACE(onCircle);
+        std::vector<Box> boxes;
+        boxes.reserve(onCircle + 2);
+        for (int i = 0; i < onCircle; ++i)
+            boxes.push_back(Box::around(polar(kRadius, kFullTurn * i / onCircle), {40, 40}));
+        boxes.push_back(Box::around({0, 20'000}, {30'000, 40}));
+        boxes.push_back(Box::around({0, -kRadius}, {30'000, 40}));
+        BoxIndex index(boxes);
+        for (const Box& box : boxes)
+            index.add(box);
+        const auto entered = [&](const Segment& segment) {
+            std::set<int> found;
+            for (int i = 0; i < countOf(boxes); ++i)
+                if (segment.enters(boxes[i].grown(kReach)))
+                    found.insert(i);
+            return found;
+        };
+        constexpr int kSegments = 200;
+        Random random;
+        for (int k = 0; k < kSegments; ++k) {
+            // Chords between places on the circle, some through the wide box, and short pieces near the rim.
+            const Point from = polar(kRadius, kFullTurn * random.fraction());
+            const Point to = k % 2 == 0 ? polar(kRadius, kFullTurn * random.fraction()) : from + random.point() * 300;
+            const Segment segment{from, to};
+            std::set<int> asked;
+            EXPECT_EQ(index.firstAlong(segment, kReach,
+                                       [&](int i) {
+                                           EXPECT_TRUE(asked.insert(i).second) << "asked twice about " << i;
+                                           return false;
+                                       }),
+                      kNone);
+            const std::set<int> wanted = entered(segment);
+            EXPECT_TRUE(std::includes(asked.begin(), asked.end(), wanted.begin(), wanted.end())) << k;
+            const int first = index.firstAlong(segment, kReach, [&](int i) { return wanted.contains(i); });
+            EXPECT_EQ(first != kNone, !wanted.empty()) << k;
+            EXPECT_TRUE(first == kNone || wanted.contains(first)) << k;
+            // The same for the boxes that touch an area around the segment's start, the wide box among them.
+            const Box area = Box::around(from, {400, 400});
+            std::set<int> touched;
+            for (int i = 0; i < countOf(boxes); ++i)
+                if (boxes[i].touches(area) && i % 3 != 1)
+                    touched.insert(i);
+            const int firstTouched = index.firstTouching(area, [&](int i) { return i % 3 != 1; });
+            EXPECT_EQ(firstTouched != kNone, !touched.empty()) << k;
+            EXPECT_TRUE(firstTouched == kNone || touched.contains(firstTouched)) << k;
+            std::vector<int> asAsked; // Pushing relies on the walk asking in the order of the list.
+            index.firstTouching(area, [&](int i) {
+                asAsked.push_back(i);
+                return false;
+            });
+            EXPECT_EQ(asAsked, index.touching(area)) << k;
+            const bool overlapped =
+                std::any_of(boxes.begin(), boxes.end(), [&](const Box& box) { return box.overlaps(area); });
+            const int overlapping = index.anyOverlapping(area);
+            EXPECT_EQ(overlapping != kNone, overlapped) << k;
+            EXPECT_TRUE(overlapping == kNone || boxes[overlapping].overlaps(area)) << k;
+        }
+        EXPECT_EQ(index.firstTouching(Box::around({10'000, -kRadius}, {10, 10}), [](int) { return true; }),
+                  onCircle + 1);
+        EXPECT_EQ(index.anyOverlapping(Box::around({10'000, -kRadius}, {10, 10})), onCircle + 1); // Only the wide box.
+        const Box& onRim = boxes[0];
+        EXPECT_EQ(index.anyOverlapping(onRim.grown(-1)), 0);
+        EXPECT_EQ(index.anyOverlapping(onRim.moved({onRim.width(), 0})), kNone); // A shared border is no overlap.
+        EXPECT_EQ(index.anyOverlapping(Box::around({0, 0}, {kRadius / 2, kRadius / 2})), kNone); // The empty middle.
+        // A box moved into the empty middle is found there, and no longer where it was.
+        index.replace(0, Box::around({0, 0}, {40, 40}));
+        const auto first = [&](const Segment& segment) {
+            return index.firstAlong(segment, kReach, [](int) { return true; });
+        };
+        EXPECT_EQ(first({{-kRadius / 2, 0}, {kRadius / 2, 0}}), 0);
+        EXPECT_EQ(first({{kRadius - 100, 0}, {kRadius - 50, 0}}), kNone);
     }
-    EXPECT_EQ(index.firstTouching(Box::around({10'000, -kRadius}, {10, 10}), [](int) { return true; }), kOnCircle + 1);
-    EXPECT_EQ(index.anyOverlapping(Box::around({10'000, -kRadius}, {10, 10})), kOnCircle + 1); // Only the wide box.
-    const Box& onRim = boxes[0];
-    EXPECT_EQ(index.anyOverlapping(onRim.grown(-1)), 0);
-    EXPECT_EQ(index.anyOverlapping(onRim.moved({onRim.width(), 0})), kNone); // A shared border is no overlap.
-    EXPECT_EQ(index.anyOverlapping(Box::around({0, 0}, {kRadius / 2, kRadius / 2})), kNone); // The empty middle.
-    // A box moved into the empty middle is found there, and no longer where it was.
-    index.replace(0, Box::around({0, 0}, {40, 40}));
-    const auto first = [&](const Segment& segment) {
-        return index.firstAlong(segment, kReach, [](int) { return true; });
-    };
-    EXPECT_EQ(first({{-kRadius / 2, 0}, {kRadius / 2, 0}}), 0);
-    EXPECT_EQ(first({{kRadius - 100, 0}, {kRadius - 50, 0}}), kNone);
 }
 
 /// Random systems of arcs among a few variables: a tree of arcs from lower to higher numbers, which keeps them

@@ -3,7 +3,6 @@
 #include "toolkit/layout/common/Indices.h"
 
 #include <bit>
-#include <type_traits>
 
 namespace qv::layout {
 namespace {
@@ -23,37 +22,23 @@ double cellSizeFor(const std::vector<Box>& samples) {
     return sum > 0 ? sum / countOf(samples) : 1;
 }
 
+/// A table of fewer buckets than this stays in the cache between queries, wherever its cells fall.
+constexpr std::size_t kFewestBucketsInRows = std::size_t{1} << 15;
+
+/// For a table too large for the cache, rows of cells as far apart as a square of cells that fills it is wide, and an
+/// odd number of buckets apart: the cells of an area that is not far wider than high meet in no bucket. 0 for a small
+/// table, whose cells are scattered.
+std::size_t rowStrideFor(std::size_t buckets) {
+    if (buckets < kFewestBucketsInRows)
+        return 0;
+    return std::bit_ceil(static_cast<std::size_t>(std::sqrt(static_cast<double>(buckets)))) + 1;
+}
+
 } // namespace
 
 BoxIndex::BoxIndex(const std::vector<Box>& samples)
-    : m_cellSize(cellSizeFor(samples)), m_buckets(std::bit_ceil(2 * samples.size() + 1)) {}
-
-template <class Visit>
-bool BoxIndex::visitCells(const Box& area, double cellSize, double limit, Visit visit) {
-    if ((area.width() / cellSize + 1) * (area.height() / cellSize + 1) > limit)
-        return false;
-    const auto cell = [&](double coordinate) { return static_cast<std::int64_t>(std::floor(coordinate / cellSize)); };
-    const std::int64_t lastX = cell(area.right);
-    const std::int64_t lastY = cell(area.bottom);
-    for (std::int64_t x = cell(area.left); x <= lastX; ++x) {
-        for (std::int64_t y = cell(area.top); y <= lastY; ++y) {
-            const std::size_t hash = static_cast<std::size_t>(x) * 73856093U ^ static_cast<std::size_t>(y) * 19349663U;
-            if constexpr (std::is_same_v<decltype(visit(hash)), bool>) { // A visit that answers true ends the walk.
-                if (visit(hash))
-                    return true;
-            } else {
-                visit(hash);
-            }
-        }
-    }
-    return true;
-}
-
-template <class Visit>
-bool BoxIndex::visitBuckets(const Box& area, double limit, Visit visit) {
-    return visitCells(area, m_cellSize, limit,
-                      [&](std::size_t hash) { return visit(m_buckets[hash & (m_buckets.size() - 1)]); });
-}
+    : m_cellSize(cellSizeFor(samples)), m_buckets(std::bit_ceil(2 * samples.size() + 1)),
+      m_rowStride(rowStrideFor(m_buckets.size())) {}
 
 void BoxIndex::add(const Box& box) {
     const int index = countOf(m_boxes);
@@ -98,6 +83,7 @@ void BoxIndex::clear() {
     m_boxes.clear();
     m_lastQuery.clear();
     m_levels.clear();
+    m_levelStrides.clear();
 }
 
 void BoxIndex::startQuery() {
@@ -136,29 +122,6 @@ const std::vector<int>& BoxIndex::touching(const Box& area) {
     return m_found;
 }
 
-int BoxIndex::firstTouching(const Box& area, const std::function<bool(int)>& wanted) {
-    startQuery();
-    int found = kNone;
-    const auto test = [&](int index, const Box& box) {
-        if (box.touches(area) && m_lastQuery[index] != m_query) {
-            m_lastQuery[index] = m_query;
-            if (wanted(index))
-                found = index;
-        }
-        return found != kNone;
-    };
-    const auto testBucket = [&](const std::vector<Entry>& bucket) {
-        return std::any_of(bucket.begin(), bucket.end(),
-                           [&](const Entry& entry) { return test(entry.index, entry.box); });
-    };
-    if (!visitBuckets(area, countOf(m_boxes), testBucket))
-        for (int index = 0; index < countOf(m_boxes) && found == kNone; ++index)
-            test(index, m_boxes[index]);
-    for (auto index = m_oversized.begin(); index != m_oversized.end() && found == kNone; ++index)
-        test(*index, m_boxes[*index]);
-    return found;
-}
-
 int BoxIndex::anyOverlapping(const Box& area) {
     int found = kNone;
     const auto testBucket = [&](const std::vector<Entry>& bucket) {
@@ -184,6 +147,7 @@ void BoxIndex::buildLevels() {
     for (int level = 1; level <= kCoarseLevels; ++level) {
         const std::size_t buckets = std::max(kFewestCoarseBuckets, m_buckets.size() >> (2 * level));
         m_levels.emplace_back(buckets, 0);
+        m_levelStrides.push_back(rowStrideFor(buckets));
     }
     for (int index = 0; index < countOf(m_boxes); ++index)
         if (!m_isOversized[index])
@@ -193,7 +157,7 @@ void BoxIndex::buildLevels() {
 void BoxIndex::countOnLevels(const Box& box, int change) {
     for (int level = 1; level <= kCoarseLevels; ++level) {
         std::vector<int>& counts = m_levels[level - 1];
-        visitCells(box, cellSizeOn(level), kMostCellsOfBox,
+        visitCells(box, cellSizeOn(level), m_levelStrides[level - 1], kMostCellsOfBox,
                    [&](std::size_t hash) { counts[hash & (counts.size() - 1)] += change; });
     }
 }
@@ -201,9 +165,9 @@ void BoxIndex::countOnLevels(const Box& box, int change) {
 bool BoxIndex::isOccupied(const Box& area, int level) {
     const std::vector<int>& counts = m_levels[level - 1];
     bool occupied = false;
-    const bool fits = visitCells(area, cellSizeOn(level), kMostCellsOfBox, [&](std::size_t hash) {
-        occupied = occupied || counts[hash & (counts.size() - 1)] != 0;
-    });
+    const bool fits =
+        visitCells(area, cellSizeOn(level), m_levelStrides[level - 1], kMostCellsOfBox,
+                   [&](std::size_t hash) { occupied = occupied || counts[hash & (counts.size() - 1)] != 0; });
     return occupied || !fits;
 }
 

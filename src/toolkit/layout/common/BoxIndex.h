@@ -1,9 +1,13 @@
 #pragma once
 
 #include "toolkit/layout/Drawing.h"
+#include "toolkit/layout/common/Indices.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace qv::layout {
 
@@ -22,8 +26,11 @@ public:
 
     /// The indices of the boxes that touch the area, each once. The answer lasts until the next query.
     const std::vector<int>& touching(const Box& area);
-    /// The first box that touches the area and that `wanted` accepts, or `kNone`; each box is asked about once.
-    int firstTouching(const Box& area, const std::function<bool(int)>& wanted);
+    /// The first box that touches the area and that `wanted` accepts, or `kNone`. Each box is asked about once, in the
+    /// order in which `touching` lists them, so a walk that ends early costs what it has asked about, not all the area
+    /// holds.
+    template <class Wanted>
+    int firstTouching(const Box& area, Wanted wanted);
     /// A box that shares more than a border with the area, or `kNone`. Faster than the queries that list boxes: it
     /// asks nothing of each box but that.
     int anyOverlapping(const Box& area);
@@ -33,10 +40,19 @@ public:
     int firstAlong(const Segment& segment, double reach, const std::function<bool(int)>& wanted);
 
 private:
+    /// The hash of a cell. A small table sits in the cache wherever its cells fall, and they are scattered over it. A
+    /// table too large for the cache keeps the cells of a row in consecutive buckets and the rows `rowStride` apart:
+    /// a walk in rows, as very many boxes are pushed, then reads the table in order, and the cells that a box covers
+    /// lie side by side.
+    static std::size_t hashOf(std::int64_t x, std::int64_t y, std::size_t rowStride) {
+        if (rowStride == 0)
+            return static_cast<std::size_t>(x) * 73856093U ^ static_cast<std::size_t>(y) * 19349663U;
+        return static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * rowStride;
+    }
     /// Visits the hash of each cell of the size under the area; false, without visiting any, when there are more than
     /// `limit`.
     template <class Visit>
-    static bool visitCells(const Box& area, double cellSize, double limit, Visit visit);
+    static bool visitCells(const Box& area, double cellSize, std::size_t rowStride, double limit, Visit visit);
     /// The same for the buckets of the finest cells.
     template <class Visit>
     bool visitBuckets(const Box& area, double limit, Visit visit);
@@ -62,6 +78,7 @@ private:
 
     double m_cellSize;
     std::vector<std::vector<Entry>> m_buckets;
+    std::size_t m_rowStride; ///< See hashOf.
     std::vector<int> m_oversized;
     std::vector<bool> m_isOversized;
     std::vector<Box> m_boxes;
@@ -69,7 +86,59 @@ private:
     std::int64_t m_query = 0;
     std::vector<int> m_found;
     std::vector<std::vector<int>> m_levels;
+    std::vector<std::size_t> m_levelStrides;
 };
+
+template <class Visit>
+bool BoxIndex::visitCells(const Box& area, double cellSize, std::size_t rowStride, double limit, Visit visit) {
+    if ((area.width() / cellSize + 1) * (area.height() / cellSize + 1) > limit)
+        return false;
+    const auto cell = [&](double coordinate) { return static_cast<std::int64_t>(std::floor(coordinate / cellSize)); };
+    const std::int64_t lastX = cell(area.right);
+    const std::int64_t lastY = cell(area.bottom);
+    for (std::int64_t x = cell(area.left); x <= lastX; ++x) {
+        for (std::int64_t y = cell(area.top); y <= lastY; ++y) {
+            const std::size_t hash = hashOf(x, y, rowStride);
+            if constexpr (std::is_same_v<decltype(visit(hash)), bool>) { // A visit that answers true ends the walk.
+                if (visit(hash))
+                    return true;
+            } else {
+                visit(hash);
+            }
+        }
+    }
+    return true;
+}
+
+template <class Visit>
+bool BoxIndex::visitBuckets(const Box& area, double limit, Visit visit) {
+    return visitCells(area, m_cellSize, m_rowStride, limit,
+                      [&](std::size_t hash) { return visit(m_buckets[hash & (m_buckets.size() - 1)]); });
+}
+
+template <class Wanted>
+int BoxIndex::firstTouching(const Box& area, Wanted wanted) {
+    startQuery();
+    int found = kNone;
+    const auto test = [&](int index, const Box& box) {
+        if (box.touches(area) && m_lastQuery[index] != m_query) {
+            m_lastQuery[index] = m_query;
+            if (wanted(index))
+                found = index;
+        }
+        return found != kNone;
+    };
+    const auto testBucket = [&](const std::vector<Entry>& bucket) {
+        return std::any_of(bucket.begin(), bucket.end(),
+                           [&](const Entry& entry) { return test(entry.index, entry.box); });
+    };
+    if (!visitBuckets(area, countOf(m_boxes), testBucket))
+        for (int index = 0; index < countOf(m_boxes) && found == kNone; ++index)
+            test(index, m_boxes[index]);
+    for (auto index = m_oversized.begin(); index != m_oversized.end() && found == kNone; ++index)
+        test(*index, m_boxes[*index]);
+    return found;
+}
 
 /// The indices of the boxes in rows from the top, each row from the left, so that a walk over them stays near the last
 /// one, in space and in an index's buckets.

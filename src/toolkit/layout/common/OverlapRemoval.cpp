@@ -57,15 +57,18 @@ private:
 
     static bool collide(const Box& a, const Box& b) { return a.grown(-kTolerance).overlaps(b); }
 
-    /// One round over all overlapping pairs; answers how many there were.
+    /// One round over all overlapping pairs; answers how many there were. A box stops looking for the ones it
+    /// overlaps once it has pushed as many as it may: in a crowd it may lie over hundreds.
     int pushApart() {
         m_index.clear();
         int overlaps = 0;
         for (int i = 0; i < countOf(m_boxes); ++i) {
             int pushes = 0;
-            for (const int j : m_index.touching(m_boxes[i]))
-                if (pushes < kMostPushes && collide(m_boxes[i], m_boxes[j]) && push(i, j))
-                    ++pushes;
+            const Box area = m_boxes[i]; // The box moves as it pushes; the others are looked for where it was.
+            m_index.firstTouching(area, [&](int j) {
+                pushes += collide(m_boxes[i], m_boxes[j]) && push(i, j) ? 1 : 0;
+                return pushes == kMostPushes;
+            });
             overlaps += pushes;
             m_index.add(m_boxes[i]);
         }
