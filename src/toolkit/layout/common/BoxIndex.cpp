@@ -23,22 +23,13 @@ double cellSizeFor(const std::vector<Box>& samples) {
 }
 
 /// A table of fewer buckets than this stays in the cache between queries, wherever its cells fall.
-constexpr std::size_t kFewestBucketsInRows = std::size_t{1} << 15;
-
-/// For a table too large for the cache, rows of cells as far apart as a square of cells that fills it is wide, and an
-/// odd number of buckets apart: the cells of an area that is not far wider than high meet in no bucket. 0 for a small
-/// table, whose cells are scattered.
-std::size_t rowStrideFor(std::size_t buckets) {
-    if (buckets < kFewestBucketsInRows)
-        return 0;
-    return std::bit_ceil(static_cast<std::size_t>(std::sqrt(static_cast<double>(buckets)))) + 1;
-}
+constexpr std::size_t kFewestTiledBuckets = std::size_t{1} << 15;
 
 } // namespace
 
 BoxIndex::BoxIndex(const std::vector<Box>& samples)
     : m_cellSize(cellSizeFor(samples)), m_buckets(std::bit_ceil(2 * samples.size() + 1)),
-      m_rowStride(rowStrideFor(m_buckets.size())) {}
+      m_tiled(m_buckets.size() >= kFewestTiledBuckets) {}
 
 void BoxIndex::add(const Box& box) {
     const int index = countOf(m_boxes);
@@ -83,7 +74,7 @@ void BoxIndex::clear() {
     m_boxes.clear();
     m_lastQuery.clear();
     m_levels.clear();
-    m_levelStrides.clear();
+    m_levelsTiled.clear();
 }
 
 void BoxIndex::startQuery() {
@@ -147,7 +138,7 @@ void BoxIndex::buildLevels() {
     for (int level = 1; level <= kCoarseLevels; ++level) {
         const std::size_t buckets = std::max(kFewestCoarseBuckets, m_buckets.size() >> (2 * level));
         m_levels.emplace_back(buckets, 0);
-        m_levelStrides.push_back(rowStrideFor(buckets));
+        m_levelsTiled.push_back(buckets >= kFewestTiledBuckets);
     }
     for (int index = 0; index < countOf(m_boxes); ++index)
         if (!m_isOversized[index])
@@ -157,7 +148,7 @@ void BoxIndex::buildLevels() {
 void BoxIndex::countOnLevels(const Box& box, int change) {
     for (int level = 1; level <= kCoarseLevels; ++level) {
         std::vector<int>& counts = m_levels[level - 1];
-        visitCells(box, cellSizeOn(level), m_levelStrides[level - 1], kMostCellsOfBox,
+        visitCells(box, cellSizeOn(level), m_levelsTiled[level - 1], kMostCellsOfBox,
                    [&](std::size_t hash) { counts[hash & (counts.size() - 1)] += change; });
     }
 }
@@ -166,7 +157,7 @@ bool BoxIndex::isOccupied(const Box& area, int level) {
     const std::vector<int>& counts = m_levels[level - 1];
     bool occupied = false;
     const bool fits =
-        visitCells(area, cellSizeOn(level), m_levelStrides[level - 1], kMostCellsOfBox,
+        visitCells(area, cellSizeOn(level), m_levelsTiled[level - 1], kMostCellsOfBox,
                    [&](std::size_t hash) { occupied = occupied || counts[hash & (counts.size() - 1)] != 0; });
     return occupied || !fits;
 }

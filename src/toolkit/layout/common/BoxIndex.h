@@ -41,18 +41,24 @@ public:
 
 private:
     /// The hash of a cell. A small table sits in the cache wherever its cells fall, and they are scattered over it. A
-    /// table too large for the cache keeps the cells of a row in consecutive buckets and the rows `rowStride` apart:
-    /// a walk in rows, as very many boxes are pushed, then reads the table in order, and the cells that a box covers
-    /// lie side by side.
-    static std::size_t hashOf(std::int64_t x, std::int64_t y, std::size_t rowStride) {
-        if (rowStride == 0)
-            return static_cast<std::size_t>(x) * 73856093U ^ static_cast<std::size_t>(y) * 19349663U;
-        return static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * rowStride;
+    /// large one is `tiled`: the cells of a square tile take consecutive buckets, and the tiles are scattered. A walk
+    /// in rows, as very many boxes are pushed, then reads a few stretches of the table at a time, and the cells that a
+    /// box covers mostly lie side by side.
+    static std::size_t hashOf(std::int64_t x, std::int64_t y, bool tiled) {
+        const auto scattered = [](std::int64_t across, std::int64_t down) {
+            return static_cast<std::size_t>(across) * 73856093U ^ static_cast<std::size_t>(down) * 19349663U;
+        };
+        if (!tiled)
+            return scattered(x, y);
+        constexpr int kTileShift = 3;
+        constexpr std::int64_t kInTile = (1 << kTileShift) - 1;
+        const std::size_t inTile = static_cast<std::size_t>(((y & kInTile) << kTileShift) | (x & kInTile));
+        return scattered(x >> kTileShift, y >> kTileShift) << (2 * kTileShift) | inTile;
     }
     /// Visits the hash of each cell of the size under the area; false, without visiting any, when there are more than
     /// `limit`.
     template <class Visit>
-    static bool visitCells(const Box& area, double cellSize, std::size_t rowStride, double limit, Visit visit);
+    static bool visitCells(const Box& area, double cellSize, bool tiled, double limit, Visit visit);
     /// The same for the buckets of the finest cells.
     template <class Visit>
     bool visitBuckets(const Box& area, double limit, Visit visit);
@@ -78,7 +84,7 @@ private:
 
     double m_cellSize;
     std::vector<std::vector<Entry>> m_buckets;
-    std::size_t m_rowStride; ///< See hashOf.
+    bool m_tiled; ///< See hashOf.
     std::vector<int> m_oversized;
     std::vector<bool> m_isOversized;
     std::vector<Box> m_boxes;
@@ -86,11 +92,11 @@ private:
     std::int64_t m_query = 0;
     std::vector<int> m_found;
     std::vector<std::vector<int>> m_levels;
-    std::vector<std::size_t> m_levelStrides;
+    std::vector<bool> m_levelsTiled;
 };
 
 template <class Visit>
-bool BoxIndex::visitCells(const Box& area, double cellSize, std::size_t rowStride, double limit, Visit visit) {
+bool BoxIndex::visitCells(const Box& area, double cellSize, bool tiled, double limit, Visit visit) {
     if ((area.width() / cellSize + 1) * (area.height() / cellSize + 1) > limit)
         return false;
     const auto cell = [&](double coordinate) { return static_cast<std::int64_t>(std::floor(coordinate / cellSize)); };
@@ -98,7 +104,7 @@ bool BoxIndex::visitCells(const Box& area, double cellSize, std::size_t rowStrid
     const std::int64_t lastY = cell(area.bottom);
     for (std::int64_t x = cell(area.left); x <= lastX; ++x) {
         for (std::int64_t y = cell(area.top); y <= lastY; ++y) {
-            const std::size_t hash = hashOf(x, y, rowStride);
+            const std::size_t hash = hashOf(x, y, tiled);
             if constexpr (std::is_same_v<decltype(visit(hash)), bool>) { // A visit that answers true ends the walk.
                 if (visit(hash))
                     return true;
@@ -112,7 +118,7 @@ bool BoxIndex::visitCells(const Box& area, double cellSize, std::size_t rowStrid
 
 template <class Visit>
 bool BoxIndex::visitBuckets(const Box& area, double limit, Visit visit) {
-    return visitCells(area, m_cellSize, m_rowStride, limit,
+    return visitCells(area, m_cellSize, m_tiled, limit,
                       [&](std::size_t hash) { return visit(m_buckets[hash & (m_buckets.size() - 1)]); });
 }
 

@@ -2,6 +2,8 @@
 
 #include "toolkit/layout/common/Indices.h"
 
+#include <array>
+#include <optional>
 #include <queue>
 
 namespace qv::layout {
@@ -11,6 +13,13 @@ int signOf(int value) {
     return (value > 0) - (value < 0);
 }
 
+/// Where a route leaves a line, in one direction along it: the coordinate of the corner and the way the route turns
+/// there (towards higher lines 1, lower -1, 0 where it ends).
+struct Exit {
+    int position;
+    int turn;
+};
+
 /// A segment with its extent along its line, in half steps: it stops short of a node's middle, so that segments on
 /// opposite sides of the node do not overlap.
 struct Span {
@@ -19,6 +28,13 @@ struct Span {
     int line;
     int low;
     int high;
+    /// 1 when the route runs along the segment from the lower point to the higher, else -1.
+    int direction;
+    /// Its exits towards higher coordinates and towards lower ones, which decide most pairs of overlapping segments
+    /// without a look at their routes.
+    std::array<Exit, 2> exits;
+
+    const Exit& exitTowards(int way) const { return exits[way > 0 ? 0 : 1]; }
 };
 
 /// A traveller on a route, at the end of a segment that it has come along with or against the route's direction.
@@ -88,26 +104,50 @@ private:
                 const int direction = signOf(to - from);
                 from += i == 0 ? direction : 0;
                 to -= i + 2 == countOf(route) ? direction : 0;
-                spans.push_back(
-                    {{e, i}, horizontal, horizontal ? route[i].y : route[i].x, std::min(from, to), std::max(from, to)});
+                const auto exitTowards = [&](int way) {
+                    const Walker walker(route, i, way, horizontal);
+                    return Exit{walker.position(), walker.turn()};
+                };
+                spans.push_back({{e, i},
+                                 horizontal,
+                                 horizontal ? route[i].y : route[i].x,
+                                 std::min(from, to),
+                                 std::max(from, to),
+                                 route[i] < route[i + 1] ? 1 : -1,
+                                 {exitTowards(1), exitTowards(-1)}});
             }
         }
         return spans;
     }
 
+    /// The side at one step of a walk along two routes, as `sideWherePathsPart` answers it, or nothing when the
+    /// routes turn together there.
+    static std::optional<int> sideAt(Exit first, Exit second, int direction) {
+        if (const int lead = direction * (first.position - second.position); lead != 0)
+            return lead < 0 ? first.turn : -second.turn;
+        if (first.turn != second.turn || first.turn == 0)
+            return signOf(first.turn - second.turn);
+        return std::nullopt;
+    }
+
     /// Follows two routes in one direction until they part: 1 when `a` should be on the higher track, -1 when `b`
-    /// should, 0 when they end together.
+    /// should, 0 when they end together. Most part where they leave the line, which the spans know; only routes that
+    /// turn together there are walked further.
     int sideWherePathsPart(const Span& a, const Span& b, int direction) const {
+        const Exit exitOfA = a.exitTowards(direction);
+        if (const std::optional<int> side = sideAt(exitOfA, b.exitTowards(direction), direction))
+            return *side;
         Walker first(m_routes[a.segment.edge], a.segment.index, direction, a.horizontal);
         Walker second(m_routes[b.segment.edge], b.segment.index, direction, b.horizontal);
-        for (int sign = 1;; first.advance(), second.advance()) {
-            if (const int lead = direction * (first.position() - second.position()); lead != 0)
-                return sign * (lead < 0 ? first.turn() : -second.turn());
-            if (first.turn() != second.turn() || first.turn() == 0)
-                return sign * signOf(first.turn() - second.turn());
-            // The inner route of a shared corner lies towards the turn before it, and backward after it.
-            sign *= -direction * first.turn();
-            direction = first.turn();
+        // The inner route of a shared corner lies towards the turn before it, and backward after it.
+        int sign = -direction * exitOfA.turn;
+        direction = exitOfA.turn;
+        for (first.advance(), second.advance();; first.advance(), second.advance()) {
+            const Exit here{first.position(), first.turn()};
+            if (const std::optional<int> side = sideAt(here, {second.position(), second.turn()}, direction))
+                return sign * *side;
+            sign *= -direction * here.turn;
+            direction = here.turn;
         }
     }
 
@@ -116,8 +156,7 @@ private:
     void addWish(const std::vector<Span>& spans, int a, int b, std::vector<std::vector<Wish>>& wishes) const {
         if (spans[a].segment.edge > spans[b].segment.edge)
             std::swap(a, b);
-        const GridRoute& route = m_routes[spans[a].segment.edge];
-        const int direction = route[spans[a].segment.index] < route[spans[a].segment.index + 1] ? 1 : -1;
+        const int direction = spans[a].direction;
         const int ahead = sideWherePathsPart(spans[a], spans[b], direction);
         const int behind = sideWherePathsPart(spans[a], spans[b], -direction);
         const int sameHand = spans[a].horizontal ? direction : -direction;
