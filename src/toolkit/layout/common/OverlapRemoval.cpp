@@ -4,6 +4,8 @@
 #include "toolkit/layout/common/Indices.h"
 #include "toolkit/layout/common/Random.h"
 
+#include <array>
+
 namespace qv::layout {
 namespace {
 
@@ -18,6 +20,7 @@ constexpr int kMostPushes = 12;
 constexpr double kCrowdedOverlapsPerBox = 0.3;
 constexpr double kSpreadPerOverlap = 0.08;
 constexpr int kNearbyRings = 8;
+constexpr int kPlacesPerRing = 16;
 /// Boxes are pushed in the order given, which decides who gives way, unless they are so many that they no longer fit
 /// in the cache: then they are pushed in rows, so that the boxes that meet are also near in memory, and the time per
 /// box stays the same as the drawing grows.
@@ -125,17 +128,23 @@ private:
         }
     }
 
-    /// Searches rings around the box: closely spaced at first, then ever wider apart.
+    /// Searches rings around the box: closely spaced at first, then ever wider apart. Each ring's places are the
+    /// same directions turned by a random angle, which spares an angle's sine and cosine at each place.
     Box freePlace(const Box& box) {
-        constexpr int kPlacesPerRing = 16;
         constexpr double kRingGrowth = 1.15;
+        static const std::array<Point, kPlacesPerRing> directions = [] {
+            std::array<Point, kPlacesPerRing> around{};
+            for (int k = 0; k < kPlacesPerRing; ++k)
+                around[k] = polar(1, kFullTurn * k / kPlacesPerRing);
+            return around;
+        }();
         const double step = std::max(box.width() + box.height(), 1.0) / (2 * kNearbyRings);
         Box place = box;
         bool free = isFree(place);
         for (double radius = step; !free; radius = std::max(radius + step, radius * kRingGrowth)) {
-            const double start = m_random.fraction();
+            const Point turn = polar(1, kFullTurn * m_random.fraction() / kPlacesPerRing);
             for (int k = 0; k < kPlacesPerRing && (k == 0 || !free); ++k) {
-                place = box.moved(polar(radius, kFullTurn * (start + k) / kPlacesPerRing));
+                place = box.moved(turnedLike(directions[k], turn) * radius);
                 free = isFree(place);
             }
         }
