@@ -74,4 +74,36 @@ Forest spanningForest(Drawing& drawing, Mode mode) {
     return forest;
 }
 
+Forest numberedByLevels(const Forest& forest, std::vector<int>& original) {
+    const int top = forest.top();
+    const int count = countOf(forest.parent);
+    std::vector<int> renumbered(count, kNone);
+    original.assign(forest.children[top].begin(), forest.children[top].end());
+    original.reserve(count);
+    for (std::size_t i = 0; i < original.size(); ++i) // Breadth first: level by level, each in its parents' order.
+        original.insert(original.end(), forest.children[original[i]].begin(), forest.children[original[i]].end());
+    for (int v = 0; v < count; ++v)
+        if (v != top && forest.depth[v] == 0)
+            original.push_back(v);
+    original.push_back(top);
+    for (int v = 0; v < count; ++v)
+        renumbered[original[v]] = v;
+
+    const auto numbered = [&](const std::vector<int>& nodes) {
+        std::vector<int> anew(nodes.size());
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            anew[i] = renumbered[nodes[i]];
+        return anew;
+    };
+    Forest anew{std::vector<int>(count), std::vector<std::vector<int>>(count), std::vector<int>(count),
+                numbered(forest.order)};
+    for (int v = 0; v < count; ++v) {
+        const int was = original[v];
+        anew.parent[v] = forest.parent[was] == kNone ? kNone : renumbered[forest.parent[was]];
+        anew.children[v] = numbered(forest.children[was]);
+        anew.depth[v] = forest.depth[was];
+    }
+    return anew;
+}
+
 } // namespace qv::layout
