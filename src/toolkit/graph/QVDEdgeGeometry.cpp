@@ -178,7 +178,8 @@ std::optional<QVPoint> QVDEdge::fixedPointOn(QVEdgeEnd end, const QVRect& box) c
 }
 
 std::optional<QVPoint> QVDEdge::fixedPoint(QVEdgeEnd end, QVSpace space) const {
-    if (!node(end))
+    // Most ends have neither a connector nor ports, and then the boxes of the two nodes need not be read.
+    if (!node(end) || (!connector(end) && !findTailor<QVHEdgeTailor>()))
         return std::nullopt;
     return fixedPointOn(end, endBoxes(space)[indexOf(end)].translated(originIn(space)));
 }

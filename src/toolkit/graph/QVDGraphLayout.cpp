@@ -109,6 +109,14 @@ struct GraphDrawing {
 };
 
 GraphDrawing::GraphDrawing(QVDGraph& graph) : graph(graph) {
+    // Grown once: a large graph would otherwise have its plain drawing copied and its index rehashed time and again.
+    const auto nodeCount = static_cast<std::size_t>(graph.nodes().count());
+    const auto edgeCount = static_cast<std::size_t>(graph.edges().count());
+    nodes.reserve(nodeCount);
+    indices.reserve(nodeCount);
+    drawing.nodes.reserve(nodeCount);
+    edges.reserve(edgeCount);
+    drawing.edges.reserve(edgeCount);
     for (QVDNode* node : graph.nodes()) {
         indices.emplace(node, static_cast<int>(nodes.size()));
         nodes.push_back(node);

@@ -214,6 +214,31 @@ TEST(TreeLayout, DrawsBroomsNearlyAsNarrowAsTheirWidestLevel) {
     }
 }
 
+TEST(TreeLayout, DrawsATreeAlikeWhateverTheNumbersOfItsNodes) {
+    // The phases of the tree style number the nodes anew by levels; the drawing must not show it.
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        Drawing drawing = broomDrawing(4, 40, 60, seed);
+        Random random(seed);
+        for (Node& node : drawing.nodes)
+            node.size = {10.0 + random.below(80), 10.0 + random.below(50)};
+        std::vector<int> name = indices(countOf(drawing.nodes));
+        random.shuffle(name);
+        Drawing renamed = drawing;
+        for (int v = 0; v < countOf(drawing.nodes); ++v)
+            renamed.nodes[name[v]] = drawing.nodes[v];
+        for (Edge& edge : renamed.edges)
+            edge = {name[edge.source], name[edge.target]};
+        layOut(drawing, Style::Tree);
+        layOut(renamed, Style::Tree);
+        for (int v = 0; v < countOf(drawing.nodes); ++v) {
+            ASSERT_EQ(renamed.nodes[name[v]].center, drawing.nodes[v].center) << "node " << v << " seed " << seed;
+            ASSERT_EQ(renamed.nodes[name[v]].isRoot, drawing.nodes[v].isRoot);
+        }
+        for (int e = 0; e < countOf(drawing.edges); ++e)
+            ASSERT_EQ(renamed.edges[e].route, drawing.edges[e].route) << "edge " << e << " seed " << seed;
+    }
+}
+
 TEST(CircularLayout, DrawsAnOuterplanarBlockWithoutCrossings) {
     // A cycle with chords that do not cross, under shuffled indices.
     constexpr int kSize = 24;

@@ -29,6 +29,8 @@ class LevelPacking {
 public:
     LevelPacking(const Forest& forest, const std::vector<double>& widths) : m_forest(forest), m_widths(widths) {
         formLevels();
+        // At most one constraint from each node's left neighbour and two for each parent: grown once.
+        m_constraints.reserve(3 * widths.size());
         for (const std::vector<int>& level : m_levels) {
             keepNeighboursApart(level);
             keepBranchesApart(level);

@@ -22,7 +22,7 @@ constexpr double kTreeLevelGap = 30;
 class TreeLayout {
 public:
     TreeLayout(Drawing& drawing, Mode mode)
-        : m_drawing(drawing), m_mode(mode), m_forest(spanningForest(drawing, mode)), m_widths(m_forest.order.size()) {
+        : m_drawing(drawing), m_mode(mode), m_forest(spanningForest(drawing, mode)), m_widths(m_forest.parent.size()) {
         for (int v = 0; v < countOf(drawing.nodes); ++v)
             m_widths[v] = drawing.nodes[v].size.width;
         if (mode == Mode::Incremental)
@@ -58,23 +58,34 @@ private:
     /// The x of every node. A new drawing tries the children in the order given and in one where subtrees that
     /// overhang below take turns with those that do not, each with either count of the leaves' room, and takes the
     /// narrowest: none is narrower on every tree. An incremental drawing keeps its children in the order of their
-    /// places.
-    std::vector<double> columns() {
+    /// places. The phases work on the forest numbered by levels, and the answer is in the drawing's numbering.
+    std::vector<double> columns() const {
+        std::vector<int> original;
+        Forest forest = numberedByLevels(m_forest, original);
+        std::vector<double> widths(original.size());
+        for (std::size_t v = 0; v < original.size(); ++v)
+            widths[v] = m_widths[original[v]];
+        const std::vector<double> placed = columns(std::move(forest), widths);
+        std::vector<double> x(placed.size());
+        for (std::size_t v = 0; v < original.size(); ++v)
+            x[original[v]] = placed[v];
+        return x;
+    }
+
+    std::vector<double> columns(Forest given, const std::vector<double>& widths) const {
         if (m_mode == Mode::Incremental)
-            return packLevels(m_forest, m_widths, tidyPositions(m_forest, m_widths), false);
-        Forest alternating = m_forest;
+            return packLevels(given, widths, tidyPositions(given, widths), false);
+        Forest alternating = given;
         alternateOverhangs(alternating);
-        Forest given = std::move(m_forest);
         std::vector<double> x;
         double narrowest = std::numeric_limits<double>::infinity();
         for (const Forest* base : {&given, &alternating}) {
             for (const LeafRoom room : {LeafRoom::InEachGap, LeafRoom::AlongTheRow}) {
                 Forest tried = *base;
-                orderChildrenToFit(tried, m_widths, room);
-                std::vector<double> placed = packLevels(tried, m_widths, tidyPositions(tried, m_widths), true);
-                if (const double width = widthOf(placed); width < narrowest) {
+                orderChildrenToFit(tried, widths, room);
+                std::vector<double> placed = packLevels(tried, widths, tidyPositions(tried, widths), true);
+                if (const double width = widthOf(placed, widths); width < narrowest) {
                     narrowest = width;
-                    m_forest = std::move(tried);
                     x = std::move(placed);
                 }
             }
@@ -82,12 +93,13 @@ private:
         return x;
     }
 
-    double widthOf(const std::vector<double>& x) const {
+    /// The width of the nodes at `x`, the top aside.
+    static double widthOf(const std::vector<double>& x, const std::vector<double>& widths) {
         double left = std::numeric_limits<double>::infinity();
         double right = -left;
-        for (int v = 0; v < countOf(m_drawing.nodes); ++v) {
-            left = std::min(left, x[v] - m_widths[v] / 2);
-            right = std::max(right, x[v] + m_widths[v] / 2);
+        for (std::size_t v = 0; v + 1 < widths.size(); ++v) {
+            left = std::min(left, x[v] - widths[v] / 2);
+            right = std::max(right, x[v] + widths[v] / 2);
         }
         return right - left;
     }
