@@ -37,7 +37,6 @@ class LevelPacking {
 public:
     LevelPacking(const Forest& forest, const std::vector<double>& widths) : m_forest(forest), m_widths(widths) {
         formLevels();
-        m_neighbours.resize(m_forest.children.size());
         for (const std::vector<int>& level : m_levels) {
             keepNeighboursApart(level);
             keepBranchesApart(level);
@@ -59,6 +58,7 @@ public:
     /// Makes the narrowest drawing narrower where the lines of neighbouring parents hold it wide, by letting one
     /// parent stand over the other's children with its line above the other's.
     void staggerBranches() {
+        findBranches();
         for (int round = 0; round < kStaggerRounds && staggerHeldBranches(); ++round) {
             const double before = m_right;
             m_right = 0;
@@ -175,22 +175,44 @@ private:
                 require(level[i - 1], level[i], separation(level[i - 1], level[i]));
     }
 
-    /// The line from a parent to its children runs from the parent's x to those of its first and last child.
-    void keepBranchesApart(const std::vector<int>& level) {
+    /// Calls `act(left, right)` for each two parents next to each other on a level, leaves aside.
+    template <class Act>
+    void forNeighbouringParents(const std::vector<int>& level, const Act& act) const {
         int left = kNone;
         for (const int right : level) {
             if (!isDrawn(right) || m_forest.children[right].empty())
                 continue;
-            if (left != kNone) {
-                m_neighbours[left].right = right;
-                m_neighbours[right].left = left;
-                m_branches.push_back({countOf(m_constraints), right, left});
-                require(m_forest.children[left].back(), right, kBranchGap);
-                m_branches.push_back({countOf(m_constraints), left, right});
-                require(left, m_forest.children[right].front(), kBranchGap);
-            }
+            if (left != kNone)
+                act(left, right);
             left = right;
         }
+    }
+
+    /// The line from a parent to its children runs from the parent's x to those of its first and last child.
+    void keepBranchesApart(const std::vector<int>& level) {
+        forNeighbouringParents(level, [&](int left, int right) {
+            require(m_forest.children[left].back(), right, kBranchGap);
+            require(left, m_forest.children[right].front(), kBranchGap);
+        });
+    }
+
+    /// The constraints of `keepBranchesApart`, with the parents that each keeps from standing over the other's
+    /// children.
+    void findBranches() {
+        m_neighbours.resize(m_forest.children.size());
+        for (const std::vector<int>& level : m_levels) {
+            forNeighbouringParents(level, [&](int left, int right) {
+                m_neighbours[left].right = right;
+                m_neighbours[right].left = left;
+                m_branches.push_back({constraintBetween(m_forest.children[left].back(), right), right, left});
+                m_branches.push_back({constraintBetween(left, m_forest.children[right].front()), left, right});
+            });
+        }
+    }
+
+    int constraintBetween(int from, int to) const {
+        const std::span<const int> outgoing = m_outgoing[from];
+        return *std::find_if(outgoing.begin(), outgoing.end(), [&](int k) { return m_constraints[k].to == to; });
     }
 
     bool isTight(int v) const { return m_rightmost[v] - m_leftmost[v] < kTightness; }
