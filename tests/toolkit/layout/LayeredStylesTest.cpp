@@ -190,7 +190,8 @@ double widestLevel(const Drawing& drawing) {
 TEST(TreeLayout, DrawsBroomsNearlyAsNarrowAsTheirWidestLevel) {
     // A wide fan holds the drawing wide; the subtrees below it have room enough between its leaves. The bushier
     // brooms, whose levels below the fan are full, come within the figures that they reach where subtrees that overhang
-    // below take turns with those that do not.
+    // below take turns with those that do not, and where a parent may stand over its neighbour's children, with its
+    // line above the neighbour's: else every parent holds the two full levels below it in step.
     struct Broom {
         int handle;
         int fan;
@@ -200,8 +201,9 @@ TEST(TreeLayout, DrawsBroomsNearlyAsNarrowAsTheirWidestLevel) {
     };
     for (const Broom broom :
          {Broom{3, 80, 30, 1, 1.0}, Broom{20, 80, 30, 2, 1.0}, Broom{8, 30, 30, 3, 1.0}, Broom{3, 150, 10, 4, 1.0},
-          Broom{5, 40, 50, 5, 1.0}, Broom{3, 80, 80, 6, 1.045}, Broom{3, 30, 80, 7, 1.14}, Broom{3, 120, 80, 1, 1.067},
-          Broom{3, 80, 80, 1, 1.062}, Broom{3, 30, 90, 1, 1.015}}) {
+          Broom{5, 40, 50, 5, 1.0}, Broom{3, 80, 80, 6, 1.008}, Broom{3, 30, 80, 7, 1.05}, Broom{3, 120, 80, 1, 1.049},
+          Broom{3, 80, 80, 1, 1.034}, Broom{3, 30, 90, 1, 1.003}, Broom{3, 80, 80, 2, 1.037},
+          Broom{3, 50, 80, 2, 1.047}, Broom{3, 20, 100, 1, 1.061}}) {
         Drawing drawing = broomDrawing(broom.handle, broom.fan, broom.percent, broom.seed);
         layOut(drawing, Style::Tree);
         const double widening = drawing.bounds().width() / widestLevel(drawing);

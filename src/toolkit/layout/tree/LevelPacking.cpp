@@ -20,11 +20,19 @@ constexpr double kBranchGap = kEdgeGap;
 constexpr int kLeafMoveRounds = 16;
 /// How much room a node has at least to be free to move in the narrowest drawing.
 constexpr double kTightness = 0.5;
+/// How often the lines of parents that hold the narrowest drawing wide are staggered, so that one parent may stand over
+/// the children of the next.
+constexpr int kStaggerRounds = 8;
+/// The share of the width that a round of staggering must gain for the next to follow.
+constexpr double kLeastStaggerGain = 0.001;
+/// How many parents in a row may each stand over the children of the next: as many as the heights at which the lines
+/// from parents to their children can run between two levels.
+constexpr int kBranchHeights = 3;
 
 /// What keeps the nodes of a forest apart, as constraints "this node stands at least so far right of that one": on
 /// each level a node keeps its distance from its neighbours, and of two parents next to each other, each keeps clear
-/// of the line from the other to its children. They form an acyclic graph, so the narrowest drawing is a longest
-/// path away.
+/// of the line from the other to its children, until `staggerBranches` lets one stand over the other's children. They
+/// form an acyclic graph, so the narrowest drawing is a longest path away.
 class LevelPacking {
 public:
     LevelPacking(const Forest& forest, const std::vector<double>& widths) : m_forest(forest), m_widths(widths) {
@@ -41,12 +49,26 @@ public:
 
     /// Finds the narrowest drawing and how far each node may move in it; false where the order admits none.
     bool solve() {
-        const std::vector<int> order = topologicalOrder();
-        if (countOf(order) != drawnCount())
+        m_order = topologicalOrder();
+        if (countOf(m_order) != drawnCount())
             return false;
-        m_leftmost = leftmost(order);
-        m_rightmost = rightmost(order);
+        m_leftmost = leftmost(m_order);
+        m_rightmost = rightmost(m_order);
         return true;
+    }
+
+    /// Makes the narrowest drawing narrower where the lines of neighbouring parents hold it wide, by letting one
+    /// parent stand over the other's children with its line above the other's.
+    void staggerBranches() {
+        findBranches();
+        for (int round = 0; round < kStaggerRounds && staggerHeldBranches(); ++round) {
+            const double before = m_right;
+            m_right = 0;
+            m_leftmost = leftmost(m_order);
+            m_rightmost = rightmost(m_order);
+            if (m_right > before * (1 - kLeastStaggerGain) - kTightness)
+                break;
+        }
     }
 
     /// The width of the narrowest drawing.
@@ -92,6 +114,21 @@ private:
         int from;
         int to;
         double gap;
+    };
+
+    /// A constraint that keeps a parent's line from that of its neighbour, which it could otherwise reach over.
+    struct Branch {
+        int constraint;
+        int over;  ///< The parent that would stand over the other's children.
+        int under; ///< The other.
+    };
+
+    /// The parents with children beside a parent on its level, and whether it may stand over their children.
+    struct Neighbours {
+        int left = kNone;
+        int right = kNone;
+        bool overLeft = false;
+        bool overRight = false;
     };
 
     /// The indices of the constraints that each node starts or ends, one list after the other.
@@ -140,21 +177,84 @@ private:
                 require(level[i - 1], level[i], separation(level[i - 1], level[i]));
     }
 
-    /// The line from a parent to its children runs from the parent's x to those of its first and last child.
-    void keepBranchesApart(const std::vector<int>& level) {
+    /// Calls `act(left, right)` for each two parents next to each other on a level, leaves aside.
+    template <class Act>
+    void forNeighbouringParents(const std::vector<int>& level, const Act& act) const {
         int left = kNone;
         for (const int right : level) {
             if (!isDrawn(right) || m_forest.children[right].empty())
                 continue;
-            if (left != kNone) {
-                require(m_forest.children[left].back(), right, kBranchGap);
-                require(left, m_forest.children[right].front(), kBranchGap);
-            }
+            if (left != kNone)
+                act(left, right);
             left = right;
         }
     }
 
+    /// The line from a parent to its children runs from the parent's x to those of its first and last child.
+    void keepBranchesApart(const std::vector<int>& level) {
+        forNeighbouringParents(level, [&](int left, int right) {
+            require(m_forest.children[left].back(), right, kBranchGap);
+            require(left, m_forest.children[right].front(), kBranchGap);
+        });
+    }
+
+    /// The constraints of `keepBranchesApart`, with the parents that each keeps from standing over the other's
+    /// children.
+    void findBranches() {
+        m_neighbours.resize(m_forest.children.size());
+        for (const std::vector<int>& level : m_levels) {
+            forNeighbouringParents(level, [&](int left, int right) {
+                m_neighbours[left].right = right;
+                m_neighbours[right].left = left;
+                m_branches.push_back({constraintBetween(m_forest.children[left].back(), right), right, left});
+                m_branches.push_back({constraintBetween(left, m_forest.children[right].front()), left, right});
+            });
+        }
+    }
+
+    int constraintBetween(int from, int to) const {
+        const std::span<const int> outgoing = m_outgoing[from];
+        return *std::find_if(outgoing.begin(), outgoing.end(), [&](int k) { return m_constraints[k].to == to; });
+    }
+
     bool isTight(int v) const { return m_rightmost[v] - m_leftmost[v] < kTightness; }
+
+    /// Lets a parent stand over its neighbour's children wherever the constraint that keeps their lines apart holds
+    /// the narrowest drawing wide and the lines can still be told apart: the line of a parent that stands over
+    /// another's children runs higher, so at most `kBranchHeights` parents in a row may each stand over the next.
+    /// Answers whether any did.
+    bool staggerHeldBranches() {
+        bool staggered = false;
+        for (const Branch& branch : m_branches) {
+            Constraint& constraint = m_constraints[branch.constraint];
+            if (m_rightmost[constraint.to] - m_leftmost[constraint.from] - constraint.gap >= kTightness)
+                continue;
+            const bool rightward = m_neighbours[branch.over].right == branch.under;
+            if (standsOver(branch.under, !rightward) ||
+                standingOverInARow(branch.over, branch.under, rightward) > kBranchHeights)
+                continue;
+            (rightward ? m_neighbours[branch.over].overRight : m_neighbours[branch.over].overLeft) = true;
+            constraint.gap = -std::numeric_limits<double>::infinity();
+            staggered = true;
+        }
+        return staggered;
+    }
+
+    bool standsOver(int v, bool rightward) const {
+        return rightward ? m_neighbours[v].overRight : m_neighbours[v].overLeft;
+    }
+    int neighbour(int v, bool rightward) const { return rightward ? m_neighbours[v].right : m_neighbours[v].left; }
+
+    /// How many parents would stand over the next in a row, the first over the second, were `over` to stand over
+    /// `under`, its neighbour on the side given.
+    int standingOverInARow(int over, int under, bool rightward) const {
+        int count = 2;
+        for (int v = under; standsOver(v, rightward); v = neighbour(v, rightward))
+            ++count;
+        for (int v = neighbour(over, !rightward); v != kNone && standsOver(v, rightward); v = neighbour(v, !rightward))
+            ++count;
+        return count;
+    }
 
     /// How much room the gap between two neighbours has for a node, beyond what the narrowest drawing needs.
     double roomFor(int node, int left, int right) const {
@@ -287,8 +387,11 @@ private:
     const std::vector<double>& m_widths;
     std::vector<std::vector<int>> m_levels;
     std::vector<Constraint> m_constraints;
-    Lists m_outgoing; ///< The constraints from each node.
-    Lists m_incoming; ///< The constraints to each node.
+    std::vector<Branch> m_branches;
+    std::vector<Neighbours> m_neighbours;
+    std::vector<int> m_order; ///< The drawn nodes, each after every node that it must stand to the right of.
+    Lists m_outgoing;         ///< The constraints from each node.
+    Lists m_incoming;         ///< The constraints to each node.
     std::vector<double> m_leftmost;
     std::vector<double> m_rightmost;
     std::vector<double> m_at;
@@ -320,6 +423,7 @@ std::vector<double> packLevels(Forest& forest, const std::vector<double>& widths
         x = std::move(moved);
         packing = std::move(tried);
     }
+    packing->staggerBranches();
     return packing->centred(std::move(x));
 }
 

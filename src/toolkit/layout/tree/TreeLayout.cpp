@@ -18,6 +18,9 @@ constexpr int kSidePlaces = 3;
 /// Between a tree's levels run only the lines that join parents to their children, which need less room than the
 /// bends of a hierarchy.
 constexpr double kTreeLevelGap = 30;
+/// How far the line from a parent to its children runs above or below the middle between the levels, where it passes
+/// the line of a neighbour.
+constexpr double kBranchStep = kTreeLevelGap / 4;
 
 class TreeLayout {
 public:
@@ -48,10 +51,59 @@ private:
         m_bands = stackBands(heights, std::vector<double>(levelCount, kTreeLevelGap));
         const std::vector<double> x = columns();
         m_levels.resize(levelCount);
+        std::vector<std::vector<int>> parents(levelCount);
         for (const int v : indicesBy(countOf(m_drawing.nodes), [&](int node) { return x[node]; })) {
             m_drawing.nodes[v].center = {x[v], m_bands[levelOf(v)].middle()};
             m_levels[levelOf(v)].push_back(m_drawing.nodes[v].box());
             m_outsideX = std::max(m_outsideX, m_drawing.nodes[v].box().right + kNodeGap);
+            if (!m_forest.children[v].empty())
+                parents[levelOf(v)].push_back(v);
+        }
+        staggerBranches(parents);
+    }
+
+    double xOf(int v) const { return m_drawing.nodes[v].center.x; }
+
+    /// Where one of two neighbouring parents stands over the other's children, so that their lines would meet, the
+    /// line of the one that stands over runs higher. Of up to three parents in a row that each stand over the next,
+    /// the lines run from high to low; two such neighbours run high and low, and all other lines in the middle
+    /// between the levels.
+    void staggerBranches(const std::vector<std::vector<int>>& parents) {
+        m_branchRise.assign(m_drawing.nodes.size(), 0);
+        for (const std::vector<int>& level : parents) {
+            // overLeft[i]: the parent i stands over the children of parent i - 1; overRight[i]: over those of i + 1.
+            std::vector<char> overLeft(level.size());
+            std::vector<char> overRight(level.size());
+            const auto byX = [&](int a, int b) { return xOf(a) < xOf(b); };
+            for (std::size_t i = 1; i < level.size(); ++i) {
+                const std::vector<int>& leftChildren = m_forest.children[level[i - 1]];
+                const std::vector<int>& rightChildren = m_forest.children[level[i]];
+                const int leftLast = *std::max_element(leftChildren.begin(), leftChildren.end(), byX);
+                const int rightFirst = *std::min_element(rightChildren.begin(), rightChildren.end(), byX);
+                overLeft[i] = xOf(level[i]) < xOf(leftLast) + kEdgeGap / 2;
+                overRight[i - 1] = !overLeft[i] && xOf(level[i - 1]) > xOf(rightFirst) - kEdgeGap / 2;
+            }
+            // How many parents in a row each stand over the next, below and above each parent.
+            std::vector<int> below(level.size());
+            std::vector<int> above(level.size());
+            for (std::size_t i = 1; i < level.size(); ++i) {
+                if (overLeft[i])
+                    below[i] = std::max(below[i], below[i - 1] + 1);
+                if (overRight[i - 1])
+                    above[i] = std::max(above[i], above[i - 1] + 1);
+            }
+            for (std::size_t i = level.size(); i-- > 1;) {
+                if (overRight[i - 1])
+                    below[i - 1] = std::max(below[i - 1], below[i] + 1);
+                if (overLeft[i])
+                    above[i - 1] = std::max(above[i - 1], above[i] + 1);
+            }
+            for (std::size_t i = 0; i < level.size(); ++i) {
+                if (below[i] + above[i] == 2)
+                    m_branchRise[level[i]] = below[i] - 1;
+                else if (below[i] + above[i] == 1)
+                    m_branchRise[level[i]] = below[i] == 1 ? 1 : -1;
+            }
         }
     }
 
@@ -117,7 +169,8 @@ private:
     Route branchRoute(const Edge& edge) const {
         const Route first = leadOf(edge, edge.source, 0);
         const Route last = leadOf(edge, edge.target, 0);
-        const double y = (first.back().y + last.back().y) / 2;
+        const double rise = m_branchRise[m_forest.parent[edge.target] == edge.source ? edge.source : edge.target];
+        const double y = (first.back().y + last.back().y) / 2 - rise * kBranchStep;
         return joinLeads(first, {{first.back().x, y}, {last.back().x, y}}, last);
     }
 
@@ -171,6 +224,7 @@ private:
     Forest m_forest;
     std::vector<double> m_widths;
     std::vector<Band> m_bands;
+    std::vector<int> m_branchRise; ///< For each parent: 1 where its line runs higher, -1 lower, 0 in the middle.
     std::vector<std::vector<Box>> m_levels;
     double m_outsideX = 0;
 };
