@@ -202,8 +202,8 @@ TEST(TreeLayout, DrawsBroomsNearlyAsNarrowAsTheirWidestLevel) {
     for (const Broom broom :
          {Broom{3, 80, 30, 1, 1.0}, Broom{20, 80, 30, 2, 1.0}, Broom{8, 30, 30, 3, 1.0}, Broom{3, 150, 10, 4, 1.0},
           Broom{5, 40, 50, 5, 1.0}, Broom{3, 80, 80, 6, 1.008}, Broom{3, 30, 80, 7, 1.05}, Broom{3, 120, 80, 1, 1.049},
-          Broom{3, 80, 80, 1, 1.034}, Broom{3, 30, 90, 1, 1.003}, Broom{3, 80, 80, 2, 1.037},
-          Broom{3, 50, 80, 2, 1.047}, Broom{3, 20, 100, 1, 1.061}}) {
+          Broom{3, 80, 80, 1, 1.034}, Broom{3, 30, 90, 1, 1.005}, Broom{3, 80, 80, 2, 1.039},
+          Broom{3, 50, 80, 2, 1.047}, Broom{3, 20, 100, 1, 1.067}}) {
         Drawing drawing = broomDrawing(broom.handle, broom.fan, broom.percent, broom.seed);
         layOut(drawing, Style::Tree);
         const double widening = drawing.bounds().width() / widestLevel(drawing);
@@ -214,6 +214,29 @@ TEST(TreeLayout, DrawsBroomsNearlyAsNarrowAsTheirWidestLevel) {
         for (const Edge& edge : drawing.edges)
             ASSERT_LT(drawing.nodes[edge.source].center.y, drawing.nodes[edge.target].center.y);
     }
+}
+
+TEST(TreeLayout, KeepsAParentOffTheColumnOfAChildThatIsNotItsOwn) {
+    // A parent that stands right over another parent's child reads as that child's parent: the short break between
+    // its line and the child's is all that tells them apart. Here 12 stands over 30 (a child of 13), 13 over 31 (of
+    // 15) and 19 over 37 (of 20).
+    Drawing drawing =
+        drawingOf(42, {{0, 1},   {0, 2},   {0, 3},   {0, 4},   {0, 5},   {1, 6},   {1, 7},   {1, 8},   {1, 9},
+                       {1, 10},  {2, 11},  {2, 12},  {2, 13},  {2, 14},  {2, 15},  {3, 16},  {3, 17},  {4, 18},
+                       {5, 19},  {5, 20},  {5, 21},  {5, 22},  {5, 23},  {6, 24},  {6, 25},  {7, 26},  {7, 27},
+                       {12, 28}, {12, 29}, {13, 30}, {15, 31}, {15, 32}, {16, 33}, {16, 34}, {19, 35}, {19, 36},
+                       {20, 37}, {20, 38}, {20, 39}, {20, 40}, {20, 41}});
+    layOut(drawing, Style::Tree);
+    std::vector<bool> isParent(drawing.nodes.size());
+    for (const Edge& edge : drawing.edges)
+        isParent[edge.source] = true;
+    for (const Edge& edge : drawing.edges)
+        for (int parent = 0; parent < countOf(drawing.nodes); ++parent)
+            if (isParent[parent] && parent != edge.source &&
+                drawing.nodes[parent].center.y == drawing.nodes[edge.source].center.y) {
+                EXPECT_GE(std::abs(drawing.nodes[parent].center.x - drawing.nodes[edge.target].center.x), kEdgeGap)
+                    << parent << " stands over " << edge.target << ", a child of " << edge.source;
+            }
 }
 
 TEST(TreeLayout, DrawsATreeAlikeWhateverTheNumbersOfItsNodes) {

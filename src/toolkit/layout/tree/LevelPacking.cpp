@@ -2,6 +2,7 @@
 
 #include "toolkit/layout/common/Indices.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -63,12 +64,34 @@ public:
         findBranches();
         for (int round = 0; round < kStaggerRounds && staggerHeldBranches(); ++round) {
             const double before = m_right;
-            m_right = 0;
-            m_leftmost = leftmost(m_order);
-            m_rightmost = rightmost(m_order);
+            solveAgain();
             if (m_right > before * (1 - kLeastStaggerGain) - kTightness)
                 break;
         }
+    }
+
+    /// Takes back the staggering of each parent that, centred at `centred`, has come to stand in the column of a child
+    /// that is not its own, where its line would seem to run on to that child; all of it when `all` is set. Answers
+    /// whether any was taken back.
+    bool unstaggerParentsOverOthersChildren(bool all) {
+        bool any = false;
+        for (std::size_t level = 0; level + 1 < m_levels.size(); ++level) {
+            for (const int parent : m_levels[level]) {
+                Neighbours& neighbours = m_neighbours[parent];
+                if ((neighbours.overLeft || neighbours.overRight) &&
+                    (all || inAnothersColumn(parent, m_levels[level + 1]))) {
+                    for (const auto& [over, branch] : {std::pair(&neighbours.overLeft, neighbours.leftBranch),
+                                                       std::pair(&neighbours.overRight, neighbours.rightBranch)})
+                        if (*over)
+                            m_constraints[branch].gap = kBranchGap;
+                    neighbours.overLeft = neighbours.overRight = false;
+                    any = true;
+                }
+            }
+        }
+        if (any)
+            solveAgain();
+        return any;
     }
 
     /// The width of the narrowest drawing.
@@ -123,12 +146,15 @@ private:
         int under; ///< The other.
     };
 
-    /// The parents with children beside a parent on its level, and whether it may stand over their children.
+    /// The parents with children beside a parent on its level, whether it stands over their children, and the
+    /// constraints that keep it from doing so.
     struct Neighbours {
         int left = kNone;
         int right = kNone;
         bool overLeft = false;
         bool overRight = false;
+        int leftBranch = kNone;
+        int rightBranch = kNone;
     };
 
     /// The indices of the constraints that each node starts or ends, one list after the other.
@@ -206,8 +232,10 @@ private:
             forNeighbouringParents(level, [&](int left, int right) {
                 m_neighbours[left].right = right;
                 m_neighbours[right].left = left;
-                m_branches.push_back({constraintBetween(m_forest.children[left].back(), right), right, left});
-                m_branches.push_back({constraintBetween(left, m_forest.children[right].front()), left, right});
+                m_neighbours[right].leftBranch = constraintBetween(m_forest.children[left].back(), right);
+                m_neighbours[left].rightBranch = constraintBetween(left, m_forest.children[right].front());
+                m_branches.push_back({m_neighbours[right].leftBranch, right, left});
+                m_branches.push_back({m_neighbours[left].rightBranch, left, right});
             });
         }
     }
@@ -218,6 +246,24 @@ private:
     }
 
     bool isTight(int v) const { return m_rightmost[v] - m_leftmost[v] < kTightness; }
+
+    /// The narrowest drawing once more, after its constraints changed.
+    void solveAgain() {
+        m_right = 0;
+        m_leftmost = leftmost(m_order);
+        m_rightmost = rightmost(m_order);
+    }
+
+    /// Whether a node of the level below, other than the parent's children, stands nearer its column than lines are
+    /// kept apart. The level's order is that of its nodes' places.
+    bool inAnothersColumn(int parent, const std::vector<int>& below) const {
+        const double x = m_at[parent];
+        auto near = std::partition_point(below.begin(), below.end(), [&](int v) { return m_at[v] <= x - kBranchGap; });
+        for (; near != below.end() && m_at[*near] < x + kBranchGap; ++near)
+            if (m_forest.parent[*near] != parent)
+                return true;
+        return false;
+    }
 
     /// Lets a parent stand over its neighbour's children wherever the constraint that keeps their lines apart holds
     /// the narrowest drawing wide and the lines can still be told apart: the line of a parent that stands over
@@ -424,7 +470,10 @@ std::vector<double> packLevels(Forest& forest, const std::vector<double>& widths
         packing = std::move(tried);
     }
     packing->staggerBranches();
-    return packing->centred(std::move(x));
+    std::vector<double> placed = packing->centred(x);
+    for (int round = 0; packing->unstaggerParentsOverOthersChildren(round == kStaggerRounds); ++round)
+        placed = packing->centred(x);
+    return placed;
 }
 
 } // namespace qv::layout
