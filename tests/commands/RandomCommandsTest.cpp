@@ -240,6 +240,8 @@ TEST(RandomCommands, RedrawWhatTheFoundSequencesChange) {
         {2244, 113, "a node collapsed as its shown graph is deleted shrinks the frame around it"},
         {30061, 270, "a graph deleted from a node in a nested graph, though not shown, shrinks the frame around it"},
         {201800, 259, "an unfolded hidden folder brings its graph's labels out into the graph that it was hidden from"},
+        {302213, 62,
+         "a folder unfolded in a graph that does not show takes an edge that shows at the node standing in"},
     };
     for (const Found& sequence : found) {
         RandomCommands user(sequence.seed);
