@@ -14,6 +14,17 @@ QVRect areaOf(QVDNodeDList& nodes, QVDEdgeDList& edges, QVGraphLabelDList& label
     return QVEGraph::boundsOf({.nodes = &nodes, .edges = &edges, .graphLabels = &labels}, options);
 }
 
+/// What shows of the folders with their edges, wherever these show: the edges of a folder in a graph that does not show
+/// are drawn at the node that stands in for it further out, and they go with the folder.
+QVRect areaAround(QVDNodeDList& folders) {
+    QVDEdgeDList shownElsewhere;
+    for (const QVDNode* folder : folders)
+        for (QVDEdge* edge : folder->furtherEdges())
+            if (edge->isShown())
+                shownElsewhere.add(edge);
+    return QVEGraph::boundsOf({.nodes = &folders, .edges = &shownElsewhere}, {true, true});
+}
+
 /// Adds the edges that a selection of the nodes should take along: those between graphs, and those inside the graphs
 /// that the nodes show.
 void addEdgesToSelect(const QVDNodeDList& nodes, QVDEdgeDList& edges) {
@@ -113,7 +124,7 @@ QVEEventPtr QVEUnfoldCmd::doIt() {
     for (QVDNode* folder : m_folders)
         if (folder->ownerGraph() && folder->isFolder())
             folders.add(folder);
-    QVRect area = QVEGraph::boundsOf({.nodes = &folders}, {true, true});
+    QVRect area = areaAround(folders);
     // What comes back may make the nodes around the folders grow.
     QVSurroundings around;
     around.add(folders);

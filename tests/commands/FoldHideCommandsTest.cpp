@@ -163,9 +163,22 @@ TEST_F(DisplayedFoldHideTest, UnfoldingRedrawsTheFoldedGraphsLabels) {
 /// there, and no intergraph edge makes the display redraw everything anyway.
 class EditBehindAStandIn : public DisplayedFoldHideTest, public testing::WithParamInterface<std::tuple<bool, int>> {
 public:
-    enum Edit { Unfold, Delete, Hide, DeleteEdge, ReconnectInside, ReconnectOutside, DeleteGraph, Fold, Move, kEdits };
-    static constexpr const char* kNames[] = {"Unfold",           "Delete",      "Hide", "DeleteEdge", "ReconnectInside",
-                                             "ReconnectOutside", "DeleteGraph", "Fold", "Move"};
+    enum Edit {
+        Unfold,
+        Delete,
+        Hide,
+        Unhide,
+        DeleteEdge,
+        ReconnectInside,
+        ReconnectOutside,
+        DeleteGraph,
+        Fold,
+        Move,
+        kEdits
+    };
+    static constexpr const char* kNames[] = {
+        "Unfold",          "Delete",           "Hide",        "Unhide", "DeleteEdge",
+        "ReconnectInside", "ReconnectOutside", "DeleteGraph", "Fold",   "Move"};
     static_assert(std::size(kNames) == kEdits);
 
 protected:
@@ -181,6 +194,11 @@ protected:
             break;
         }
         case Hide: run(*makeRef<QVEHideCmd>(&folderOnly, nullptr, false)); break;
+        case Unhide:
+            run(*makeRef<QVEHideCmd>(&folderOnly, nullptr, false));
+            host.picture();
+            run(*makeRef<QVEUnhideCmd>(&folderOnly, nullptr, true, false));
+            break;
         case DeleteEdge: {
             const QVESelectionLists lists{.edges = &edgeOnly};
             run(*makeRef<QVEDeleteObjectsCmd>(editorPart(edge->ownerGraph()), &lists));

@@ -242,6 +242,7 @@ TEST(RandomCommands, RedrawWhatTheFoundSequencesChange) {
         {201800, 259, "an unfolded hidden folder brings its graph's labels out into the graph that it was hidden from"},
         {302213, 62,
          "a folder unfolded in a graph that does not show takes an edge that shows at the node standing in"},
+        {342045, 170, "a move in a nested graph whose holder is in a graph that a hidden node holds"},
     };
     for (const Found& sequence : found) {
         RandomCommands user(sequence.seed);

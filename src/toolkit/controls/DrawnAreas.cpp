@@ -76,38 +76,21 @@ void QVSurroundings::add(const QVGraphObject& object) {
         add(*graph);
 }
 
-bool isDrawn(const QVDNode& node) {
-    if (!node.isShown())
-        return false;
-    for (const QVDGraph* graph = node.ownerGraph(); graph;) {
-        const QVDNode* const holder = graph->ownerObject();
-        if (!holder)
-            return !graph->isHideGraph();
-        if (!graph->isShown() || !holder->isShown())
-            return false;
-        graph = holder->ownerGraph();
-    }
-    return false;
-}
-
 QVDNode* holderOf(const QVDGraph& graph) {
     return graph.nestedWithinNode() ? graph.nestedWithinNode() : graph.folderNode();
 }
 
 void QVSurroundings::add(const QVDGraph& inner) {
-    // A folder is drawn after what it holds, and so changes with it. A graph that does not show, collapsed or inside
-    // another that does not, still has edges that show at the node standing in for it further out; the walk goes on
-    // through its holder to that node.
+    // A folder is drawn after what it holds, and so changes with it.
     const QVDNode* previous = nullptr;
     QVPoint origin;
     for (const QVDGraph* graph = &inner; graph;) {
-        QVDNode* const node = graph->ownerObject();
+        QVDNode* const node = holderOf(*graph);
         if (!node || !m_noted.insert(node).second)
             return;
         m_nodes.add(node);
         origin = originAfter(previous, origin, *node);
-        if (isDrawn(*node))
-            m_startArea.unite(drawnArea(*node, origin));
+        m_startArea.unite(drawnArea(*node, origin));
         previous = node;
         graph = node->ownerGraph();
     }
@@ -124,8 +107,7 @@ QVRect QVSurroundings::currentArea() const {
     QVPoint origin;
     for (const QVDNode* node : m_nodes) {
         origin = originAfter(previous, origin, *node);
-        if (isDrawn(*node))
-            area.unite(drawnArea(*node, origin));
+        area.unite(drawnArea(*node, origin));
         previous = node;
     }
     return area;

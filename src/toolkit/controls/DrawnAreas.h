@@ -18,9 +18,6 @@ void forEachEdgeBetween(const QVDNode& first, const QVDNode& second, const std::
 /// Routes an edge of a graph anew, and answers what that changes: it may push its parallels aside.
 QVRect reroute(QVDEdge& edge);
 
-/// Whether a node is drawn where a graph shows it: not hidden, and in the outermost graph or in graphs that show all
-/// the way out to it.
-bool isDrawn(const QVDNode& node);
 /// The node that shows a graph as its nested graph or holds it as its folder; null for a graph of none.
 QVDNode* holderOf(const QVDGraph& graph);
 /// The world origin of the graph that the holder of another is in, from that other's: one step out, where the node's
@@ -29,9 +26,8 @@ QVPoint worldOriginAround(const QVDGraph& inner, QVPoint innerOrigin, const QVDN
 /// What `drawnArea` measures, given the world origin of the node's graph. Its labels and edges measure their own.
 QVRect drawnArea(const QVDNode& node, QVPoint origin);
 
-/// The expanded nodes around an edit, and the folders and collapsed nodes that hold the edited objects. They grow and
-/// shrink with their graphs, and the edges that show at them change with what they hold, so they are redrawn along with
-/// it.
+/// The expanded nodes around an edit, and the folders that hold the edited objects. They grow and shrink with their
+/// graphs, so they are redrawn along with it.
 class QVSurroundings {
 public:
     QVSurroundings() = default;
