@@ -3,7 +3,6 @@
 #include "commands/QVEDeleteObjectsCmd.h"
 #include "commands/QVEFoldCmd.h"
 #include "commands/QVEHideCmd.h"
-#include "commands/QVEMoveCmd.h"
 #include "commands/QVEReconnectEdgeCmd.h"
 #include "commands/QVEUnfoldCmd.h"
 #include "commands/QVEUnhideCmd.h"
@@ -159,65 +158,30 @@ TEST_F(DisplayedFoldHideTest, UnfoldingRedrawsTheFoldedGraphsLabels) {
 }
 
 /// An edge from outside to a folder in a graph that does not show: the holder is collapsed, and then perhaps folded
-/// too. The edge shows at the node that stands in for the folder; an edit of what it stands in for redraws the edge
-/// there, and no intergraph edge makes the display redraw everything anyway.
+/// too. The edge shows at the node that stands in for the folder; an edit that changes it there redraws it there, and
+/// no intergraph edge makes the display redraw everything anyway. The edits are those that measure what they redraw.
 class EditBehindAStandIn : public DisplayedFoldHideTest, public testing::WithParamInterface<std::tuple<bool, int>> {
 public:
-    enum Edit {
-        Unfold,
-        Delete,
-        Hide,
-        Unhide,
-        DeleteEdge,
-        ReconnectInside,
-        ReconnectOutside,
-        DeleteGraph,
-        Fold,
-        Move,
-        kEdits
-    };
-    static constexpr const char* kNames[] = {
-        "Unfold",          "Delete",           "Hide",        "Unhide", "DeleteEdge",
-        "ReconnectInside", "ReconnectOutside", "DeleteGraph", "Fold",   "Move"};
+    enum Edit { Unfold, DeleteEdge, Reconnect, DeleteGraph, kEdits };
+    static constexpr const char* kNames[] = {"Unfold", "DeleteEdge", "Reconnect", "DeleteGraph"};
     static_assert(std::size(kNames) == kEdits);
 
 protected:
     void edit(Edit what) {
-        QVDNodeDList folderOnly{folder};
-        QVDEdgeDList edgeOnly{edge.get()};
-        QVDNodeDList pair{folder, neighbour};
+        QVDEdgeDList edgeOnly{leading.get()};
+        const QVESelectionLists lists{.edges = &edgeOnly};
         switch (what) {
         case Unfold: run(*makeRef<QVEUnfoldCmd>(folder)); break;
-        case Delete: {
-            const QVESelectionLists lists{.nodes = &folderOnly};
-            run(*makeRef<QVEDeleteObjectsCmd>(editorPart(folder->ownerGraph()), &lists));
-            break;
-        }
-        case Hide: run(*makeRef<QVEHideCmd>(&folderOnly, nullptr, false)); break;
-        case Unhide:
-            run(*makeRef<QVEHideCmd>(&folderOnly, nullptr, false));
-            host.picture();
-            run(*makeRef<QVEUnhideCmd>(&folderOnly, nullptr, true, false));
-            break;
-        case DeleteEdge: {
-            const QVESelectionLists lists{.edges = &edgeOnly};
-            run(*makeRef<QVEDeleteObjectsCmd>(editorPart(edge->ownerGraph()), &lists));
-            break;
-        }
-        case ReconnectInside:
-            run(*makeRef<QVEReconnectEdgeCmd>(edge.get(), neighbour, nullptr, QVEdgeEnd::Target));
-            break;
-        case ReconnectOutside: run(*makeRef<QVEReconnectEdgeCmd>(edge.get(), left, nullptr, QVEdgeEnd::Target)); break;
+        case DeleteEdge: run(*makeRef<QVEDeleteObjectsCmd>(editorPart(leading->ownerGraph()), &lists)); break;
+        case Reconnect: run(*makeRef<QVEReconnectEdgeCmd>(leading.get(), left, nullptr, QVEdgeEnd::Target)); break;
         case DeleteGraph: run(*makeRef<QVEDeleteChildGraphCmd>(holder)); break;
-        case Fold: run(*makeRef<QVEFoldCmd>(&pair)); break;
-        case Move: run(*makeRef<QVEMoveCmd>(folder, QVPoint{30, 30}, true, display)); break;
         case kEdits: break;
         }
     }
 
-    QVENode* neighbour = child->newNode({40, -120}, {20, 20});
     QVENode* folder = nullptr;
-    Ref<QVEEdge> edge;
+    /// From outside to the folder.
+    Ref<QVEEdge> leading;
 };
 
 INSTANTIATE_TEST_SUITE_P(, EditBehindAStandIn,
@@ -231,12 +195,12 @@ TEST_P(EditBehindAStandIn, RedrawsTheEdgesAtTheStandIn) {
     holder->collapse();
     folder = fold({inner});
     ASSERT_TRUE(folder);
-    edge = editorPart(manager->newEdge(right, folder));
-    ASSERT_TRUE(edge);
+    leading = editorPart(manager->newEdge(right, folder));
+    ASSERT_TRUE(leading);
     if (std::get<0>(GetParam())) {
         ASSERT_TRUE(fold({holder}));
     }
-    ASSERT_TRUE(edge->isShown());
+    ASSERT_TRUE(leading->isShown());
     ASSERT_FALSE(manager->mainDisplayGraph());
     host.picture();
     edit(static_cast<Edit>(std::get<1>(GetParam())));

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <functional>
 #include <numeric>
 #include <random>
@@ -44,8 +45,12 @@ public:
         if (!m_host.stalePixels().isEmpty())
             return "the display shows an old selection";
         const Ref<QVECommand> command = makeCommand();
-        if (command)
-            m_manager->execute(command.get(), false);
+        try {
+            if (command)
+                m_manager->execute(command.get(), false);
+        } catch (const std::exception& thrown) {
+            return name(command.get()) + " threw " + thrown.what();
+        }
         // The graph shown may have gone; the display then shows the current one. Either way it has redrawn all that
         // changed.
         m_host.picture();

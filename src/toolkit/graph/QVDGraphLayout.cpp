@@ -148,14 +148,20 @@ GraphDrawing::GraphDrawing(QVDGraph& graph) : graph(graph) {
         plain.desiredLength = edge->options<QVSEdgeTailor>().desiredEdgeLength();
         plain.desiredTreeEdge = edge->options<QVTEdgeTailor>().desiredTreeEdge();
     };
+    // A graph of no manager keeps an edge into the graphs that its nodes show among its own, waiting for an intergraph
+    // graph; it counts with the edges between graphs below.
+    const auto isOwn = [this](const QVDEdge& edge) {
+        return indices.contains(edge.sourceNode()) && indices.contains(edge.targetNode());
+    };
     for (QVDEdge* edge : graph.edges())
-        addEdge(edge, indices.at(edge->sourceNode()), indices.at(edge->targetNode()), true);
+        if (isOwn(*edge))
+            addEdge(edge, indices.at(edge->sourceNode()), indices.at(edge->targetNode()), true);
     ownEdges = edges.size();
 
     QVDEdgeDList all;
     graph.collectEdges(all, QVDepth::Nested);
     for (QVDEdge* edge : all) {
-        if (!edge->isIntergraph())
+        if (!edge->isIntergraph() && (edge->ownerGraph() != &graph || isOwn(*edge)))
             continue;
         const int source = indexOf(edge->sourceNode());
         const int target = indexOf(edge->targetNode());

@@ -369,6 +369,42 @@ TEST(AwkwardGraphs, NestedGraphsStayInsideTheirNodes) {
     }
 }
 
+/// The boxes of a graph's nodes and of the nodes of the graphs that they show, at every depth.
+void appendBoxes(const QVDGraph& graph, std::vector<QVRect>& boxes) {
+    for (const QVDNode* node : graph.nodes()) {
+        boxes.push_back(node->box());
+        if (const QVDGraph* const inner = node->childGraph())
+            appendBoxes(*inner, boxes);
+    }
+}
+
+TEST(AwkwardGraphs, AGraphWithoutAManagerLaysOutTheEdgesIntoItsNestedGraphs) {
+    // Without a manager there is no intergraph graph: an edge between levels waits among the edges of the graph
+    // around both its ends, and the layout takes it as it takes an edge between graphs.
+    for (const auto& [name, build] : nestedGraphs()) {
+        for (const QVELayoutStyle style : kStyles) {
+            SCOPED_TRACE(testing::Message() << name << ", style " << static_cast<LONG>(style));
+            std::vector<QVRect> boxes[2];
+            for (std::vector<QVRect>& each : boxes) {
+                const Laid laid = layOut(build, style, [](QVDGraph&) {});
+                const Ref<QVDGraph> alone = laid.manager->removeGraph(laid.graph);
+                ASSERT_TRUE(alone && !alone->ownerGraphManager());
+                alone->globalLayout();
+                alone->incrementalLayout();
+                EXPECT_FALSE(alone->needsLayout());
+                appendBoxes(*alone, each);
+                for (const QVDNode* node : alone->nodes()) {
+                    if (const QVDGraph* const inner = node->childGraph()) {
+                        for (const QVDNode* member : inner->nodes())
+                            EXPECT_TRUE(node->box().contains(member->box()));
+                    }
+                }
+            }
+            EXPECT_EQ(boxes[0], boxes[1]);
+        }
+    }
+}
+
 /// Whether the style routes its edges around nodes, rather than drawing them straight.
 bool routesAround(QVELayoutStyle style) {
     return style == QVELayoutStyle::Hierarchical || style == QVELayoutStyle::Tree ||
