@@ -4,7 +4,8 @@
 
 #include <array>
 #include <optional>
-#include <queue>
+#include <span>
+#include <utility>
 
 namespace qv::layout {
 namespace {
@@ -68,6 +69,73 @@ private:
     int m_corner = 0;
 };
 
+/// The segments of a bundle that are yet to be taken, by what they owe: the least first, the first of equals. A debt
+/// only shrinks, and the segment then moves up in place, so that the heap holds each segment once however many of its
+/// debts are paid.
+class DebtQueue {
+public:
+    explicit DebtQueue(std::vector<int> debts)
+        : m_debts(std::move(debts)), m_heap(indices(countOf(m_debts))), m_places(m_heap) {
+        for (int place = countOf(m_heap) / 2 - 1; place >= 0; --place)
+            siftDown(place);
+    }
+
+    bool empty() const { return m_heap.empty(); }
+    bool holds(int item) const { return m_places[item] != kNone; }
+
+    int pop() {
+        const int first = m_heap.front();
+        m_places[first] = kNone;
+        m_heap.front() = m_heap.back();
+        m_heap.pop_back();
+        if (!m_heap.empty()) {
+            m_places[m_heap.front()] = 0;
+            siftDown(0);
+        }
+        return first;
+    }
+
+    void pay(int item, int amount) {
+        m_debts[item] -= amount;
+        siftUp(m_places[item]);
+    }
+
+private:
+    bool before(int a, int b) const { return std::pair(m_debts[a], a) < std::pair(m_debts[b], b); }
+
+    void moveTo(int item, int place) {
+        m_heap[place] = item;
+        m_places[item] = place;
+    }
+
+    void siftUp(int place) {
+        const int item = m_heap[place];
+        for (int parent = (place - 1) / 2; place > 0 && before(item, m_heap[parent]); parent = (place - 1) / 2) {
+            moveTo(m_heap[parent], place);
+            place = parent;
+        }
+        moveTo(item, place);
+    }
+
+    void siftDown(int place) {
+        const int item = m_heap[place];
+        const int count = countOf(m_heap);
+        for (int child = 2 * place + 1; child < count; child = 2 * place + 1) {
+            if (child + 1 < count && before(m_heap[child + 1], m_heap[child]))
+                ++child;
+            if (!before(m_heap[child], item))
+                break;
+            moveTo(m_heap[child], place);
+            place = child;
+        }
+        moveTo(item, place);
+    }
+
+    std::vector<int> m_debts;
+    std::vector<int> m_heap;
+    std::vector<int> m_places; ///< Where each item is in the heap, or kNone once it has left.
+};
+
 class TrackAssignment {
 public:
     explicit TrackAssignment(const std::vector<GridRoute>& routes) : m_routes(routes) {}
@@ -81,15 +149,16 @@ public:
                                          last->line == first->line && last->low <= high;
                  ++last)
                 high = std::max(high, last->high);
-            bundles.push_back(bundleOf({first, last}));
+            bundles.push_back(bundleOf(std::span(first, last)));
         }
         return bundles;
     }
 
 private:
-    /// That one segment belongs on a lower track than another; a firm wish saves a crossing.
+    /// Which of two overlapping segments, the first or the second in their bundle, belongs on the higher track; a firm
+    /// wish saves a crossing.
     struct Wish {
-        int higher;
+        bool firstIsHigher;
         int firmness;
     };
 
@@ -153,58 +222,89 @@ private:
 
     /// Where the two ends disagree the routes must cross. The end that lies ahead on the earlier edge decides, so that
     /// all the segments which they share agree and they cross only once.
-    void addWish(const std::vector<Span>& spans, int a, int b, std::vector<std::vector<Wish>>& wishes) const {
-        if (spans[a].segment.edge > spans[b].segment.edge)
-            std::swap(a, b);
-        const int direction = spans[a].direction;
-        const int ahead = sideWherePathsPart(spans[a], spans[b], direction);
-        const int behind = sideWherePathsPart(spans[a], spans[b], -direction);
-        const int sameHand = spans[a].horizontal ? direction : -direction;
+    Wish wishOf(const Span& first, const Span& second) const {
+        const bool swapped = first.segment.edge > second.segment.edge;
+        const Span& a = swapped ? second : first;
+        const Span& b = swapped ? first : second;
+        const int direction = a.direction;
+        const int ahead = sideWherePathsPart(a, b, direction);
+        const int behind = sideWherePathsPart(a, b, -direction);
+        const int sameHand = a.horizontal ? direction : -direction;
         const int side = ahead != 0 ? ahead : (behind != 0 ? behind : sameHand);
         constexpr int kFirm = 8;
-        wishes[side > 0 ? b : a].push_back({side > 0 ? a : b, ahead * behind < 0 ? 1 : kFirm});
+        return {(side > 0) != swapped, ahead * behind < 0 ? 1 : kFirm};
     }
 
     /// Takes the segments in the order of their wishes, breaking the weakest where those form a cycle, and gives each
     /// the lowest track above the ones before it that it overlaps.
-    Bundle bundleOf(std::vector<Span> spans) const {
+    Bundle bundleOf(std::span<const Span> spans) const {
+        const Pairs pairs = pairsOf(spans);
         const int count = countOf(spans);
-        std::vector<std::vector<Wish>> wishes(count);
-        std::vector<std::vector<int>> overlapping(count);
-        for (int a = 0; a < count; ++a) {
-            for (int b = a + 1; b < count && spans[b].low <= spans[a].high; ++b) {
-                addWish(spans, a, b, wishes);
-                overlapping[a].push_back(b);
-                overlapping[b].push_back(a);
-            }
-        }
         std::vector<int> owed(count);
-        for (const std::vector<Wish>& list : wishes)
-            for (const Wish& wish : list)
-                owed[wish.higher] += wish.firmness;
-        // The least owed goes next, the first of equals; a segment whose debt shrinks is queued again.
-        using Debt = std::pair<int, int>;
-        std::priority_queue<Debt, std::vector<Debt>, std::greater<>> queue;
-        for (int i = 0; i < count; ++i)
-            queue.emplace(owed[i], i);
-        std::vector<bool> taken(count);
+        for (int a = 0; a < count; ++a)
+            for (int b = a + 1; b < pairs.ends[a]; ++b)
+                owed[pairs.wish(a, b).firstIsHigher ? a : b] += pairs.wish(a, b).firmness;
+        DebtQueue queue(std::move(owed));
+        std::vector<int> tracks(count);
         Bundle bundle{spans.front().horizontal, spans.front().line, 0, {}};
+        bundle.segments.reserve(spans.size());
         while (!queue.empty()) {
-            const auto [debt, next] = queue.top();
-            queue.pop();
-            if (taken[next] || debt != owed[next])
-                continue;
-            taken[next] = true;
-            const RouteSegment segment = spans[next].segment;
-            for (const Wish& wish : wishes[next])
-                if (!taken[wish.higher])
-                    queue.emplace(owed[wish.higher] -= wish.firmness, wish.higher);
-            for (const int other : overlapping[next])
-                spans[other].segment.track = std::max(spans[other].segment.track, segment.track + 1);
+            const int next = queue.pop();
+            const auto release = [&](int other, bool otherIsHigher, int firmness) {
+                if (otherIsHigher && queue.holds(other))
+                    queue.pay(other, firmness);
+                tracks[other] = std::max(tracks[other], tracks[next] + 1);
+            };
+            for (int b = next + 1; b < pairs.ends[next]; ++b)
+                release(b, !pairs.wish(next, b).firstIsHigher, pairs.wish(next, b).firmness);
+            for (int k = pairs.firstEarlier[next]; k < pairs.firstEarlier[next + 1]; ++k) {
+                const int a = pairs.earlier[k];
+                release(a, pairs.wish(a, next).firstIsHigher, pairs.wish(a, next).firmness);
+            }
+            RouteSegment segment = spans[next].segment;
+            segment.track = tracks[next];
             bundle.segments.push_back(segment);
             bundle.trackCount = std::max(bundle.trackCount, segment.track + 1);
         }
         return bundle;
+    }
+
+    /// The overlapping pairs of a bundle's segments, which are in the order of their starts, and their wishes. Each
+    /// segment overlaps those after it up to the first that starts beyond its end, so the wishes lie in one array, a
+    /// segment's after the last one's, and only the earlier segments that overlap it need a list: a large drawing's
+    /// bundles hold many long segments, whose pairs grow faster than the segments.
+    struct Pairs {
+        std::vector<int> ends;      ///< For each segment, the first later one that it does not overlap.
+        std::vector<int> firstWish; ///< Where the wishes of its pairs with later segments begin.
+        std::vector<Wish> wishes;
+        std::vector<int> firstEarlier; ///< Where the earlier segments that overlap it begin.
+        std::vector<int> earlier;
+
+        const Wish& wish(int a, int b) const { return wishes[firstWish[a] + b - a - 1]; }
+    };
+
+    Pairs pairsOf(std::span<const Span> spans) const {
+        const int count = countOf(spans);
+        Pairs pairs{std::vector<int>(count), std::vector<int>(count + 1), {}, std::vector<int>(count + 1), {}};
+        for (int a = 0; a < count; ++a) {
+            int b = a + 1;
+            for (; b < count && spans[b].low <= spans[a].high; ++b)
+                pairs.wishes.push_back(wishOf(spans[a], spans[b]));
+            pairs.ends[a] = b;
+            pairs.firstWish[a + 1] = countOf(pairs.wishes);
+        }
+        const auto forEachPair = [&](auto visit) {
+            for (int a = 0; a < count; ++a)
+                for (int b = a + 1; b < pairs.ends[a]; ++b)
+                    visit(a, b);
+        };
+        forEachPair([&](int, int b) { ++pairs.firstEarlier[b + 1]; });
+        for (int b = 0; b < count; ++b)
+            pairs.firstEarlier[b + 1] += pairs.firstEarlier[b];
+        pairs.earlier.resize(pairs.wishes.size());
+        std::vector<int> filled(pairs.firstEarlier.begin(), pairs.firstEarlier.end() - 1);
+        forEachPair([&](int a, int b) { pairs.earlier[filled[b]++] = a; });
+        return pairs;
     }
 
     const std::vector<GridRoute>& m_routes;

@@ -1,7 +1,5 @@
 #include "toolkit/layout/symmetric/ShortestPaths.h"
 
-#include "toolkit/layout/common/Memory.h"
-
 #include <queue>
 
 namespace qv::layout {
@@ -30,32 +28,42 @@ void searchByLength(const Neighbors& neighbors, int start, std::vector<double>& 
     }
 }
 
-/// A breadth-first walk, for edges of one length. Each distance is the same sum of that length as Dijkstra's search
-/// finds, and the queue, unlike a heap, says which nodes come next, so that their neighbours' distances are fetched
-/// early.
+/// A breadth-first walk, for edges of one length, level by level. Each distance is the same sum of that length as
+/// Dijkstra's search finds. A large graph's distances do not fit in the cache, so whether a node has been reached is
+/// read from a set of bits that does, and each level's distance is written without a look at its parents'; the queue,
+/// unlike a heap, says which nodes come next, so that their ends are fetched early.
 void searchByEdges(const Neighbors& neighbors, int start, std::vector<double>& distances) {
+    std::vector<bool> reached(neighbors.size());
     std::vector<int> queue;
     queue.reserve(neighbors.size());
+    reached[start] = true;
     distances[start] = 0;
     queue.push_back(start);
-    for (int next = 0; next < countOf(queue); ++next) {
-        if (next + kNodesAhead < countOf(queue))
-            for (const Neighbor& ahead : neighbors[queue[next + kNodesAhead]])
-                prefetch(&distances[ahead.node]);
-        const int v = queue[next];
-        for (const Neighbor& neighbor : neighbors[v]) {
-            if (distances[neighbor.node] == kUnreachable) {
-                distances[neighbor.node] = distances[v] + neighbor.distance;
-                queue.push_back(neighbor.node);
+    double distance = 0;
+    for (int level = 0; level < countOf(queue);) {
+        const int levelEnd = countOf(queue);
+        distance += neighbors.oneLength();
+        for (int next = level; next < levelEnd; ++next) {
+            if (next + 2 * kNodesAhead < countOf(queue))
+                neighbors.fetchWhereEndsAre(queue[next + 2 * kNodesAhead]);
+            if (next + kNodesAhead < countOf(queue))
+                neighbors.fetchEndsOf(queue[next + kNodesAhead]);
+            for (const int end : neighbors.endsOf(queue[next])) {
+                if (!reached[end]) {
+                    reached[end] = true;
+                    distances[end] = distance;
+                    queue.push_back(end);
+                }
             }
         }
+        level = levelEnd;
     }
 }
 
 } // namespace
 
 Neighbors::Neighbors(const Drawing& drawing, const std::vector<double>& lengths)
-    : m_starts(drawing.nodes.size() + 1), m_neighbors(2 * drawing.edges.size()) {
+    : m_starts(drawing.nodes.size() + 1), m_neighbors(2 * drawing.edges.size()), m_ends(2 * drawing.edges.size()) {
     for (const Edge& edge : drawing.edges) {
         ++m_starts[edge.source + 1];
         ++m_starts[edge.target + 1];
@@ -64,8 +72,12 @@ Neighbors::Neighbors(const Drawing& drawing, const std::vector<double>& lengths)
         m_starts[v + 1] += m_starts[v];
     std::vector<int> filled(m_starts.begin(), m_starts.end() - 1);
     for (int e = 0; e < countOf(drawing.edges); ++e) {
-        m_neighbors[filled[drawing.edges[e].source]++] = {drawing.edges[e].target, lengths[e]};
-        m_neighbors[filled[drawing.edges[e].target]++] = {drawing.edges[e].source, lengths[e]};
+        const auto add = [&](int end, int other) {
+            m_ends[filled[end]] = other;
+            m_neighbors[filled[end]++] = {other, lengths[e]};
+        };
+        add(drawing.edges[e].source, drawing.edges[e].target);
+        add(drawing.edges[e].target, drawing.edges[e].source);
         m_oneLength = m_oneLength && lengths[e] == lengths.front();
     }
 }
