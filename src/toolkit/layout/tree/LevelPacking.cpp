@@ -53,8 +53,9 @@ public:
         m_order = topologicalOrder();
         if (countOf(m_order) != drawnCount())
             return false;
-        m_leftmost = leftmost(m_order);
-        m_rightmost = rightmost(m_order);
+        m_walks = Walks(m_order, m_widths, m_constraints, m_outgoing, m_incoming);
+        m_leftmost = leftmost();
+        m_rightmost = rightmost();
         return true;
     }
 
@@ -83,7 +84,7 @@ public:
                     for (const auto& [over, branch] : {std::pair(&neighbours.overLeft, neighbours.leftBranch),
                                                        std::pair(&neighbours.overRight, neighbours.rightBranch)})
                         if (*over)
-                            m_constraints[branch].gap = kBranchGap;
+                            setGap(branch, kBranchGap);
                     neighbours.overLeft = neighbours.overRight = false;
                     any = true;
                 }
@@ -180,6 +181,73 @@ private:
         std::vector<int> m_items;
     };
 
+    /// The constraints as the walks for the narrowest drawing take them: by the places of their nodes in the
+    /// topological order, with the place at the other end and the gap, each place's one after the other. The lists of
+    /// the nodes lie on every level at once, and the walks would read them all over the arrays.
+    class Walks {
+    public:
+        struct Step {
+            int place;
+            double gap;
+        };
+
+        Walks() = default;
+        Walks(const std::vector<int>& order, const std::vector<double>& widths,
+              const std::vector<Constraint>& constraints, const Lists& outgoing, const Lists& incoming)
+            : m_halfWidths(order.size()), m_forwardSlot(constraints.size()), m_backwardSlot(constraints.size()) {
+            std::vector<int> placeOf(widths.size(), kNone);
+            for (int place = 0; place < countOf(order); ++place) {
+                placeOf[order[place]] = place;
+                m_halfWidths[place] = widths[order[place]] / 2;
+            }
+            m_forward = steps(order, placeOf, constraints, outgoing, &Constraint::to, m_forwardSlot);
+            m_backward = steps(order, placeOf, constraints, incoming, &Constraint::from, m_backwardSlot);
+        }
+
+        double halfWidth(int place) const { return m_halfWidths[place]; }
+        /// The constraints that the node at the place starts, and those that it ends.
+        std::span<const Step> forward(int place) const { return m_forward[place]; }
+        std::span<const Step> backward(int place) const { return m_backward[place]; }
+        void setGap(int constraint, double gap) {
+            m_forward.steps[m_forwardSlot[constraint]].gap = gap;
+            m_backward.steps[m_backwardSlot[constraint]].gap = gap;
+        }
+
+    private:
+        struct Steps {
+            std::vector<int> starts;
+            std::vector<Step> steps;
+
+            std::span<const Step> operator[](int place) const {
+                return {steps.data() + starts[place], static_cast<std::size_t>(starts[place + 1] - starts[place])};
+            }
+        };
+
+        /// The constraints of each place from its node's lists, noting where each constraint went.
+        static Steps steps(const std::vector<int>& order, const std::vector<int>& placeOf,
+                           const std::vector<Constraint>& constraints, const Lists& lists, int Constraint::*other,
+                           std::vector<int>& slots) {
+            Steps walk;
+            walk.starts.reserve(order.size() + 1);
+            walk.steps.reserve(constraints.size());
+            for (const int v : order) {
+                walk.starts.push_back(countOf(walk.steps));
+                for (const int k : lists[v]) {
+                    slots[k] = countOf(walk.steps);
+                    walk.steps.push_back({placeOf[constraints[k].*other], constraints[k].gap});
+                }
+            }
+            walk.starts.push_back(countOf(walk.steps));
+            return walk;
+        }
+
+        std::vector<double> m_halfWidths;
+        Steps m_forward;
+        Steps m_backward;
+        std::vector<int> m_forwardSlot;
+        std::vector<int> m_backwardSlot;
+    };
+
     bool isDrawn(int v) const { return v != kNone && m_forest.depth[v] > 0; }
     int drawnCount() const { return countOf(m_forest.order) - countOf(m_levels.front()); }
     double separation(int left, int right) const { return layout::separation(m_widths, left, right); }
@@ -250,8 +318,8 @@ private:
     /// The narrowest drawing once more, after its constraints changed.
     void solveAgain() {
         m_right = 0;
-        m_leftmost = leftmost(m_order);
-        m_rightmost = rightmost(m_order);
+        m_leftmost = leftmost();
+        m_rightmost = rightmost();
     }
 
     /// Whether a node of the level below, other than the parent's children, stands nearer its column than lines are
@@ -280,7 +348,7 @@ private:
                 standingOverInARow(branch.over, branch.under, rightward) > kBranchHeights)
                 continue;
             (rightward ? m_neighbours[branch.over].overRight : m_neighbours[branch.over].overLeft) = true;
-            constraint.gap = -std::numeric_limits<double>::infinity();
+            setGap(branch.constraint, -std::numeric_limits<double>::infinity());
             staggered = true;
         }
         return staggered;
@@ -343,26 +411,40 @@ private:
         return order;
     }
 
+    void setGap(int constraint, double gap) {
+        m_constraints[constraint].gap = gap;
+        m_walks.setGap(constraint, gap);
+    }
+
     /// Every node as far left as the constraints let it, with the drawing's left edge at 0.
-    std::vector<double> leftmost(const std::vector<int>& order) {
-        std::vector<double> at(m_widths.size());
-        for (const int v : order) {
-            at[v] = std::max(at[v], m_widths[v] / 2);
-            m_right = std::max(m_right, at[v] + m_widths[v] / 2);
-            for (const int k : m_outgoing[v])
-                at[m_constraints[k].to] = std::max(at[m_constraints[k].to], at[v] + m_constraints[k].gap);
+    std::vector<double> leftmost() {
+        std::vector<double> atPlace(m_order.size());
+        for (int place = 0; place < countOf(m_order); ++place) {
+            const double halfWidth = m_walks.halfWidth(place);
+            const double at = atPlace[place] = std::max(atPlace[place], halfWidth);
+            m_right = std::max(m_right, at + halfWidth);
+            for (const Walks::Step& step : m_walks.forward(place))
+                atPlace[step.place] = std::max(atPlace[step.place], at + step.gap);
         }
-        return at;
+        return byNode(atPlace, 0);
     }
 
     /// Every node as far right as the constraints let it, within the width of the leftmost drawing.
-    std::vector<double> rightmost(const std::vector<int>& order) const {
-        std::vector<double> at(m_widths.size(), std::numeric_limits<double>::infinity());
-        for (auto v = order.rbegin(); v != order.rend(); ++v) {
-            at[*v] = std::min(at[*v], m_right - m_widths[*v] / 2);
-            for (const int k : m_incoming[*v])
-                at[m_constraints[k].from] = std::min(at[m_constraints[k].from], at[*v] - m_constraints[k].gap);
+    std::vector<double> rightmost() const {
+        std::vector<double> atPlace(m_order.size(), std::numeric_limits<double>::infinity());
+        for (int place = countOf(m_order); place-- > 0;) {
+            const double at = atPlace[place] = std::min(atPlace[place], m_right - m_walks.halfWidth(place));
+            for (const Walks::Step& step : m_walks.backward(place))
+                atPlace[step.place] = std::min(atPlace[step.place], at - step.gap);
         }
+        return byNode(atPlace, std::numeric_limits<double>::infinity());
+    }
+
+    /// Values by place in `m_order` as a side array of all nodes, with `others` for those not drawn.
+    std::vector<double> byNode(const std::vector<double>& atPlace, double others) const {
+        std::vector<double> at(m_widths.size(), others);
+        for (std::size_t place = 0; place < m_order.size(); ++place)
+            at[m_order[place]] = atPlace[place];
         return at;
     }
 
@@ -436,6 +518,7 @@ private:
     std::vector<Branch> m_branches;
     std::vector<Neighbours> m_neighbours;
     std::vector<int> m_order; ///< The drawn nodes, each after every node that it must stand to the right of.
+    Walks m_walks;            ///< The constraints by the places of their nodes in `m_order`.
     Lists m_outgoing;         ///< The constraints from each node.
     Lists m_incoming;         ///< The constraints to each node.
     std::vector<double> m_leftmost;
