@@ -44,8 +44,8 @@ public:
             keepNeighboursApart(level);
             keepBranchesApart(level);
         }
-        m_outgoing = Lists(countOf(widths), m_constraints, &Constraint::from);
-        m_incoming = Lists(countOf(widths), m_constraints, &Constraint::to);
+        m_outgoing = Lists(countOf(widths), m_constraints, &Constraint::from, &Constraint::to);
+        m_incoming = Lists(countOf(widths), m_constraints, &Constraint::to, &Constraint::from);
     }
 
     /// Finds the narrowest drawing and how far each node may move in it; false where the order admits none.
@@ -53,7 +53,7 @@ public:
         m_order = topologicalOrder();
         if (countOf(m_order) != drawnCount())
             return false;
-        m_walks = Walks(m_order, m_widths, m_constraints, m_outgoing, m_incoming);
+        m_walks = Walks(m_order, m_widths, m_constraints.size(), m_outgoing, m_incoming);
         m_leftmost = leftmost();
         m_rightmost = rightmost();
         return true;
@@ -158,27 +158,40 @@ private:
         int rightBranch = kNone;
     };
 
-    /// The indices of the constraints that each node starts or ends, one list after the other.
+    /// The constraints that each node starts or ends, one list after the other, each with the node at its other end
+    /// and its gap: the walks over a node's neighbours read these alone, and not the constraints all over their array.
     class Lists {
     public:
+        struct Link {
+            int constraint;
+            int other;
+            double gap;
+        };
+
         Lists() = default;
-        Lists(int count, const std::vector<Constraint>& constraints, int Constraint::*end) : m_starts(count + 1) {
+        Lists(int count, const std::vector<Constraint>& constraints, int Constraint::*end, int Constraint::*other)
+            : m_starts(count + 1), m_slots(constraints.size()) {
             for (const Constraint& constraint : constraints)
                 ++m_starts[constraint.*end + 1];
             std::partial_sum(m_starts.begin(), m_starts.end(), m_starts.begin());
             m_items.resize(constraints.size());
             std::vector<int> next(m_starts.begin(), m_starts.end() - 1);
-            for (int k = 0; k < countOf(constraints); ++k)
-                m_items[next[constraints[k].*end]++] = k;
+            for (int k = 0; k < countOf(constraints); ++k) {
+                m_slots[k] = next[constraints[k].*end]++;
+                m_items[m_slots[k]] = {k, constraints[k].*other, constraints[k].gap};
+            }
         }
 
-        std::span<const int> operator[](int v) const {
+        std::span<const Link> operator[](int v) const {
             return {m_items.data() + m_starts[v], static_cast<std::size_t>(m_starts[v + 1] - m_starts[v])};
         }
 
+        void setGap(int constraint, double gap) { m_items[m_slots[constraint]].gap = gap; }
+
     private:
         std::vector<int> m_starts;
-        std::vector<int> m_items;
+        std::vector<Link> m_items;
+        std::vector<int> m_slots; ///< Where each constraint is in `m_items`.
     };
 
     /// The constraints as the walks for the narrowest drawing take them: by the places of their nodes in the
@@ -192,16 +205,16 @@ private:
         };
 
         Walks() = default;
-        Walks(const std::vector<int>& order, const std::vector<double>& widths,
-              const std::vector<Constraint>& constraints, const Lists& outgoing, const Lists& incoming)
-            : m_halfWidths(order.size()), m_forwardSlot(constraints.size()), m_backwardSlot(constraints.size()) {
+        Walks(const std::vector<int>& order, const std::vector<double>& widths, std::size_t constraints,
+              const Lists& outgoing, const Lists& incoming)
+            : m_halfWidths(order.size()), m_forwardSlot(constraints), m_backwardSlot(constraints) {
             std::vector<int> placeOf(widths.size(), kNone);
             for (int place = 0; place < countOf(order); ++place) {
                 placeOf[order[place]] = place;
                 m_halfWidths[place] = widths[order[place]] / 2;
             }
-            m_forward = steps(order, placeOf, constraints, outgoing, &Constraint::to, m_forwardSlot);
-            m_backward = steps(order, placeOf, constraints, incoming, &Constraint::from, m_backwardSlot);
+            m_forward = steps(order, placeOf, outgoing, m_forwardSlot);
+            m_backward = steps(order, placeOf, incoming, m_backwardSlot);
         }
 
         double halfWidth(int place) const { return m_halfWidths[place]; }
@@ -224,17 +237,16 @@ private:
         };
 
         /// The constraints of each place from its node's lists, noting where each constraint went.
-        static Steps steps(const std::vector<int>& order, const std::vector<int>& placeOf,
-                           const std::vector<Constraint>& constraints, const Lists& lists, int Constraint::*other,
+        static Steps steps(const std::vector<int>& order, const std::vector<int>& placeOf, const Lists& lists,
                            std::vector<int>& slots) {
             Steps walk;
             walk.starts.reserve(order.size() + 1);
-            walk.steps.reserve(constraints.size());
+            walk.steps.reserve(slots.size());
             for (const int v : order) {
                 walk.starts.push_back(countOf(walk.steps));
-                for (const int k : lists[v]) {
-                    slots[k] = countOf(walk.steps);
-                    walk.steps.push_back({placeOf[constraints[k].*other], constraints[k].gap});
+                for (const Lists::Link& link : lists[v]) {
+                    slots[link.constraint] = countOf(walk.steps);
+                    walk.steps.push_back({placeOf[link.other], link.gap});
                 }
             }
             walk.starts.push_back(countOf(walk.steps));
@@ -309,8 +321,9 @@ private:
     }
 
     int constraintBetween(int from, int to) const {
-        const std::span<const int> outgoing = m_outgoing[from];
-        return *std::find_if(outgoing.begin(), outgoing.end(), [&](int k) { return m_constraints[k].to == to; });
+        const std::span<const Lists::Link> outgoing = m_outgoing[from];
+        return std::find_if(outgoing.begin(), outgoing.end(), [&](const Lists::Link& link) { return link.other == to; })
+            ->constraint;
     }
 
     bool isTight(int v) const { return m_rightmost[v] - m_leftmost[v] < kTightness; }
@@ -405,14 +418,16 @@ private:
             if ((waiting[v] = countOf(m_incoming[v])) == 0 && isDrawn(v))
                 order.push_back(v);
         for (std::size_t i = 0; i < order.size(); ++i)
-            for (const int k : m_outgoing[order[i]])
-                if (--waiting[m_constraints[k].to] == 0)
-                    order.push_back(m_constraints[k].to);
+            for (const Lists::Link& link : m_outgoing[order[i]])
+                if (--waiting[link.other] == 0)
+                    order.push_back(link.other);
         return order;
     }
 
     void setGap(int constraint, double gap) {
         m_constraints[constraint].gap = gap;
+        m_outgoing.setGap(constraint, gap);
+        m_incoming.setGap(constraint, gap);
         m_walks.setGap(constraint, gap);
     }
 
@@ -452,10 +467,10 @@ private:
     void moveTowards(int v, double wanted) {
         double low = m_widths[v] / 2;
         double high = m_right - m_widths[v] / 2;
-        for (const int k : m_incoming[v])
-            low = std::max(low, m_at[m_constraints[k].from] + m_constraints[k].gap);
-        for (const int k : m_outgoing[v])
-            high = std::min(high, m_at[m_constraints[k].to] - m_constraints[k].gap);
+        for (const Lists::Link& link : m_incoming[v])
+            low = std::max(low, m_at[link.other] + link.gap);
+        for (const Lists::Link& link : m_outgoing[v])
+            high = std::min(high, m_at[link.other] - link.gap);
         m_at[v] = std::clamp(wanted, std::min(low, m_at[v]), std::max(high, m_at[v]));
     }
 
