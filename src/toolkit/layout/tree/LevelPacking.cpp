@@ -44,8 +44,8 @@ public:
             keepNeighboursApart(level);
             keepBranchesApart(level);
         }
-        m_outgoing = Lists(countOf(widths), m_constraints, &Constraint::from, &Constraint::to);
-        m_incoming = Lists(countOf(widths), m_constraints, &Constraint::to, &Constraint::from);
+        m_outgoing = Lists(countOf(widths), m_constraints, &Constraint::from);
+        m_incoming = Lists(countOf(widths), m_constraints, &Constraint::to);
     }
 
     /// Finds the narrowest drawing and how far each node may move in it; false where the order admits none.
@@ -53,9 +53,8 @@ public:
         m_order = topologicalOrder();
         if (countOf(m_order) != drawnCount())
             return false;
-        m_walks = Walks(m_order, m_widths, m_constraints.size(), m_outgoing, m_incoming);
-        m_leftmost = leftmost();
-        m_rightmost = rightmost();
+        m_leftmost = leftmost(m_order);
+        m_rightmost = rightmost(m_order);
         return true;
     }
 
@@ -84,7 +83,7 @@ public:
                     for (const auto& [over, branch] : {std::pair(&neighbours.overLeft, neighbours.leftBranch),
                                                        std::pair(&neighbours.overRight, neighbours.rightBranch)})
                         if (*over)
-                            setGap(branch, kBranchGap);
+                            m_constraints[branch].gap = kBranchGap;
                     neighbours.overLeft = neighbours.overRight = false;
                     any = true;
                 }
@@ -158,106 +157,27 @@ private:
         int rightBranch = kNone;
     };
 
-    /// The constraints that each node starts or ends, one list after the other, each with the node at its other end
-    /// and its gap: the walks over a node's neighbours read these alone, and not the constraints all over their array.
+    /// The indices of the constraints that each node starts or ends, one list after the other.
     class Lists {
     public:
-        struct Link {
-            int constraint;
-            int other;
-            double gap;
-        };
-
         Lists() = default;
-        Lists(int count, const std::vector<Constraint>& constraints, int Constraint::*end, int Constraint::*other)
-            : m_starts(count + 1), m_slots(constraints.size()) {
+        Lists(int count, const std::vector<Constraint>& constraints, int Constraint::*end) : m_starts(count + 1) {
             for (const Constraint& constraint : constraints)
                 ++m_starts[constraint.*end + 1];
             std::partial_sum(m_starts.begin(), m_starts.end(), m_starts.begin());
             m_items.resize(constraints.size());
             std::vector<int> next(m_starts.begin(), m_starts.end() - 1);
-            for (int k = 0; k < countOf(constraints); ++k) {
-                m_slots[k] = next[constraints[k].*end]++;
-                m_items[m_slots[k]] = {k, constraints[k].*other, constraints[k].gap};
-            }
+            for (int k = 0; k < countOf(constraints); ++k)
+                m_items[next[constraints[k].*end]++] = k;
         }
 
-        std::span<const Link> operator[](int v) const {
+        std::span<const int> operator[](int v) const {
             return {m_items.data() + m_starts[v], static_cast<std::size_t>(m_starts[v + 1] - m_starts[v])};
         }
 
-        void setGap(int constraint, double gap) { m_items[m_slots[constraint]].gap = gap; }
-
     private:
         std::vector<int> m_starts;
-        std::vector<Link> m_items;
-        std::vector<int> m_slots; ///< Where each constraint is in `m_items`.
-    };
-
-    /// The constraints as the walks for the narrowest drawing take them: by the places of their nodes in the
-    /// topological order, with the place at the other end and the gap, each place's one after the other. The lists of
-    /// the nodes lie on every level at once, and the walks would read them all over the arrays.
-    class Walks {
-    public:
-        struct Step {
-            int place;
-            double gap;
-        };
-
-        Walks() = default;
-        Walks(const std::vector<int>& order, const std::vector<double>& widths, std::size_t constraints,
-              const Lists& outgoing, const Lists& incoming)
-            : m_halfWidths(order.size()), m_forwardSlot(constraints), m_backwardSlot(constraints) {
-            std::vector<int> placeOf(widths.size(), kNone);
-            for (int place = 0; place < countOf(order); ++place) {
-                placeOf[order[place]] = place;
-                m_halfWidths[place] = widths[order[place]] / 2;
-            }
-            m_forward = steps(order, placeOf, outgoing, m_forwardSlot);
-            m_backward = steps(order, placeOf, incoming, m_backwardSlot);
-        }
-
-        double halfWidth(int place) const { return m_halfWidths[place]; }
-        /// The constraints that the node at the place starts, and those that it ends.
-        std::span<const Step> forward(int place) const { return m_forward[place]; }
-        std::span<const Step> backward(int place) const { return m_backward[place]; }
-        void setGap(int constraint, double gap) {
-            m_forward.steps[m_forwardSlot[constraint]].gap = gap;
-            m_backward.steps[m_backwardSlot[constraint]].gap = gap;
-        }
-
-    private:
-        struct Steps {
-            std::vector<int> starts;
-            std::vector<Step> steps;
-
-            std::span<const Step> operator[](int place) const {
-                return {steps.data() + starts[place], static_cast<std::size_t>(starts[place + 1] - starts[place])};
-            }
-        };
-
-        /// The constraints of each place from its node's lists, noting where each constraint went.
-        static Steps steps(const std::vector<int>& order, const std::vector<int>& placeOf, const Lists& lists,
-                           std::vector<int>& slots) {
-            Steps walk;
-            walk.starts.reserve(order.size() + 1);
-            walk.steps.reserve(slots.size());
-            for (const int v : order) {
-                walk.starts.push_back(countOf(walk.steps));
-                for (const Lists::Link& link : lists[v]) {
-                    slots[link.constraint] = countOf(walk.steps);
-                    walk.steps.push_back({placeOf[link.other], link.gap});
-                }
-            }
-            walk.starts.push_back(countOf(walk.steps));
-            return walk;
-        }
-
-        std::vector<double> m_halfWidths;
-        Steps m_forward;
-        Steps m_backward;
-        std::vector<int> m_forwardSlot;
-        std::vector<int> m_backwardSlot;
+        std::vector<int> m_items;
     };
 
     bool isDrawn(int v) const { return v != kNone && m_forest.depth[v] > 0; }
@@ -321,9 +241,8 @@ private:
     }
 
     int constraintBetween(int from, int to) const {
-        const std::span<const Lists::Link> outgoing = m_outgoing[from];
-        return std::find_if(outgoing.begin(), outgoing.end(), [&](const Lists::Link& link) { return link.other == to; })
-            ->constraint;
+        const std::span<const int> outgoing = m_outgoing[from];
+        return *std::find_if(outgoing.begin(), outgoing.end(), [&](int k) { return m_constraints[k].to == to; });
     }
 
     bool isTight(int v) const { return m_rightmost[v] - m_leftmost[v] < kTightness; }
@@ -331,8 +250,8 @@ private:
     /// The narrowest drawing once more, after its constraints changed.
     void solveAgain() {
         m_right = 0;
-        m_leftmost = leftmost();
-        m_rightmost = rightmost();
+        m_leftmost = leftmost(m_order);
+        m_rightmost = rightmost(m_order);
     }
 
     /// Whether a node of the level below, other than the parent's children, stands nearer its column than lines are
@@ -361,7 +280,7 @@ private:
                 standingOverInARow(branch.over, branch.under, rightward) > kBranchHeights)
                 continue;
             (rightward ? m_neighbours[branch.over].overRight : m_neighbours[branch.over].overLeft) = true;
-            setGap(branch.constraint, -std::numeric_limits<double>::infinity());
+            constraint.gap = -std::numeric_limits<double>::infinity();
             staggered = true;
         }
         return staggered;
@@ -418,48 +337,32 @@ private:
             if ((waiting[v] = countOf(m_incoming[v])) == 0 && isDrawn(v))
                 order.push_back(v);
         for (std::size_t i = 0; i < order.size(); ++i)
-            for (const Lists::Link& link : m_outgoing[order[i]])
-                if (--waiting[link.other] == 0)
-                    order.push_back(link.other);
+            for (const int k : m_outgoing[order[i]])
+                if (--waiting[m_constraints[k].to] == 0)
+                    order.push_back(m_constraints[k].to);
         return order;
     }
 
-    void setGap(int constraint, double gap) {
-        m_constraints[constraint].gap = gap;
-        m_outgoing.setGap(constraint, gap);
-        m_incoming.setGap(constraint, gap);
-        m_walks.setGap(constraint, gap);
-    }
-
     /// Every node as far left as the constraints let it, with the drawing's left edge at 0.
-    std::vector<double> leftmost() {
-        std::vector<double> atPlace(m_order.size());
-        for (int place = 0; place < countOf(m_order); ++place) {
-            const double halfWidth = m_walks.halfWidth(place);
-            const double at = atPlace[place] = std::max(atPlace[place], halfWidth);
-            m_right = std::max(m_right, at + halfWidth);
-            for (const Walks::Step& step : m_walks.forward(place))
-                atPlace[step.place] = std::max(atPlace[step.place], at + step.gap);
+    std::vector<double> leftmost(const std::vector<int>& order) {
+        std::vector<double> at(m_widths.size());
+        for (const int v : order) {
+            at[v] = std::max(at[v], m_widths[v] / 2);
+            m_right = std::max(m_right, at[v] + m_widths[v] / 2);
+            for (const int k : m_outgoing[v])
+                at[m_constraints[k].to] = std::max(at[m_constraints[k].to], at[v] + m_constraints[k].gap);
         }
-        return byNode(atPlace, 0);
+        return at;
     }
 
     /// Every node as far right as the constraints let it, within the width of the leftmost drawing.
-    std::vector<double> rightmost() const {
-        std::vector<double> atPlace(m_order.size(), std::numeric_limits<double>::infinity());
-        for (int place = countOf(m_order); place-- > 0;) {
-            const double at = atPlace[place] = std::min(atPlace[place], m_right - m_walks.halfWidth(place));
-            for (const Walks::Step& step : m_walks.backward(place))
-                atPlace[step.place] = std::min(atPlace[step.place], at - step.gap);
+    std::vector<double> rightmost(const std::vector<int>& order) const {
+        std::vector<double> at(m_widths.size(), std::numeric_limits<double>::infinity());
+        for (auto v = order.rbegin(); v != order.rend(); ++v) {
+            at[*v] = std::min(at[*v], m_right - m_widths[*v] / 2);
+            for (const int k : m_incoming[*v])
+                at[m_constraints[k].from] = std::min(at[m_constraints[k].from], at[*v] - m_constraints[k].gap);
         }
-        return byNode(atPlace, std::numeric_limits<double>::infinity());
-    }
-
-    /// Values by place in `m_order` as a side array of all nodes, with `others` for those not drawn.
-    std::vector<double> byNode(const std::vector<double>& atPlace, double others) const {
-        std::vector<double> at(m_widths.size(), others);
-        for (std::size_t place = 0; place < m_order.size(); ++place)
-            at[m_order[place]] = atPlace[place];
         return at;
     }
 
@@ -467,10 +370,10 @@ private:
     void moveTowards(int v, double wanted) {
         double low = m_widths[v] / 2;
         double high = m_right - m_widths[v] / 2;
-        for (const Lists::Link& link : m_incoming[v])
-            low = std::max(low, m_at[link.other] + link.gap);
-        for (const Lists::Link& link : m_outgoing[v])
-            high = std::min(high, m_at[link.other] - link.gap);
+        for (const int k : m_incoming[v])
+            low = std::max(low, m_at[m_constraints[k].from] + m_constraints[k].gap);
+        for (const int k : m_outgoing[v])
+            high = std::min(high, m_at[m_constraints[k].to] - m_constraints[k].gap);
         m_at[v] = std::clamp(wanted, std::min(low, m_at[v]), std::max(high, m_at[v]));
     }
 
@@ -533,7 +436,6 @@ private:
     std::vector<Branch> m_branches;
     std::vector<Neighbours> m_neighbours;
     std::vector<int> m_order; ///< The drawn nodes, each after every node that it must stand to the right of.
-    Walks m_walks;            ///< The constraints by the places of their nodes in `m_order`.
     Lists m_outgoing;         ///< The constraints from each node.
     Lists m_incoming;         ///< The constraints to each node.
     std::vector<double> m_leftmost;
