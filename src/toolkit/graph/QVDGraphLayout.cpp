@@ -8,7 +8,6 @@
 #include "toolkit/graph/QVDGraphManager.h"
 #include "toolkit/graph/QVDNode.h"
 #include "toolkit/graph/QVEditBatch.h"
-#include "toolkit/graph/QVGraphStructure.h"
 #include "toolkit/graph/QVLabel.h"
 #include "toolkit/graph/QVLayoutBridge.h"
 #include "toolkit/layout/Layout.h"
@@ -153,12 +152,11 @@ GraphDrawing::GraphDrawing(QVDGraph& graph) : graph(graph) {
         addEdge(edge, indices.at(edge->sourceNode()), indices.at(edge->targetNode()), true);
     ownEdges = edges.size();
 
-    // The edges between graphs alone, without a list of all edges that would hold each of them.
-    QVDGraphDList inner;
-    graph.collectObjects(inner);
-    std::vector<const QVDGraph*> graphs{&graph};
-    graphs.insert(graphs.end(), inner.begin(), inner.end());
-    for (QVDEdge* edge : QVGraphStructure::intergraphEdgesOf(graph, graphs)) {
+    QVDEdgeDList all;
+    graph.collectEdges(all, QVDepth::Nested);
+    for (QVDEdge* edge : all) {
+        if (!edge->isIntergraph())
+            continue;
         const int source = indexOf(edge->sourceNode());
         const int target = indexOf(edge->targetNode());
         if (source != layout::kNone && target != layout::kNone && source != target)

@@ -40,9 +40,21 @@ void QVDGraph::collectEdges(QVDEdgeDList& edges, QVDepth depth) const {
         collectObjects(inner);
     std::vector<const QVDGraph*> graphs{this};
     graphs.insert(graphs.end(), inner.begin(), inner.end());
-    for (const QVDGraph* graph : graphs)
+
+    const QVDGraphManager* const manager = ownerGraphManager();
+    const bool hasIntergraphEdges = manager && manager->mainDisplayGraph() && !manager->mainDisplayGraph()->isEmpty();
+    Structure::Edges between;
+    for (const QVDGraph* graph : graphs) {
         edges.append(graph->edges());
-    for (QVDEdge* edge : Structure::intergraphEdgesOf(*this, graphs))
+        if (!hasIntergraphEdges)
+            continue;
+        between.insert(between.end(), graph->intergraphEdges().begin(), graph->intergraphEdges().end());
+        for (const QVDNode* node : graph->nodes())
+            Structure::appendEdgesShownAt(*node, between);
+    }
+    std::erase_if(between, [this](const QVDEdge* edge) { return !edge->isIntergraph() || edge->owner() == this; });
+    Structure::dropRepeats(between);
+    for (QVDEdge* edge : between)
         edges.add(edge);
 }
 

@@ -127,10 +127,6 @@ public:
     /// The edges that show between two nodes, in either direction. Costs the lesser of their degrees.
     static Edges edgesBetween(const QVDNode& first, const QVDNode& second);
     static void dropRepeats(Edges& edges);
-    /// The intergraph edges that the graphs own or that show at their nodes, each once, but for those that `graph`
-    /// holds itself: what `QVDGraph::collectEdges` appends after the graphs' own edges, with `graphs` the graph and, at
-    /// any depth, those that it shows. None while the manager's intergraph graph is empty.
-    static Edges intergraphEdgesOf(const QVDGraph& graph, std::span<const QVDGraph* const> graphs);
     /// The hidden nodes between an end of the edge and the graph that contains both ends.
     static Nodes hiddenNodesAt(const QVDEdge& edge, QVEdgeEnd end);
 

@@ -108,22 +108,6 @@ void QVGraphStructure::dropRepeats(Edges& edges) {
         edge->mark(false);
 }
 
-QVGraphStructure::Edges QVGraphStructure::intergraphEdgesOf(const QVDGraph& graph,
-                                                            std::span<const QVDGraph* const> graphs) {
-    const QVDGraphManager* const manager = graph.ownerGraphManager();
-    if (!manager || !manager->mainDisplayGraph() || manager->mainDisplayGraph()->isEmpty())
-        return {};
-    Edges between;
-    for (const QVDGraph* each : graphs) {
-        between.insert(between.end(), each->intergraphEdges().begin(), each->intergraphEdges().end());
-        for (const QVDNode* node : each->nodes())
-            appendEdgesShownAt(*node, between);
-    }
-    std::erase_if(between, [&](const QVDEdge* edge) { return !edge->isIntergraph() || edge->owner() == &graph; });
-    dropRepeats(between);
-    return between;
-}
-
 QVGraphStructure::Nodes QVGraphStructure::hiddenNodesAt(const QVDEdge& edge, QVEdgeEnd end) {
     Nodes hidden;
     for (QVDNode* node = edge.actualNode(end); node; node = holderBelow(edge.m_pFrame, *node)) {
