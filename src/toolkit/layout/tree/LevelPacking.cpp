@@ -119,6 +119,8 @@ public:
     /// The positions in the narrowest drawing, with children moved towards their parents and parents towards their
     /// children.
     std::vector<double> centred(std::vector<double> x) {
+        if (m_families.empty())
+            describeFamilies();
         m_at.resize(m_widths.size());
         for (std::size_t v = 0; v < m_at.size(); ++v)
             m_at[v] = (m_leftmost[v] + m_rightmost[v]) / 2;
@@ -381,7 +383,8 @@ private:
     /// neighbour that would have moved out of its way, then those that go left from the left.
     template <class Wanted>
     void moveLevel(const std::vector<int>& level, const Wanted& wanted) {
-        std::vector<double> places(level.size());
+        std::vector<double>& places = m_places;
+        places.resize(level.size());
         for (std::size_t i = 0; i < level.size(); ++i)
             places[i] = wanted(level[i]).value_or(m_at[level[i]]);
         for (std::size_t i = level.size(); i-- > 0;)
@@ -396,10 +399,10 @@ private:
     void centreParents() {
         for (auto level = m_levels.rbegin(); level + 1 != m_levels.rend(); ++level) {
             moveLevel(*level, [&](int v) -> std::optional<double> {
-                const std::vector<int>& children = m_forest.children[v];
-                if (children.empty())
+                const Family& family = m_families[v];
+                if (family.firstChild == kNone)
                     return std::nullopt;
-                return (m_at[children.front()] + m_at[children.back()]) / 2;
+                return (m_at[family.firstChild] + m_at[family.lastChild]) / 2;
             });
         }
     }
@@ -417,16 +420,27 @@ private:
     }
 
     double placeUnderParent(int child) const {
-        const int parent = m_forest.parent[child];
-        const std::vector<int>& siblings = m_forest.children[parent];
-        double before = 0;
-        double all = 0;
-        for (int i = 1; i < countOf(siblings); ++i) {
-            all += separation(siblings[i - 1], siblings[i]);
-            if (siblings[i] == child)
-                before = all;
+        const Family& family = m_families[child];
+        return m_at[m_forest.parent[child]] + family.before - family.halfRow;
+    }
+
+    /// Notes what the centring asks of each node's family again and again, in one array in the order of the nodes.
+    void describeFamilies() {
+        m_families.resize(m_widths.size());
+        for (int parent = 0; parent < countOf(m_forest.children); ++parent) {
+            const std::vector<int>& children = m_forest.children[parent];
+            if (children.empty())
+                continue;
+            m_families[parent].firstChild = children.front();
+            m_families[parent].lastChild = children.back();
+            double all = 0;
+            for (int i = 1; i < countOf(children); ++i) {
+                all += separation(children[i - 1], children[i]);
+                m_families[children[i]].before = all;
+            }
+            for (const int child : children)
+                m_families[child].halfRow = all / 2;
         }
-        return m_at[parent] + before - all / 2;
     }
 
     const Forest& m_forest;
@@ -441,7 +455,17 @@ private:
     std::vector<double> m_leftmost;
     std::vector<double> m_rightmost;
     std::vector<double> m_at;
-    double m_right = 0; ///< The right edge of the narrowest drawing, whose left edge is at 0.
+    /// Of each node, for the centring: where it stands in the row of its siblings, from the first, and half the length
+    /// of that row; and its first and last child, or none. The forest keeps its order while the packing lives.
+    struct Family {
+        double before = 0;
+        double halfRow = 0;
+        int firstChild = kNone;
+        int lastChild = kNone;
+    };
+    std::vector<Family> m_families;
+    std::vector<double> m_places; ///< Where the nodes of a level want to go, kept from one level to the next.
+    double m_right = 0;           ///< The right edge of the narrowest drawing, whose left edge is at 0.
 };
 
 } // namespace

@@ -136,8 +136,12 @@ Forest numberedByLevels(const Forest& forest, std::vector<int>& original) {
             anew[i] = renumbered[nodes[i]];
         return anew;
     };
+    // The top, and then the nodes of the forest in their new numbers, which are those of the levels.
+    std::vector<int> order(forest.order.size());
+    std::iota(order.begin() + 1, order.end(), 0);
+    order.front() = count - 1;
     Forest anew{std::vector<int>(count), std::vector<std::vector<int>>(count), std::vector<int>(count),
-                numbered(forest.order)};
+                std::move(order)};
     for (int v = 0; v < count; ++v) {
         const int was = original[v];
         anew.parent[v] = forest.parent[was] == kNone ? kNone : renumbered[forest.parent[was]];

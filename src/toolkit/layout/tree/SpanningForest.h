@@ -26,9 +26,9 @@ inline double separation(const std::vector<double>& widths, int left, int right)
 Forest spanningForest(Drawing& drawing, Mode mode);
 
 /// The same forest with its nodes numbered level by level, each level from left to right, so that the phases that walk
-/// it by levels and by rows of siblings read and write their side arrays in order rather than all over them. The top
-/// comes last, as in every forest, and keeps its order of nodes; nodes outside the forest follow the deepest level.
-/// `original` receives the index that each node had.
+/// it by levels, by rows of siblings and in its `order` read and write their side arrays in order rather than all over
+/// them: the top comes last, as in every forest, and first in `order`, which then runs through the levels. Nodes
+/// outside the forest follow the deepest level. `original` receives the index that each node had.
 Forest numberedByLevels(const Forest& forest, std::vector<int>& original);
 
 } // namespace qv::layout
