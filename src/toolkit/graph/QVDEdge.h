@@ -15,7 +15,7 @@ struct QVRouteShape;
 /// An edge always remembers the nodes that it actually joins. While one of them is folded away or lies in a collapsed
 /// graph, the same edge shows at the node that stands in for it, on a route of its own; its own route comes back with
 /// the node. The library moves an edge to the graph where it belongs: the graph of its two ends, the manager's
-/// intergraph graph when those differ, or a hide graph.
+/// intergraph graph when those differ (without a manager, the innermost graph around both), or a hide graph.
 class QVDEdge : public QVTailoredObject<QVEdgeTailor> {
 public:
     explicit QVDEdge(QVFactory* factory = nullptr);

@@ -91,6 +91,12 @@ QVELayoutStyle resolvedStyle(const QVDGraph& graph, QVELayoutStyle requested, QV
     return QVTailorSet::isStyle(around) ? around : QVELayoutStyle::Hierarchical;
 }
 
+/// Whether the edge runs between graphs: an intergraph edge, or one between levels that a graph of no manager keeps
+/// among its own edges, waiting for an intergraph graph. The layouts take both alike.
+bool runsBetweenGraphs(const QVDEdge& edge) {
+    return edge.isIntergraph() || edge.sourceNode()->ownerGraph() != edge.targetNode()->ownerGraph();
+}
+
 /// One graph as a plain drawing. The edges between graphs that it holds come last, as edges of the nodes that hold
 /// their ends; the layout arranges by them, and their routes are not kept.
 struct GraphDrawing {
@@ -148,20 +154,15 @@ GraphDrawing::GraphDrawing(QVDGraph& graph) : graph(graph) {
         plain.desiredLength = edge->options<QVSEdgeTailor>().desiredEdgeLength();
         plain.desiredTreeEdge = edge->options<QVTEdgeTailor>().desiredTreeEdge();
     };
-    // A graph of no manager keeps an edge into the graphs that its nodes show among its own, waiting for an intergraph
-    // graph; it counts with the edges between graphs below.
-    const auto isOwn = [this](const QVDEdge& edge) {
-        return indices.contains(edge.sourceNode()) && indices.contains(edge.targetNode());
-    };
     for (QVDEdge* edge : graph.edges())
-        if (isOwn(*edge))
+        if (!runsBetweenGraphs(*edge))
             addEdge(edge, indices.at(edge->sourceNode()), indices.at(edge->targetNode()), true);
     ownEdges = edges.size();
 
     QVDEdgeDList all;
     graph.collectEdges(all, QVDepth::Nested);
     for (QVDEdge* edge : all) {
-        if (!edge->isIntergraph() && (edge->ownerGraph() != &graph || isOwn(*edge)))
+        if (!runsBetweenGraphs(*edge))
             continue;
         const int source = indexOf(edge->sourceNode());
         const int target = indexOf(edge->targetNode());
@@ -505,7 +506,7 @@ private:
                     passing.holding.push_back(indices.at(at));
             passing.laid = routeOf(*edge);
             const bool atHolder = edge->sourceNode() == m_holder || edge->targetNode() == m_holder;
-            passing.straight = edge->isIntergraph() || (atHolder && passing.laid.size() == 1);
+            passing.straight = runsBetweenGraphs(*edge) || (atHolder && passing.laid.size() == 1);
             passing.own = !passing.straight && edge->ownerGraph() == &m_graph;
             passing.movesWith = passing.own || passing.straight ? -1 : memberAt(edge->sourceNode());
         }

@@ -378,29 +378,37 @@ void appendBoxes(const QVDGraph& graph, std::vector<QVRect>& boxes) {
     }
 }
 
-TEST(AwkwardGraphs, AGraphWithoutAManagerLaysOutTheEdgesIntoItsNestedGraphs) {
+/// Whether the nodes of every graph that a node of the graph shows lie inside that node, at every depth.
+void expectInsideTheirNodes(const QVDGraph& graph) {
+    for (const QVDNode* node : graph.nodes()) {
+        if (const QVDGraph* const inner = node->childGraph()) {
+            for (const QVDNode* member : inner->nodes())
+                EXPECT_TRUE(node->box().contains(member->box()));
+            expectInsideTheirNodes(*inner);
+        }
+    }
+}
+
+TEST(AwkwardGraphs, AGraphWithoutAManagerLaysOutAsItsManagerWould) {
     // Without a manager there is no intergraph graph: an edge between levels waits among the edges of the graph
-    // around both its ends, and the layout takes it as it takes an edge between graphs.
+    // around both its ends, and the layout takes it as an edge between graphs all the same.
     for (const auto& [name, build] : nestedGraphs()) {
         for (const QVELayoutStyle style : kStyles) {
             SCOPED_TRACE(testing::Message() << name << ", style " << static_cast<LONG>(style));
-            std::vector<QVRect> boxes[2];
-            for (std::vector<QVRect>& each : boxes) {
-                const Laid laid = layOut(build, style, [](QVDGraph&) {});
-                const Ref<QVDGraph> alone = laid.manager->removeGraph(laid.graph);
-                ASSERT_TRUE(alone && !alone->ownerGraphManager());
-                alone->globalLayout();
-                alone->incrementalLayout();
-                EXPECT_FALSE(alone->needsLayout());
-                appendBoxes(*alone, each);
-                for (const QVDNode* node : alone->nodes()) {
-                    if (const QVDGraph* const inner = node->childGraph()) {
-                        for (const QVDNode* member : inner->nodes())
-                            EXPECT_TRUE(node->box().contains(member->box()));
-                    }
-                }
-            }
-            EXPECT_EQ(boxes[0], boxes[1]);
+            const Laid inManager = layOut(build, style, [](QVDGraph& graph) { graph.globalLayout(); });
+            std::vector<QVRect> managed;
+            appendBoxes(*inManager.graph, managed);
+
+            const Laid laid = layOut(build, style, [](QVDGraph&) {});
+            const Ref<QVDGraph> alone = laid.manager->removeGraph(laid.graph);
+            ASSERT_TRUE(alone && !alone->ownerGraphManager());
+            alone->globalLayout();
+            std::vector<QVRect> boxes;
+            appendBoxes(*alone, boxes);
+            EXPECT_EQ(boxes, managed);
+            expectInsideTheirNodes(*alone);
+            alone->incrementalLayout();
+            EXPECT_FALSE(alone->needsLayout());
         }
     }
 }

@@ -5,7 +5,8 @@
 namespace qv::layout {
 namespace {
 
-/// A walk fetches the neighbours of the node this many places ahead in its queue while it reads those of the current.
+/// A walk fetches the neighbours of the node this many places ahead in its queue while it reads those of the current,
+/// and where they lie for the node twice as far ahead.
 constexpr int kNodesAhead = 4;
 
 /// Dijkstra's search, for edges of many lengths.

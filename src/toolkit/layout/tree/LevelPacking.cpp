@@ -456,7 +456,8 @@ private:
     std::vector<double> m_rightmost;
     std::vector<double> m_at;
     /// Of each node, for the centring: where it stands in the row of its siblings, from the first, and half the length
-    /// of that row; and its first and last child, or none. The forest keeps its order while the packing lives.
+    /// of that row; and its first and last child, or none. Described at the first centring, once the children's order
+    /// no longer changes, and read by every round after it.
     struct Family {
         double before = 0;
         double halfRow = 0;
