@@ -3,12 +3,9 @@
 #include "toolkit/layout/common/Indices.h"
 
 #include <array>
-#include <functional>
 #include <optional>
-#include <queue>
 #include <span>
 #include <utility>
-#include <vector>
 
 namespace qv::layout {
 namespace {
@@ -70,6 +67,73 @@ private:
     bool m_horizontal;
     int m_step = 1;
     int m_corner = 0;
+};
+
+/// The segments of a bundle that are yet to be taken, by what they owe: the least first, the first of equals. A debt
+/// only shrinks, and the segment then moves up in place, so that the heap holds each segment once however many of its
+/// debts are paid.
+class DebtQueue {
+public:
+    explicit DebtQueue(std::vector<int> debts)
+        : m_debts(std::move(debts)), m_heap(indices(countOf(m_debts))), m_places(m_heap) {
+        for (int place = countOf(m_heap) / 2 - 1; place >= 0; --place)
+            siftDown(place);
+    }
+
+    bool empty() const { return m_heap.empty(); }
+    bool holds(int item) const { return m_places[item] != kNone; }
+
+    int pop() {
+        const int first = m_heap.front();
+        m_places[first] = kNone;
+        m_heap.front() = m_heap.back();
+        m_heap.pop_back();
+        if (!m_heap.empty()) {
+            m_places[m_heap.front()] = 0;
+            siftDown(0);
+        }
+        return first;
+    }
+
+    void pay(int item, int amount) {
+        m_debts[item] -= amount;
+        siftUp(m_places[item]);
+    }
+
+private:
+    bool before(int a, int b) const { return std::pair(m_debts[a], a) < std::pair(m_debts[b], b); }
+
+    void moveTo(int item, int place) {
+        m_heap[place] = item;
+        m_places[item] = place;
+    }
+
+    void siftUp(int place) {
+        const int item = m_heap[place];
+        for (int parent = (place - 1) / 2; place > 0 && before(item, m_heap[parent]); parent = (place - 1) / 2) {
+            moveTo(m_heap[parent], place);
+            place = parent;
+        }
+        moveTo(item, place);
+    }
+
+    void siftDown(int place) {
+        const int item = m_heap[place];
+        const int count = countOf(m_heap);
+        for (int child = 2 * place + 1; child < count; child = 2 * place + 1) {
+            if (child + 1 < count && before(m_heap[child + 1], m_heap[child]))
+                ++child;
+            if (!before(m_heap[child], item))
+                break;
+            moveTo(m_heap[child], place);
+            place = child;
+        }
+        moveTo(item, place);
+    }
+
+    std::vector<int> m_debts;
+    std::vector<int> m_heap;
+    std::vector<int> m_places; ///< Where each item is in the heap, or kNone once it has left.
 };
 
 class TrackAssignment {
@@ -180,26 +244,15 @@ private:
         for (int a = 0; a < count; ++a)
             for (int b = a + 1; b < pairs.ends[a]; ++b)
                 owed[pairs.wish(a, b).firstIsHigher ? a : b] += pairs.wish(a, b).firmness;
-        // The least owed goes next, the first of equals; a segment whose debt shrinks is queued again.
-        using Debt = std::pair<int, int>;
-        std::vector<Debt> debts(count);
-        for (int i = 0; i < count; ++i)
-            debts[i] = {owed[i], i};
-        std::priority_queue<Debt, std::vector<Debt>, std::greater<>> queue(std::greater<>(), std::move(debts));
-        std::vector<bool> taken(count);
+        DebtQueue queue(std::move(owed));
         std::vector<int> tracks(count);
         Bundle bundle{spans.front().horizontal, spans.front().line, 0, {}};
         bundle.segments.reserve(spans.size());
         while (!queue.empty()) {
-            const Debt debt = queue.top();
-            const int next = debt.second;
-            queue.pop();
-            if (taken[next] || debt.first != owed[next])
-                continue;
-            taken[next] = true;
+            const int next = queue.pop();
             const auto release = [&](int other, bool otherIsHigher, int firmness) {
-                if (otherIsHigher && !taken[other])
-                    queue.emplace(owed[other] -= firmness, other);
+                if (otherIsHigher && queue.holds(other))
+                    queue.pay(other, firmness);
                 tracks[other] = std::max(tracks[other], tracks[next] + 1);
             };
             for (int b = next + 1; b < pairs.ends[next]; ++b)
