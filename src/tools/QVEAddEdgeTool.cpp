@@ -209,6 +209,8 @@ void QVEAddEdgeTool::finishEdge(QVPoint point, QVENode* target) {
             manager->invalidateRect(deselected);
         return resetEdge();
     }
+    // Settled at its target, the edge may widen the frames around its graph further than it did while drawn.
+    noteSurroundings();
     announce(*manager, deselected);
     resetEdge();
 }

@@ -150,6 +150,24 @@ TEST_F(AddEdgeTool, JoinsNodesOfNestedGraphs) {
     EXPECT_EQ(leftovers(), 0);
 }
 
+TEST_F(AddEdgeTool, ALoopInANestedGraphRepaintsTheFrameThatItWidensAsItSettles) {
+    // The loop is drawn out of the way to the left, so the frame first grows where it lies once it is made. Shift
+    // keeps the frame selected, and its handles show how far it has grown.
+    tool->createBends(false);
+    manager->select(holder, true);
+    const QVRect frame = holder->box();
+    desktop.press(VK_SHIFT);
+    host.pressAt(inner->center());
+    host.moveTo(inner->center() - QVPoint{40, 0});
+    host.moveTo(inner->center());
+    host.release();
+    desktop.release(VK_SHIFT);
+    ASSERT_TRUE(holder->isSelected());
+    ASSERT_EQ(inner->edges().size(), 1U);
+    ASSERT_GT(holder->box().right, frame.right);
+    EXPECT_EQ(host.stalePixels(), RECT{});
+}
+
 TEST_F(AddEdgeTool, AVetoOfTheStartLeavesTheToolIdleAndTheGraphUnheld) {
     log.vetoes = {Code::BeforeAddEdge};
     host.drag(right->center(), far->center());

@@ -246,8 +246,10 @@ TEST(AllToolsAtRandom, NeverBreakTheModelAndAFinalEscapeLeavesNothingBehind) {
     // lies there too (5250), and a node resized on the grid there (8037). An edge drawn from a nested graph widens the
     // frame around it (6231), one reconnected into a nested graph (6238), and a node placed into one changes its
     // frame at the press (7261). A node resized across almost all the coordinates and dragged with the node that
-    // shows a nested graph to their end (11538), and a node dragged inside a nested graph there (11985).
-    seeds.insert(seeds.end(), {58, 87, 5230, 5250, 6231, 6238, 7261, 8037, 11538, 11985});
+    // shows a nested graph to their end (11538), and a node dragged inside a nested graph there (11985). A loop drawn
+    // in a nested graph widens the frame around it once it settles at its target, beyond where the drawn edge reached
+    // (401108).
+    seeds.insert(seeds.end(), {58, 87, 5230, 5250, 6231, 6238, 7261, 8037, 11538, 11985, 401108});
     const RandomRuns runs = randomRuns(std::move(seeds), 1000);
     for (const unsigned seed : runs.seeds) {
         AllToolsAtRandom user(seed);
