@@ -441,11 +441,9 @@ private:
         return found == m_members.end() ? -1 : found->second;
     }
 
-    /// Whether one of the graph's own edges, not one between graphs that waits among them, has an end fixed at a point.
     bool hasFixedEnds() const {
         return std::any_of(m_graph.edges().begin(), m_graph.edges().end(), [](const QVDEdge* edge) {
-            return !runsBetweenGraphs(*edge) &&
-                   (edge->fixedPoint(QVEdgeEnd::Source) || edge->fixedPoint(QVEdgeEnd::Target));
+            return edge->fixedPoint(QVEdgeEnd::Source) || edge->fixedPoint(QVEdgeEnd::Target);
         });
     }
 
