@@ -52,6 +52,7 @@ QVEGraph* QVEGraphDisplay::graph(QVEGraph* graph) {
     const Ref<QVEGraphDisplay> keepAlive = this;
     m_pGraph = graph;
     m_pActiveGraph = graph;
+    m_shownOrigin = graph ? graph->worldOrigin() : QVPoint{};
     if (graph && !showsAuxiliaryGraph())
         graphManager()->currentGraph(graph);
     if (m_pPreferences->fitInWindowOnSwitchGraph())

@@ -295,6 +295,7 @@ private:
 
     void followGraphChange(const QVEChangeGraphEvent& event);
     void followRearrangement(const QVECommand* command);
+    bool takeOriginChange();
     void redrawAfterLayout(bool fit);
     bool reactTo(QVENotifyCmd& notification);
     bool beforeLayout(const QVENotifyCmd& notification);
@@ -319,6 +320,7 @@ private:
     SIZE m_clientSize;
     QVRect m_fitBounds{-20, 20, 20, -20};
     QVPoint m_focalOffset; ///< From the single selected object to the view's centre, across a layout.
+    QVPoint m_shownOrigin; ///< The shown graph's world origin when the last redraw came.
     bool m_runsBlinkTimer = false;
     bool m_disableMouseMoveEvents = true;
     bool m_disableMouseClickEvents = true;

@@ -51,7 +51,7 @@ void QVEGraphDisplay::receive(QVECommandEvent* event) {
     if (!dynamic_cast<const QVELayoutCmd*>(event->command()))
         applyAutoFit();
     if (const auto* redraw = dynamic_cast<const QVERedrawRectEvent*>(event)) {
-        if (redraw->wholeGraph())
+        if (takeOriginChange() || redraw->wholeGraph())
             invalidateAll();
         else if (!redraw->rect()->isEmpty())
             invalidateWorldRect(*redraw->rect());
@@ -74,6 +74,14 @@ void QVEGraphDisplay::followGraphChange(const QVEChangeGraphEvent& event) {
         graph(event.graph());
     else if (m_pPreferences->fitInWindowOnSwitchGraph())
         fitInWindow();
+}
+
+/// Whether the shown graph has moved in the world since the last redraw. A nested graph that the display shows as its
+/// own moves as a whole when a holder around it expands or collapses: its members go from their own coordinates to the
+/// holder's frame, or back, and a command measures the frame alone, where the graph shows among the holder's graph.
+bool QVEGraphDisplay::takeOriginChange() {
+    const QVPoint origin = m_pGraph ? m_pGraph->worldOrigin() : QVPoint{};
+    return std::exchange(m_shownOrigin, origin) != origin;
 }
 
 /// A fold or a hide may have taken everything out of the shown graph, and a layout moves everything.

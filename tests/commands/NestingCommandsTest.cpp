@@ -89,6 +89,48 @@ TEST_F(DisplayedNestingTest, DeletingAShownChildGraphRedrawsTheFramesAroundItsNo
     EXPECT_TRUE(host.stalePixels().isEmpty());
 }
 
+TEST_F(DisplayedNestingTest, ADisplayShowingANestedGraphAsItsOwnRedrawsAllOfItWhereItMoves) {
+    // A graph that does not show has its own coordinates; shown in its holder, far from them, it takes the holder's
+    // place in the world, and so does a graph inside it. The command measures the holder's frame alone.
+    QVENode* const outer = addNode({300, 100}, {120, 80});
+    QVEGraph* const outerGraph = outer->createAssociatedGraph(QVELayoutStyle::None);
+    QVENode* const middle = outerGraph->newNode({-200, -100}, {60, 40});
+    QVEGraph* const innerGraph = middle->createAssociatedGraph(QVELayoutStyle::None);
+    innerGraph->newNode({-200, -100}, {20, 20});
+    middle->expand(innerGraph);
+    const struct {
+        const char* title;
+        QVEGraph* shown;
+        bool expandedBefore;
+        std::function<Ref<QVECommand>()> make;
+    } cases[] = {
+        {"collapsing its holder", outerGraph, true, [&] { return makeRef<QVECollapseCmd>(outer); }},
+        {"expanding its holder", outerGraph, false, [&] { return makeRef<QVEExpandCmd>(outer); }},
+        {"expanding the holder around its holder", innerGraph, false, [&] { return makeRef<QVEExpandCmd>(outer); }},
+    };
+    const auto expandOuter = [&](bool on) {
+        if (on)
+            outer->expand(outerGraph);
+        else
+            outer->collapse();
+        manager->invalidate();
+        host.picture();
+    };
+    for (const auto& c : cases) {
+        // The display looks at both places, and has shown the graph in each, so that its scroll ranges, which grow
+        // over the graph at each paint, span both: a growth would redraw everything.
+        display->graph(c.shown);
+        display->zoomToRect({-300, 200, 400, -200});
+        expandOuter(!c.expandedBefore);
+        expandOuter(c.expandedBefore);
+        const QVPoint origin = c.shown->worldOrigin();
+        run(*c.make());
+        ASSERT_EQ(display->graph(), c.shown) << c.title;
+        ASSERT_NE(c.shown->worldOrigin(), origin) << c.title;
+        EXPECT_TRUE(host.stalePixels().isEmpty()) << c.title;
+    }
+}
+
 TEST_F(NestingCommandTest, DeletingTheChildGraphOfAnEdgeRedrawsTheEdge) {
     QVEGraph* const graph = edge->createAssociatedGraph(QVELayoutStyle::None);
     ASSERT_TRUE(graph);

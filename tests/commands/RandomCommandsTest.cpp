@@ -248,6 +248,7 @@ TEST(RandomCommands, RedrawWhatTheFoundSequencesChange) {
         {302213, 62,
          "a folder unfolded in a graph that does not show takes an edge that shows at the node standing in"},
         {342045, 170, "a move in a nested graph whose holder is in a graph that a hidden node holds"},
+        {503573, 105, "an expanded folder takes the graph that the display shows as its own into its frame"},
     };
     for (const Found& sequence : found) {
         RandomCommands user(sequence.seed);
