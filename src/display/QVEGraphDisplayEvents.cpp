@@ -77,8 +77,9 @@ void QVEGraphDisplay::followGraphChange(const QVEChangeGraphEvent& event) {
 }
 
 /// Whether the shown graph has moved in the world since the last redraw. A nested graph that the display shows as its
-/// own moves as a whole when a holder around it expands or collapses: its members go from their own coordinates to the
-/// holder's frame, or back, and a command measures the frame alone, where the graph shows among the holder's graph.
+/// own moves as a whole when a holder around it expands, collapses or is unfolded: its members go from their own
+/// coordinates to the holder's frame, or back, and a command measures the frame alone, where the graph shows among the
+/// holder's graph. It moves too when a node around it moves, and the display then draws all of it again as well.
 bool QVEGraphDisplay::takeOriginChange() {
     const QVPoint origin = m_pGraph ? m_pGraph->worldOrigin() : QVPoint{};
     return std::exchange(m_shownOrigin, origin) != origin;

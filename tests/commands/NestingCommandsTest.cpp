@@ -3,6 +3,8 @@
 #include "commands/QVECollapseCmd.h"
 #include "commands/QVEDeleteChildGraphCmd.h"
 #include "commands/QVEExpandCmd.h"
+#include "commands/QVEFoldCmd.h"
+#include "commands/QVEUnfoldCmd.h"
 
 namespace qv {
 namespace {
@@ -98,31 +100,47 @@ TEST_F(DisplayedNestingTest, ADisplayShowingANestedGraphAsItsOwnRedrawsAllOfItWh
     QVEGraph* const innerGraph = middle->createAssociatedGraph(QVELayoutStyle::None);
     innerGraph->newNode({-200, -100}, {20, 20});
     middle->expand(innerGraph);
-    const struct {
-        const char* title;
-        QVEGraph* shown;
-        bool expandedBefore;
-        std::function<Ref<QVECommand>()> make;
-    } cases[] = {
-        {"collapsing its holder", outerGraph, true, [&] { return makeRef<QVECollapseCmd>(outer); }},
-        {"expanding its holder", outerGraph, false, [&] { return makeRef<QVEExpandCmd>(outer); }},
-        {"expanding the holder around its holder", innerGraph, false, [&] { return makeRef<QVEExpandCmd>(outer); }},
-    };
     const auto expandOuter = [&](bool on) {
         if (on)
             outer->expand(outerGraph);
         else
             outer->collapse();
+    };
+    QVENode* folder = nullptr;
+    const auto foldMiddle = [&] {
+        expandOuter(true);
+        const QVDNodeDList nodes{middle};
+        const auto fold = makeRef<QVEFoldCmd>(&nodes);
+        manager->execute(fold.get(), false);
+        folder = editorPart(fold->createdFolderNodeList()->last());
+    };
+    const struct {
+        const char* title;
+        QVEGraph* shown;
+        std::function<void()> start;
+        std::function<Ref<QVECommand>()> make;
+    } cases[] = {
+        {"collapsing its holder", outerGraph, [&] { expandOuter(true); },
+         [&] { return makeRef<QVECollapseCmd>(outer); }},
+        {"expanding its holder", outerGraph, [&] { expandOuter(false); }, [&] { return makeRef<QVEExpandCmd>(outer); }},
+        {"expanding the holder around its holder", innerGraph, [&] { expandOuter(false); },
+         [&] { return makeRef<QVEExpandCmd>(outer); }},
+        {"unfolding a folder around its holder", innerGraph, foldMiddle, [&] { return makeRef<QVEUnfoldCmd>(folder); }},
+    };
+    const auto picture = [&] {
         manager->invalidate();
         host.picture();
     };
     for (const auto& c : cases) {
         // The display looks at both places, and has shown the graph in each, so that its scroll ranges, which grow
         // over the graph at each paint, span both: a growth would redraw everything.
+        c.start();
         display->graph(c.shown);
         display->zoomToRect({-300, 200, 400, -200});
-        expandOuter(!c.expandedBefore);
-        expandOuter(c.expandedBefore);
+        manager->execute(c.make().get(), false);
+        picture();
+        c.start();
+        picture();
         const QVPoint origin = c.shown->worldOrigin();
         run(*c.make());
         ASSERT_EQ(display->graph(), c.shown) << c.title;
