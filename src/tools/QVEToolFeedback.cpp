@@ -7,25 +7,13 @@
 #include "display/QVEGraphDisplay.h"
 #include "model/QVEGraphManager.h"
 
-#include <algorithm>
-#include <array>
-#include <limits>
-
 namespace qv {
 namespace {
-
-/// Whether a world rectangle ends where the coordinates do; what it stands for may lie beyond that.
-bool reachesCoordinateLimit(const QVRect& world) {
-    constexpr LONG least = std::numeric_limits<LONG>::min();
-    constexpr LONG most = std::numeric_limits<LONG>::max();
-    return std::ranges::any_of(std::array{world.left, world.top, world.right, world.bottom},
-                               [](LONG edge) { return edge == least || edge == most; });
-}
 
 /// The pixels that feedback in a world rectangle may touch, selection handles included. Feedback that a world
 /// rectangle cannot hold, as when the window shows more than the coordinates reach, may be anywhere in the window.
 RECT pixelsAround(const QVEGraphDisplay& display, const QVRect& world) {
-    if (reachesCoordinateLimit(world))
+    if (world.reachesCoordinateLimit())
         return display.hostWindow().clientRect();
     return display.transform().transformSize(world.inflated(1)).inflated(2 * display.selectionHandleSize() + 1);
 }

@@ -11,13 +11,6 @@
 namespace qv {
 namespace {
 
-/// Whether no side of the rectangle lies at the end of the coordinates, where it may have been cut short.
-bool liesWithinCoordinates(const QVRect& rect) {
-    constexpr LONG least = std::numeric_limits<LONG>::min();
-    constexpr LONG most = std::numeric_limits<LONG>::max();
-    return rect.left > least && rect.right < most && rect.bottom > least && rect.top < most;
-}
-
 /// The edges at the nodes and into their graphs, each once.
 std::vector<QVDEdge*> edgesAround(const QVNodeGroup& group) {
     std::vector<QVDEdge*> around;
@@ -226,7 +219,7 @@ bool QVMoveControl::framesFit(QVPoint offset) const {
         areas.erase(areas.begin());
         const QVDNode* const holder = key.second->nestedWithinNode();
         const QVRect frame = holder->boxAroundChildGraphWith(area);
-        if (!liesWithinCoordinates(frame))
+        if (frame.reachesCoordinateLimit())
             return false;
         if (const QVDGraph* const outer = holder->coordinateGraph(); outer && outer->nestedWithinNode())
             areas[{key.first - 1, outer}].unite(frame);

@@ -98,11 +98,16 @@ QVRect QVDNode::shiftedExtent(QVSpace space) const {
 }
 
 void QVDNode::shift(QVPoint offset) {
+    const bool cutShort = m_box.reachesCoordinateLimit();
     m_box = m_box.translated(offset);
     for (QVDGraph* graph : Structure::heldGraphs(*this)) {
         if (graph)
             graph->m_origin += offset;
     }
+    // A frame cut short at the end of the coordinates does not move as its graph does: what it would reach still lies
+    // beyond the end, or comes within it.
+    if (isExpanded() && (cutShort || m_box.reachesCoordinateLimit()))
+        m_box = boxAroundChildGraph();
 }
 
 void QVDNode::boxChanged() {

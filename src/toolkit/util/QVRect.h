@@ -2,6 +2,8 @@
 
 #include "toolkit/util/QVPoint.h"
 
+#include <limits>
+
 namespace qv {
 
 /// A rectangle in world coordinates, whose y axis grows upward, so `top` is at least `bottom` (a device `RECT` is the
@@ -37,6 +39,14 @@ struct QVRect {
 
     /// Whether it is (0, 0, 0, 0), which stands for "nothing". Any other line or point is not empty.
     constexpr bool isEmpty() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
+    /// Whether a side lies at the end of the coordinates, where arithmetic saturates: what the rectangle stands for may
+    /// reach beyond it.
+    constexpr bool reachesCoordinateLimit() const {
+        constexpr auto atEnd = [](LONG edge) {
+            return edge == std::numeric_limits<LONG>::min() || edge == std::numeric_limits<LONG>::max();
+        };
+        return atEnd(left) || atEnd(top) || atEnd(right) || atEnd(bottom);
+    }
 
     constexpr bool contains(QVPoint p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
     constexpr bool contains(const QVRect& other) const {

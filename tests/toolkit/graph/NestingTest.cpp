@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace qv {
 namespace {
 
@@ -38,6 +40,28 @@ TEST_F(Nesting, ExpandedNodeEnclosesItsGraphAndCarriesIt) {
     inner[2]->center(inner[2]->center() + QVPoint{800, 0});
     EXPECT_TRUE(holder->box().contains(inner[2]->box())) << "the node grows with its graph";
     expectConsistent();
+}
+
+TEST_F(Nesting, ANodeWhoseFrameTheEndOfTheCoordinatesCutsShortFitsItsGraphWhereverItMoves) {
+    // The frame of a node would reach past the end of the coordinates, and stops there. A move takes the graph along
+    // but not that end, until the frame comes within the coordinates again.
+    constexpr LONG most = std::numeric_limits<LONG>::max();
+    std::vector<QVDNode*> inner;
+    QVDNode* const holder = nest(main, {0, 0}, 1, &inner);
+    QVDNode::moveTogether(QVDNodeDList{holder}, {1000, 0});
+    const LONG beyond = holder->box().right - inner[0]->box().right;
+    ASSERT_GT(beyond, 4);
+    inner[0]->center(inner[0]->center() + QVPoint{most - 1 - inner[0]->box().right, 0});
+    ASSERT_EQ(holder->box().right, most);
+    const QVPoint moves[] = {{-1, 0}, {-2, 300}, {1, 0}, {-100000, 0}, {100000 - beyond, 0}, {beyond - 3, 0}};
+    for (const QVPoint offset : moves) {
+        const QVPoint before = inner[0]->center();
+        QVDNode::moveTogether(QVDNodeDList{holder}, offset);
+        EXPECT_EQ(inner[0]->center(), before + offset);
+        EXPECT_EQ(holder->box().right, std::min<std::int64_t>(std::int64_t{inner[0]->box().right} + beyond, most))
+            << offset.x;
+        expectConsistent();
+    }
 }
 
 TEST_F(Nesting, CollectsNestedGraphsAtEveryDepth) {
