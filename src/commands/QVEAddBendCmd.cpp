@@ -9,7 +9,8 @@ namespace qv {
 
 namespace {
 
-/// The point moved onto the line of the segment: across the segment's shorter extent.
+/// The point moved onto the line of the segment: across the segment's shorter extent. Far from a steep segment, the
+/// line leaves the coordinates; the point then stops at their end.
 QVPoint snappedOnto(const QVPEdge& segment, QVPoint point) {
     const QVPoint a = segment.sourcePoint();
     const QVPoint b = segment.targetPoint();
@@ -20,8 +21,8 @@ QVPoint snappedOnto(const QVPEdge& segment, QVPoint point) {
     if (dy == 0)
         return {point.x, a.y};
     if (std::abs(dx) > std::abs(dy))
-        return {point.x, static_cast<LONG>((double(point.x) - b.x) * dy / dx + b.y)};
-    return {static_cast<LONG>((double(point.y) - b.y) * dx / dy + b.x), point.y};
+        return {point.x, truncateToLong((double(point.x) - b.x) * dy / dx + b.y)};
+    return {truncateToLong((double(point.y) - b.y) * dx / dy + b.x), point.y};
 }
 
 } // namespace

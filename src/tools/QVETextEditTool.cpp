@@ -5,6 +5,7 @@
 #include "model/QVEGraphManager.h"
 #include "model/objects/QVEGraphObject.h"
 #include "platform/Desktop.h"
+#include "platform/LogFont.h"
 #include "tools/QVEInPlaceEdit.h"
 
 #include <algorithm>
@@ -118,9 +119,7 @@ void QVETextEditTool::createFont() {
     const double zoom =
         std::clamp(display.zoomLevel(), preferences.minInPlaceTextEditZoomLevel(),
                    std::max(preferences.minInPlaceTextEditZoomLevel(), preferences.maxInPlaceTextEditZoomLevel()));
-    LOGFONTW description = m_editInfo.logFont;
-    description.lfHeight = static_cast<LONG>(std::trunc(description.lfHeight * zoom));
-    m_font = CFont(description);
+    m_font = CFont(zoomedFont(m_editInfo.logFont, zoom));
 }
 
 bool QVETextEditTool::createEditWindow(RECT box) {

@@ -13,6 +13,8 @@
 #include "commands/QVEUnfoldCmd.h"
 #include "commands/QVEUnhideCmd.h"
 
+#include <limits>
+
 namespace qv {
 namespace {
 
@@ -101,6 +103,8 @@ TEST_F(EdgeCommandTest, AddingWithoutJoinableNodesDoesNothing) {
 }
 
 TEST_F(EdgeCommandTest, BendsSnapOntoTheirSegment) {
+    constexpr LONG kMinCoordinate = std::numeric_limits<LONG>::min();
+    constexpr LONG kMaxCoordinate = std::numeric_limits<LONG>::max();
     const struct {
         QVPoint from, to, point, bend;
     } cases[] = {
@@ -110,6 +114,11 @@ TEST_F(EdgeCommandTest, BendsSnapOntoTheirSegment) {
         {{0, 0}, {50, 100}, {30, 40}, {20, 40}},
         // -2.5 becomes -2.
         {{0, 0}, {100, 50}, {-5, 0}, {-5, -2}},
+        // Far from the segment its line leaves the coordinates, at either end and along either axis.
+        {{0, 2000000000}, {100, 2000000099}, {2000000000, 0}, {2000000000, kMaxCoordinate}},
+        {{0, -2000000000}, {100, -2000000099}, {2000000000, 0}, {2000000000, kMinCoordinate}},
+        {{2000000000, 0}, {2000000099, 100}, {0, 2000000000}, {kMaxCoordinate, 2000000000}},
+        {{-2000000000, 0}, {-2000000099, -100}, {0, -2000000000}, {kMinCoordinate, -2000000000}},
     };
     for (const auto& c : cases) {
         QVEEdge* line = addEdge({c.from, c.to});

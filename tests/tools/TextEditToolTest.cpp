@@ -4,6 +4,8 @@
 #include "tools/ViewToolFixture.h"
 #include "views/QVELabelView.h"
 
+#include <limits>
+
 namespace qv {
 namespace {
 
@@ -176,6 +178,32 @@ TEST_F(TextEditTool, TheFontFollowsTheZoomWithinThePreferencesLimits) {
     EXPECT_EQ(atTen, fontHeightAt(20));
     EXPECT_LT(fontHeightAt(1), 0);
     EXPECT_LT(atTen, 5 * fontHeightAt(1));
+}
+
+TEST_F(TextEditTool, AFontAtTheEndOfTheHeightsStaysThereAtAnyZoom) {
+    constexpr LONG kHighest = std::numeric_limits<LONG>::max();
+    constexpr LONG kLowest = std::numeric_limits<LONG>::min();
+    preferences.maxZoomLevel(30);
+    preferences.maxInPlaceTextEditZoomLevel(16);
+    const struct {
+        LONG height;
+        double zoom;
+        LONG edited;
+    } cases[] = {
+        {kHighest, 4, kHighest},   {kLowest, 4, kLowest}, {-2000000000, 16, kLowest},
+        {2000000000, 2, kHighest}, {-20, 2, -40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " at " << c.zoom);
+        left.nodeView()->nameFont(LOGFONTW{.lfHeight = c.height});
+        display.zoomLevel(c.zoom);
+        display.centerOn(left.center().x, left.center().y);
+        startEditing();
+        ASSERT_TRUE(isEditing());
+        EXPECT_EQ(editTool()->editFont().logFont().lfHeight, c.edited);
+        EXPECT_GT(editTool()->textExtent(u"Left").cy, 0);
+        host.window.type(u"\x1b");
+    }
 }
 
 TEST_F(TextEditTool, WithoutAnEditWindowOrAnObjectNothingIsLeftBehind) {

@@ -1056,9 +1056,10 @@ public:
     }
 
 private:
+    /// Nothing lies beyond the end of the coordinates, so an area that reaches past it stops there.
     static QVRect worldRect(const layout::Box& area) {
-        return QVRect{static_cast<LONG>(std::floor(area.left)), static_cast<LONG>(std::ceil(-area.top)),
-                      static_cast<LONG>(std::ceil(area.right)), static_cast<LONG>(std::floor(-area.bottom))};
+        return QVRect{floorToLong(area.left), truncateToLong(std::ceil(-area.top)),
+                      truncateToLong(std::ceil(area.right)), floorToLong(-area.bottom)};
     }
 
     bool isEnd(const QVDNode& node) const { return &node == m_edge.sourceNode() || &node == m_edge.targetNode(); }

@@ -3,6 +3,8 @@
 #include "toolkit/graph/DrawingFixture.h"
 #include "toolkit/graph/QVTailors.h"
 
+#include <limits>
+
 namespace qv {
 namespace {
 
@@ -218,6 +220,38 @@ TEST(Routes, FollowTheirRoutingStyle) {
     // The extent of the route, whatever the pen: a low-resolution test measures it.
     EXPECT_EQ(edge->lineWidth(), std::max(edge->pathBounds().width(), edge->pathBounds().height()));
     EXPECT_GT(edge->lineWidth(), 100);
+}
+
+TEST(Routes, AreFoundAtTheEndsOfTheCoordinates) {
+    constexpr LONG kLow = std::numeric_limits<LONG>::min();
+    constexpr LONG kHigh = std::numeric_limits<LONG>::max();
+    const struct {
+        QVPoint from, to;
+        QVTuple size;
+    } cases[] = {
+        {{kHigh - 100, kHigh - 100}, {kHigh - 100, kHigh - 400}, {40, 40}},
+        {{kLow + 100, kLow + 100}, {kLow + 400, kLow + 100}, {40, 40}},
+        {{kHigh - 20, 0}, {kLow + 20, 0}, {40, 40}},
+        {{0, kHigh - 20}, {0, kLow + 20}, {40, 40}},
+        // Nodes wider than half the coordinates, which saturate at their far sides.
+        {{kLow / 2, 0}, {kHigh / 2, 0}, {kHigh, 1000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << testing::PrintToString(c.from) << " to " << testing::PrintToString(c.to));
+        Drawing drawing;
+        QVDNode* const a = drawing.node(c.from, c.size);
+        QVDNode* const b = drawing.node(c.to, c.size);
+        // A node in the way between them, right at the middle.
+        drawing.node(QVRect::spanning(a->center(), b->center()).center(), {40, 40});
+        QVDEdge* const edge = drawing.edge(a, b);
+        for (const bool orthogonal : {false, true}) {
+            orthogonal ? edge->routeOrthogonal() : edge->routePolyline();
+            const std::vector<QVPoint> points = edge->points().toVector();
+            ASSERT_GE(points.size(), 2U);
+            EXPECT_TRUE(a->box().inflated(1, 1).contains(points.front()));
+            EXPECT_TRUE(b->box().inflated(1, 1).contains(points.back()));
+        }
+    }
 }
 
 /// Draws the nodes' outlines and the routes, `scale` pixels to a world unit, for a person to look at. `topLeft` is
