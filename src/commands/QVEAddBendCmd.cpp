@@ -9,8 +9,8 @@ namespace qv {
 
 namespace {
 
-/// The point moved onto the line of the segment: across the segment's shorter extent. Far from a steep segment, the
-/// line leaves the coordinates; the point then stops at their end.
+/// The point moved onto the line of the segment: across the segment's shorter extent. Far from the segment the line may
+/// leave the coordinates; the point then stops at their end.
 QVPoint snappedOnto(const QVPEdge& segment, QVPoint point) {
     const QVPoint a = segment.sourcePoint();
     const QVPoint b = segment.targetPoint();

@@ -5,7 +5,6 @@
 #include "model/QVEGraphManager.h"
 #include "model/objects/QVEGraphObject.h"
 #include "platform/Desktop.h"
-#include "platform/LogFont.h"
 #include "tools/QVEInPlaceEdit.h"
 
 #include <algorithm>
@@ -119,7 +118,9 @@ void QVETextEditTool::createFont() {
     const double zoom =
         std::clamp(display.zoomLevel(), preferences.minInPlaceTextEditZoomLevel(),
                    std::max(preferences.minInPlaceTextEditZoomLevel(), preferences.maxInPlaceTextEditZoomLevel()));
-    m_font = CFont(zoomedFont(m_editInfo.logFont, zoom));
+    LOGFONTW description = m_editInfo.logFont;
+    description.lfHeight = truncateToLong(description.lfHeight * zoom);
+    m_font = CFont(description);
 }
 
 bool QVETextEditTool::createEditWindow(RECT box) {

@@ -190,8 +190,13 @@ TEST_F(TextEditTool, AFontAtTheEndOfTheHeightsStaysThereAtAnyZoom) {
         double zoom;
         LONG edited;
     } cases[] = {
-        {kHighest, 4, kHighest},   {kLowest, 4, kLowest}, {-2000000000, 16, kLowest},
-        {2000000000, 2, kHighest}, {-20, 2, -40},
+        {kHighest, 4, kHighest},
+        {kLowest, 4, kLowest},
+        {-2000000000, 16, kLowest},
+        {2000000000, 2, kHighest},
+        {-20, 2, -40},
+        // A height that the zoom takes below a pixel asks for the default font.
+        {-1, 0.75, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << " at " << c.zoom);
