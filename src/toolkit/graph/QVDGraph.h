@@ -85,7 +85,8 @@ public:
 
     /// Moves nodes here from other graphs of the same manager, with all their edges, keeping their places in the world.
     /// Answers those that moved: not one that holds this graph, nor one whose graphs would go deeper than the limit of
-    /// nesting, nor one inside another that moves.
+    /// nesting, nor one whose box or graphs would reach past the end of this graph's coordinates, nor one inside
+    /// another that moves.
     QVDNodeDList transferNodes(const QVDNodeDList& nodes);
     /// Whether an edge shows between the two nodes, or only from the first to the second.
     bool linkQuery(const QVDNode* source, const QVDNode* target, bool eitherDirection) const;

@@ -6,6 +6,8 @@
 #include "toolkit/graph/QVGraphIndex.h"
 #include "toolkit/graph/QVGraphStructure.h"
 
+#include <cstdint>
+
 namespace qv {
 namespace {
 
@@ -167,13 +169,23 @@ void QVDGraph::clear() {
 }
 
 QVDNodeDList QVDGraph::transferNodes(const QVDNodeDList& nodes) {
+    const QVPoint origin = Structure::originWithin(this, nullptr);
+    // A node stays where it is in the world, so it goes only where its box and what it holds can lie in this graph's
+    // coordinates.
+    const auto staysWhole = [&](const QVDNode& node, const QVDGraph& from) {
+        const QVPoint source = Structure::originWithin(&from, nullptr);
+        const std::int64_t dx = std::int64_t{source.x} - origin.x;
+        const std::int64_t dy = std::int64_t{source.y} - origin.y;
+        return saturate(dx) == dx && saturate(dy) == dy &&
+               Structure::movesWhole(node, {static_cast<LONG>(dx), static_cast<LONG>(dy)});
+    };
     QVDNodeDList candidates;
     for (QVDNode* node : nodes) {
         QVDGraph* const from = Structure::levelOf(*node);
         const bool isRelated = ownerGraphManager() ? node->ownerGraphManager() == ownerGraphManager()
                                                    : QVDGraphManager::commonOwnerGraph(this, from) != nullptr;
         if (from && isRelated && !isOwnerOf() && !holds(*node, this) &&
-            Structure::fitsInside(this, Structure::levelsHeldBy(*node)))
+            Structure::fitsInside(this, Structure::levelsHeldBy(*node)) && staysWhole(*node, *from))
             candidates.add(node);
     }
     Structure::Nodes moving = Structure::outermostOf(candidates);
@@ -181,7 +193,6 @@ QVDNodeDList QVDGraph::transferNodes(const QVDNodeDList& nodes) {
 
     const QVEditBatch batch;
     Structure::Edges edges = Structure::edgesAround(moving);
-    const QVPoint origin = Structure::originWithin(this, nullptr);
     QVDNodeDList moved;
     for (QVDNode* node : moving) {
         Structure::moveToGraph(*node, *this, Structure::originWithin(Structure::levelOf(*node), nullptr) - origin);

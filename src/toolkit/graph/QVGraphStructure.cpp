@@ -7,6 +7,9 @@
 #include "toolkit/graph/QVFactory.h"
 #include "toolkit/graph/QVGraphIndex.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <unordered_set>
 
 namespace qv {
@@ -218,7 +221,40 @@ bool QVGraphStructure::isCarried(const QVDEdge& edge, QVEdgeEnd end) {
     return node != nullptr;
 }
 
-void QVGraphStructure::moveNodes(std::span<QVDNode* const> nodes, QVPoint offset) {
+namespace {
+
+/// The part of an offset along one axis that takes a coordinate no further than the end of the coordinates.
+LONG withinReach(LONG offset, LONG from) {
+    return saturate(std::clamp<std::int64_t>(offset, std::int64_t{std::numeric_limits<LONG>::min()} - from,
+                                             std::int64_t{std::numeric_limits<LONG>::max()} - from));
+}
+
+} // namespace
+
+bool QVGraphStructure::movesWhole(const QVDNode& node, QVPoint offset) {
+    const auto whole = [offset](QVPoint point) {
+        return withinReach(offset.x, point.x) == offset.x && withinReach(offset.y, point.y) == offset.y;
+    };
+    const QVRect& box = node.m_box;
+    if (!whole({box.left, box.top}) || !whole({box.right, box.bottom}))
+        return false;
+    for (const QVDGraph* graph : heldGraphs(node)) {
+        if (graph && !whole(graph->m_origin))
+            return false;
+    }
+    return true;
+}
+
+void QVGraphStructure::moveNodes(std::span<QVDNode* const> nodes, QVPoint wanted) {
+    QVPoint offset = wanted;
+    for (const QVDNode* node : nodes) {
+        for (const QVDGraph* graph : heldGraphs(*node)) {
+            if (graph)
+                offset = {withinReach(offset.x, graph->m_origin.x), withinReach(offset.y, graph->m_origin.y)};
+        }
+    }
+    if (offset == QVPoint{})
+        return;
     const QVEditBatch batch;
     Edges edges;
     for (QVDNode* node : nodes) {

@@ -64,6 +64,77 @@ TEST_F(Nesting, ANodeWhoseFrameTheEndOfTheCoordinatesCutsShortFitsItsGraphWherev
     }
 }
 
+TEST_F(Nesting, AHolderStopsWithWhatItHoldsWhereItsGraphsOriginReachesTheEndOfTheCoordinates) {
+    // The graph's origin lies far from its contents, so that the origin reaches the end of the coordinates first.
+    constexpr LONG most = std::numeric_limits<LONG>::max();
+    constexpr LONG least = std::numeric_limits<LONG>::min();
+    const struct {
+        QVPoint away, asked, moved;
+    } cases[] = {
+        {{2000000000, 0}, {1000000000, 0}, {most - 2000000000, 0}},
+        {{-2000000000, 0}, {-1000000000, 0}, {least + 2000000000, 0}},
+        {{0, 2000000000}, {300, 1000000000}, {300, most - 2000000000}},
+        {{0, -2000000000}, {0, -1000000000}, {0, least + 2000000000}},
+        // Short of the end, the move is whole.
+        {{2000000000, 0}, {100000000, -5}, {100000000, -5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.away));
+        std::vector<QVDNode*> inner;
+        QVDNode* const holder = nest(main, {0, 0}, 1, &inner);
+        inner[0]->center(inner[0]->center() - c.away);
+        holder->center(holder->center() + c.away);
+        ASSERT_EQ(findInconsistency(*manager), "");
+        const QVPoint node = inner[0]->center();
+        const QVPoint frame = holder->center();
+        holder->center(holder->center() + c.asked);
+        EXPECT_EQ(inner[0]->center(), node + c.moved);
+        EXPECT_EQ(holder->center(), frame + c.moved);
+        expectConsistent();
+        main.clear();
+    }
+}
+
+TEST_F(Nesting, ANodeGoesIntoAnotherGraphOnlyWhereItsCoordinatesCanHoldIt) {
+    // The target graph's coordinates start far to the left of the world's, so they end short of the world's end.
+    constexpr LONG most = std::numeric_limits<LONG>::max();
+    std::vector<QVDNode*> inner;
+    QVDNode* const target = nest(main, {0, 0}, 1, &inner);
+    inner[0]->center(inner[0]->center() + QVPoint{1000000000, 0});
+    target->center(target->center() - QVPoint{1000000000, 0});
+    QVDGraph& into = *target->childGraph();
+    ASSERT_EQ(inner[0]->box(QVSpace::Local).center().x - inner[0]->center().x, 1000000000);
+
+    QVDNode* const near = addNode(main, {0, -300});
+    QVDNode* const far = addNode(main, {most - 100, -300});
+    // A holder near the target whose own graph's origin lies far out.
+    std::vector<QVDNode*> held;
+    QVDNode* const holder = nest(main, {0, -600}, 1, &held);
+    held[0]->center(held[0]->center() - QVPoint{2000000000, 0});
+    holder->center(holder->center() + QVPoint{2000000000, 0});
+    // A holder whose frame the end of the world's coordinates cuts short.
+    std::vector<QVDNode*> cut;
+    QVDNode* const cutShort = nest(main, {0, -900}, 1, &cut);
+    cut[0]->center({most - 10, cut[0]->center().y});
+    ASSERT_EQ(cutShort->box().right, most);
+    ASSERT_EQ(findInconsistency(*manager), "");
+
+    const auto worldBoxes = [&] {
+        std::vector<QVRect> boxes;
+        for (const QVDNode* node : {near, far, holder, held[0], cutShort, cut[0]})
+            boxes.push_back(node->box());
+        return boxes;
+    };
+    const std::vector<QVRect> before = worldBoxes();
+    const QVDNodeDList moved = into.transferNodes(QVDNodeDList{near, far, holder, cutShort});
+    EXPECT_EQ(std::vector<QVDNode*>(moved.begin(), moved.end()), std::vector<QVDNode*>{near});
+    EXPECT_EQ(near->owner(), &into);
+    for (const QVDNode* stays : {far, holder, cutShort})
+        EXPECT_EQ(stays->owner(), &main);
+    EXPECT_EQ(worldBoxes(), before);
+    expectConsistent();
+}
+
 TEST_F(Nesting, CollectsNestedGraphsAtEveryDepth) {
     QVDNode* const first = nest(main, {}, 1);
     QVDNode* const second = nest(*first->childGraph(), {}, 1);
