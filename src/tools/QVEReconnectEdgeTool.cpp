@@ -195,6 +195,12 @@ void QVEReconnectEdgeTool::restoreEdge() {
     m_pEdge->visible(true);
     showLabels(*m_pEdge, true);
     reselect();
+    // Its ends follow nodes that may have moved, grown or shrunk while it was hidden: it is drawn where it runs now,
+    // which may be neither where it ran at the start nor where the loose end went.
+    if (m_pEdge->isOwned()) {
+        m_touchedArea.unite(m_pEdge->boundsWithLabels());
+        touchSurroundings();
+    }
 }
 
 void QVEReconnectEdgeTool::reselect() {

@@ -44,6 +44,7 @@ private:
     /// Asks the host, and joins the end to the node or to its connector at the point.
     void reconnectTo(QVENode& node, QVPoint point, QVEGraphManager& manager);
     void abandonDrag();
+    /// Shows the edge and its labels again, and takes in the area where they are drawn now.
     void restoreEdge();
     /// Takes in the nodes around the graph that holds the edge: they grow and shrink with it, so that what they covered
     /// is repainted when the drag ends.

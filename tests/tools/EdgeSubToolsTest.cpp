@@ -276,6 +276,39 @@ TEST_F(ReconnectEdgeTool, CancelsAndVetoesPutTheEndBack) {
     }
 }
 
+TEST_F(ReconnectEdgeTool, AnEndPutBackIsDrawnWhereItsNodeIsNow) {
+    // The host moves the node that the end left while the end is loose, and the window is painted as the drag goes
+    // on; the edge put back runs to the node's new place, away from where it ran before and from where the loose end
+    // went.
+    struct Case {
+        const char* name;
+        Code veto;
+        bool escape;
+        QVENode* drop;
+    };
+    child->disableIntergraphEdgeConnection(true);
+    for (const Case each :
+         {Case{"Escape", Code::None, true, far}, Case{"a vetoed drop", Code::EndReconnect, false, far},
+          Case{"a drop on a node that refuses the end", Code::None, false, inner}}) {
+        end->center({100, 60});
+        host.picture();
+        log.vetoes = {each.veto};
+        host.pressAt(kNearTarget);
+        host.moveTo(QVPoint{150, 100});
+        end->center({-160, -40});
+        display->invalidateAll();
+        host.moveTo(QVPoint{140, 110});
+        if (each.escape) {
+            EXPECT_TRUE(host.typeKey(VK_ESCAPE)) << each.name;
+        }
+        host.moveTo(each.drop->center());
+        host.release();
+        EXPECT_EQ(line->targetNode(), end) << each.name;
+        EXPECT_EQ(leftovers(), 0) << each.name;
+        EXPECT_EQ(host.stalePixels(), RECT{}) << each.name;
+    }
+}
+
 TEST_F(ReconnectEdgeTool, LosingTheFocusWhileScrollingFromANestedGraphRepaintsWhatItCovered) {
     // The nested graph paints its background, which hides the grid around it, over its bounds; these take in the
     // loose end of its edge while it is dragged.
