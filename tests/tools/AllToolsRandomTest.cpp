@@ -248,8 +248,9 @@ TEST(AllToolsAtRandom, NeverBreakTheModelAndAFinalEscapeLeavesNothingBehind) {
     // frame at the press (7261). A node resized across almost all the coordinates and dragged with the node that
     // shows a nested graph to their end (11538), and a node dragged inside a nested graph there (11985). A loop drawn
     // in a nested graph widens the frame around it once it settles at its target, beyond where the drawn edge reached
-    // (401108).
-    seeds.insert(seeds.end(), {58, 87, 5230, 5250, 6231, 6238, 7261, 8037, 11538, 11985, 401108});
+    // (401108). An edge that a right click puts back while one of its ends is loose runs to a node that shrank
+    // meanwhile, as a node was taken away from the nested graph that it shows (970086).
+    seeds.insert(seeds.end(), {58, 87, 5230, 5250, 6231, 6238, 7261, 8037, 11538, 11985, 401108, 970086});
     const RandomRuns runs = randomRuns(std::move(seeds), 1000);
     for (const unsigned seed : runs.seeds) {
         AllToolsAtRandom user(seed);
