@@ -246,11 +246,19 @@ bool QVGraphStructure::movesWhole(const QVDNode& node, QVPoint offset) {
 }
 
 void QVGraphStructure::moveNodes(std::span<QVDNode* const> nodes, QVPoint wanted) {
+    // The origin of each graph that a node holds moves in the node's graph, and the origins in the world of all the
+    // graphs inside move too.
     QVPoint offset = wanted;
+    const auto limitBy = [&offset](QVPoint origin) {
+        offset = {withinReach(offset.x, origin.x), withinReach(offset.y, origin.y)};
+    };
     for (const QVDNode* node : nodes) {
-        for (const QVDGraph* graph : heldGraphs(*node)) {
-            if (graph)
-                offset = {withinReach(offset.x, graph->m_origin.x), withinReach(offset.y, graph->m_origin.y)};
+        for (QVDGraph* held : heldGraphs(*node)) {
+            if (!held)
+                continue;
+            limitBy(held->m_origin);
+            for (const QVDGraph* graph : graphsWithin(*held))
+                limitBy(originWithin(graph, nullptr));
         }
     }
     if (offset == QVPoint{})

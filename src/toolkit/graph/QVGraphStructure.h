@@ -61,7 +61,8 @@ public:
     /// Each node of the list once, without those that lie inside another of them.
     static Nodes outermostOf(const QVDNodeDList& nodes);
     /// Moves nodes that do not lie inside each other, and has everything follow. All of them stop where the origin of a
-    /// graph that one of them holds would pass the end of the coordinates, so that what is inside goes along whole.
+    /// graph that one of them holds, in its holder's graph or in the world, would pass the end of the coordinates, so
+    /// that what is inside goes along whole.
     static void moveNodes(std::span<QVDNode* const> nodes, QVPoint offset);
     /// Whether the node's box and the origins of the graphs that it holds all move by the offset without passing the
     /// end of the coordinates.

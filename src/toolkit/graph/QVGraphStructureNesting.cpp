@@ -5,6 +5,8 @@
 #include "toolkit/graph/QVFactory.h"
 #include "toolkit/graph/QVGraphStructure.h"
 
+#include <cstdint>
+
 namespace qv {
 
 QVDGraph* QVGraphStructure::levelOf(const QVDNode& node) {
@@ -136,21 +138,40 @@ QVPoint QVGraphStructure::previewShiftOf(const QVDNode& holder) {
     return apparent.size() == holder.m_box.size() ? apparent.center() - holder.m_box.center() : QVPoint{};
 }
 
-QVPoint QVGraphStructure::originWithin(const QVDGraph* graph, const QVDGraph* outer, QVSpace appearance) {
-    QVPoint origin;
-    for (; graph && graph != outer && graph->m_pHolder; graph = parentOf(*graph)) {
-        origin += graph->m_origin;
-        if (appearance == QVSpace::World)
-            origin += previewShiftOf(*graph->m_pHolder);
+namespace {
+
+/// A sum of origins along graphs inside each other, which may pass the end of the coordinates on the way and come back
+/// within it.
+struct WideOrigin {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+
+    void add(QVPoint point) {
+        x += point.x;
+        y += point.y;
     }
-    return origin;
+    QVPoint point() const { return {saturate(x), saturate(y)}; }
+};
+
+} // namespace
+
+QVPoint QVGraphStructure::originWithin(const QVDGraph* graph, const QVDGraph* outer, QVSpace appearance) {
+    WideOrigin origin;
+    for (; graph && graph != outer && graph->m_pHolder; graph = parentOf(*graph)) {
+        origin.add(graph->m_origin);
+        if (appearance == QVSpace::World)
+            origin.add(previewShiftOf(*graph->m_pHolder));
+    }
+    return origin.point();
 }
 
 QVPoint QVGraphStructure::worldOriginOf(const QVDGraph* graph) {
-    QVPoint origin;
-    for (; graph && graph->isShown(); graph = parentOf(*graph))
-        origin += graph->m_origin + previewShiftOf(*graph->m_pHolder);
-    return origin;
+    WideOrigin origin;
+    for (; graph && graph->isShown(); graph = parentOf(*graph)) {
+        origin.add(graph->m_origin);
+        origin.add(previewShiftOf(*graph->m_pHolder));
+    }
+    return origin.point();
 }
 
 void QVGraphStructure::updateHolderList(QVDNode& node) {

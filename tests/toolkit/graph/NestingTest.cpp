@@ -1,4 +1,5 @@
 #include "GraphFixture.h"
+#include "support/Printers.h"
 
 #include <gmock/gmock.h>
 
@@ -93,6 +94,27 @@ TEST_F(Nesting, AHolderStopsWithWhatItHoldsWhereItsGraphsOriginReachesTheEndOfTh
         expectConsistent();
         main.clear();
     }
+}
+
+TEST_F(Nesting, AHolderStopsWhereTheOriginOfAGraphDeeperInsideReachesTheEndOfTheWorld) {
+    // Each graph's origin lies within its holder's coordinates, but their sum, the deeper graph's origin in the world,
+    // reaches the end first.
+    QVDNode* const outer = nest(main, {0, 0}, 0);
+    std::vector<QVDNode*> inner;
+    QVDNode* const middle = nest(*outer->childGraph(), {0, 0}, 1, &inner);
+    QVDNode* const deepest = inner[0];
+    deepest->center(deepest->center(QVSpace::Local) - QVPoint{2000000000, 0}, QVSpace::Local);
+    middle->center(middle->center(QVSpace::Local) + QVPoint{2000000000, 0}, QVSpace::Local);
+    ASSERT_EQ(findInconsistency(*manager), "");
+    const QVPoint node = deepest->center();
+    const QVPoint frame = middle->center();
+    ASSERT_LT(std::abs(node.x - frame.x), 100);
+
+    outer->center(outer->center() + QVPoint{2000000000, 0});
+    EXPECT_EQ(deepest->center() - node, middle->center() - frame);
+    EXPECT_GT(deepest->center().x, node.x);
+    EXPECT_TRUE(middle->box().contains(deepest->box()));
+    expectConsistent();
 }
 
 TEST_F(Nesting, ANodeGoesIntoAnotherGraphOnlyWhereItsCoordinatesCanHoldIt) {
