@@ -184,7 +184,8 @@ std::map<const QVDGraph*, QVRect> QVMoveControl::nestedReachOf() const {
 /// Far out, the objects stop where the first of them, or a node around them, reaches the end of the coordinates, so
 /// that each keeps its shape and each node its place around its graph.
 QVPoint QVMoveControl::reachable(QVPoint point) const {
-    const QVPoint wanted = withinCoordinates(point);
+    const QVPoint wanted =
+        m_startPoint + QVDNode::reachableOffset(m_leadingNodes, withinCoordinates(point) - m_startPoint);
     if (m_nestedReach.empty() || framesFit(wanted - m_startPoint) || !framesFit({}))
         return wanted;
     // The frames grow with the offset on each axis alone, so each axis has a farthest offset that fits.

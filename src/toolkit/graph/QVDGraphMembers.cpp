@@ -177,7 +177,7 @@ QVDNodeDList QVDGraph::transferNodes(const QVDNodeDList& nodes) {
         const std::int64_t dx = std::int64_t{source.x} - origin.x;
         const std::int64_t dy = std::int64_t{source.y} - origin.y;
         return saturate(dx) == dx && saturate(dy) == dy &&
-               Structure::movesWhole(node, {static_cast<LONG>(dx), static_cast<LONG>(dy)});
+               Structure::arrivesWhole(node, *this, {static_cast<LONG>(dx), static_cast<LONG>(dy)});
     };
     QVDNodeDList candidates;
     for (QVDNode* node : nodes) {

@@ -131,6 +131,10 @@ void QVDNode::moveTogether(const QVDNodeDList& nodes, QVPoint offset) {
         Structure::moveNodes(Structure::outermostOf(nodes), offset);
 }
 
+QVPoint QVDNode::reachableOffset(const QVDNodeDList& nodes, QVPoint offset) {
+    return offset == QVPoint{} ? offset : Structure::reachableOffset(Structure::outermostOf(nodes), offset);
+}
+
 void QVDNode::size(QVTuple size) {
     const QVRect box = QVRect::around(m_box.center(), notNegative(size));
     if (box == m_box)

@@ -31,8 +31,8 @@ public:
     // Geometry.
 
     QVPoint center(QVSpace space = QVSpace::World) const { return box(space).center(); }
-    /// A node that holds graphs stops, with all that they hold, where the origin of one of them, in its holder's graph
-    /// or in the world, would pass the end of the coordinates.
+    /// A node that holds graphs stops, with all that they hold, where the origin of one of them or of a graph inside
+    /// them would pass the end of the coordinates of this node's graph or of a graph around it.
     void center(QVPoint point, QVSpace space = QVSpace::World);
     QVTuple size(QVSpace space = QVSpace::Local) const { return box(space).size(); }
     /// Keeps the centre; a negative length counts as 0. An expanded node gives the room to the margins of its graph,
@@ -51,8 +51,10 @@ public:
     /// graph's coordinates. In the coordinates of the node's own graph.
     QVRect boxAroundChildGraphWith(const QVRect& area) const;
     /// Moves nodes of any graphs as one piece: an edge between two of them keeps its shape, and a node that lies inside
-    /// another one of them moves once. Nodes of one graph stop together as `center` says.
+    /// another one of them moves once. All of them stop together as `center` says.
     static void moveTogether(const QVDNodeDList& nodes, QVPoint offset);
+    /// How far `moveTogether` takes the nodes by the offset.
+    static QVPoint reachableOffset(const QVDNodeDList& nodes, QVPoint offset);
 
     const QVShape& shape() const;
     /// Null is the rectangle.

@@ -223,44 +223,91 @@ bool QVGraphStructure::isCarried(const QVDEdge& edge, QVEdgeEnd end) {
 
 namespace {
 
-/// The part of an offset along one axis that takes a coordinate no further than the end of the coordinates.
-LONG withinReach(LONG offset, LONG from) {
-    return saturate(std::clamp<std::int64_t>(offset, std::int64_t{std::numeric_limits<LONG>::min()} - from,
-                                             std::int64_t{std::numeric_limits<LONG>::max()} - from));
+/// The offsets along both axes by which something may move.
+struct OffsetRange {
+    std::int64_t lowX = std::numeric_limits<LONG>::min();
+    std::int64_t highX = std::numeric_limits<LONG>::max();
+    std::int64_t lowY = std::numeric_limits<LONG>::min();
+    std::int64_t highY = std::numeric_limits<LONG>::max();
+
+    /// Keeps a point that lies `from` away from where the offset is measured within the coordinates. A point that lies
+    /// beyond them already, as a damaged file may leave it, may still move, but not further out.
+    void keep(std::int64_t fromX, std::int64_t fromY) {
+        constexpr std::int64_t least = std::numeric_limits<LONG>::min();
+        constexpr std::int64_t most = std::numeric_limits<LONG>::max();
+        lowX = std::max(lowX, std::min<std::int64_t>(least - fromX, 0));
+        highX = std::min(highX, std::max<std::int64_t>(most - fromX, 0));
+        lowY = std::max(lowY, std::min<std::int64_t>(least - fromY, 0));
+        highY = std::min(highY, std::max<std::int64_t>(most - fromY, 0));
+    }
+    bool contains(QVPoint offset) const {
+        return offset.x >= lowX && offset.x <= highX && offset.y >= lowY && offset.y <= highY;
+    }
+    QVPoint nearest(QVPoint offset) const {
+        return {saturate(std::clamp<std::int64_t>(offset.x, lowX, highX)),
+                saturate(std::clamp<std::int64_t>(offset.y, lowY, highY))};
+    }
+};
+
+/// Narrows the range to the offsets by which the graphs inside `node` can go along in `level`: the origin of each
+/// stays within the coordinates of `level` and of every graph around it.
+void keepGraphsInside(const QVDNode& node, const QVDGraph& level, OffsetRange& range) {
+    // How far the origin of `level` lies from that of each graph around it, the least and the most; 0 for itself.
+    std::int64_t lowX = 0;
+    std::int64_t highX = 0;
+    std::int64_t lowY = 0;
+    std::int64_t highY = 0;
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    const QVDGraph* graph = &level;
+    while (const QVDGraph* const outer = QVGraphStructure::parentOf(*graph)) {
+        const QVPoint origin = QVGraphStructure::originWithin(graph, outer);
+        graph = outer;
+        x += origin.x;
+        y += origin.y;
+        lowX = std::min(lowX, x);
+        highX = std::max(highX, x);
+        lowY = std::min(lowY, y);
+        highY = std::max(highY, y);
+    }
+    // The origins inside, in the coordinates of `level`, each graph's from that of the graph around it.
+    std::unordered_map<const QVDGraph*, std::pair<std::int64_t, std::int64_t>> within{{&level, {0, 0}}};
+    for (QVDGraph* held : QVGraphStructure::heldGraphs(node)) {
+        if (!held)
+            continue;
+        for (const QVDGraph* graph : QVGraphStructure::graphsWithin(*held)) {
+            const QVDGraph* const outer = graph == held ? &level : QVGraphStructure::parentOf(*graph);
+            const auto [outerX, outerY] = within[outer];
+            const QVPoint origin = QVGraphStructure::originWithin(graph, QVGraphStructure::parentOf(*graph));
+            const std::pair<std::int64_t, std::int64_t> own{outerX + origin.x, outerY + origin.y};
+            within[graph] = own;
+            range.keep(own.first + lowX, own.second + lowY);
+            range.keep(own.first + highX, own.second + highY);
+        }
+    }
 }
 
 } // namespace
 
-bool QVGraphStructure::movesWhole(const QVDNode& node, QVPoint offset) {
-    const auto whole = [offset](QVPoint point) {
-        return withinReach(offset.x, point.x) == offset.x && withinReach(offset.y, point.y) == offset.y;
-    };
-    const QVRect& box = node.m_box;
-    if (!whole({box.left, box.top}) || !whole({box.right, box.bottom}))
-        return false;
-    for (const QVDGraph* graph : heldGraphs(node)) {
-        if (graph && !whole(graph->m_origin))
-            return false;
+bool QVGraphStructure::arrivesWhole(const QVDNode& node, const QVDGraph& graph, QVPoint offset) {
+    OffsetRange range;
+    range.keep(node.m_box.left, node.m_box.top);
+    range.keep(node.m_box.right, node.m_box.bottom);
+    keepGraphsInside(node, graph, range);
+    return range.contains(offset);
+}
+
+QVPoint QVGraphStructure::reachableOffset(std::span<QVDNode* const> nodes, QVPoint offset) {
+    OffsetRange range;
+    for (const QVDNode* node : nodes) {
+        if (const QVDGraph* const level = levelOf(*node))
+            keepGraphsInside(*node, *level, range);
     }
-    return true;
+    return range.nearest(offset);
 }
 
 void QVGraphStructure::moveNodes(std::span<QVDNode* const> nodes, QVPoint wanted) {
-    // The origin of each graph that a node holds moves in the node's graph, and the origins in the world of all the
-    // graphs inside move too.
-    QVPoint offset = wanted;
-    const auto limitBy = [&offset](QVPoint origin) {
-        offset = {withinReach(offset.x, origin.x), withinReach(offset.y, origin.y)};
-    };
-    for (const QVDNode* node : nodes) {
-        for (QVDGraph* held : heldGraphs(*node)) {
-            if (!held)
-                continue;
-            limitBy(held->m_origin);
-            for (const QVDGraph* graph : graphsWithin(*held))
-                limitBy(originWithin(graph, nullptr));
-        }
-    }
+    const QVPoint offset = reachableOffset(nodes, wanted);
     if (offset == QVPoint{})
         return;
     const QVEditBatch batch;

@@ -61,12 +61,15 @@ public:
     /// Each node of the list once, without those that lie inside another of them.
     static Nodes outermostOf(const QVDNodeDList& nodes);
     /// Moves nodes that do not lie inside each other, and has everything follow. All of them stop where the origin of a
-    /// graph that one of them holds, in its holder's graph or in the world, would pass the end of the coordinates, so
+    /// graph inside one of them would pass the end of the coordinates of the node's graph or of a graph around it, so
     /// that what is inside goes along whole.
     static void moveNodes(std::span<QVDNode* const> nodes, QVPoint offset);
-    /// Whether the node's box and the origins of the graphs that it holds all move by the offset without passing the
-    /// end of the coordinates.
-    static bool movesWhole(const QVDNode& node, QVPoint offset);
+    /// How far `moveNodes` takes the nodes: as far as asked, short of where the origin of a graph inside one of them
+    /// would pass the end of the coordinates.
+    static QVPoint reachableOffset(std::span<QVDNode* const> nodes, QVPoint offset);
+    /// Whether the node can go into `graph` and keep its place in the world, which takes it by the offset in its own
+    /// graph's coordinates: its box, and the origins of the graphs inside it, must lie within the coordinates there.
+    static bool arrivesWhole(const QVDNode& node, const QVDGraph& graph, QVPoint offset);
 
     // The forest.
 

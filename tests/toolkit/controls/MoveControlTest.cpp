@@ -123,6 +123,31 @@ TEST_F(MoveControlTest, ANestedNodeStopsWhereTheNodeAroundItsGraphReachesTheEnd)
     }
 }
 
+/// A graph two levels inside the dragged node has its origin far from its contents, so that the origin reaches the end
+/// of the coordinates of a graph around it first: the drag stops there, and shows what it drops.
+TEST_F(MoveControlTest, ADragStopsWhereTheOriginOfAGraphDeepInsideReachesTheEnd) {
+    QVEGraph* innermost = inner->createAssociatedGraph(QVELayoutStyle::None);
+    QVENode* deep = innermost->newNode({0, -120}, {10, 10});
+    inner->expand(innermost);
+    deep->center(deep->center(QVSpace::Local) - QVPoint{2000000000, 0}, QVSpace::Local);
+    inner->center(inner->center(QVSpace::Local) + QVPoint{2000000000, 0}, QVSpace::Local);
+    ASSERT_EQ(findInconsistency(*manager), "");
+    for (const QVPoint far : {QVPoint{2000000000, 0}, QVPoint{2000000000, -7}}) {
+        QVDNodeDList carried{holder};
+        QVMoveControl drag{manager.get(), &carried};
+        const QVPoint start = holder->center();
+        ASSERT_TRUE(drag.onStart(start));
+        ASSERT_TRUE(drag.onDrag(start + far));
+        EXPECT_TRUE(inner->box().contains(deep->box()));
+        const QVRect shown = deep->box();
+        ASSERT_TRUE(drag.onEnd(start + far));
+        EXPECT_LT(drag.offset().x, far.x);
+        EXPECT_EQ(deep->box(), shown);
+        EXPECT_TRUE(inner->box().contains(deep->box()));
+        EXPECT_EQ(findInconsistency(*manager), "");
+    }
+}
+
 TEST_F(MoveControlTest, SplitsTheEdgesIntoCarriedAndStretched) {
     const QVEEdge* loop = graph->newEdge(left, left);
     const QVEEdge* between = graph->newEdge(holder, right);

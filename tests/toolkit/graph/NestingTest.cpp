@@ -157,6 +157,35 @@ TEST_F(Nesting, ANodeGoesIntoAnotherGraphOnlyWhereItsCoordinatesCanHoldIt) {
     expectConsistent();
 }
 
+TEST_F(Nesting, AGraphDeepInsideANodeGoesIntoAnotherGraphOnlyWhereItsOriginFitsEveryGraphAround) {
+    // The deepest graph's origin lies 2e9 from that of the graph around it; the target's coordinates start 1e9 to the
+    // left of the world's, so that the deepest origin would pass their end there, though it fits the world.
+    QVDNode* const outer = nest(main, {0, 0}, 0);
+    QVDNode* const middle = nest(*outer->childGraph(), {0, 0}, 0);
+    std::vector<QVDNode*> inner;
+    QVDNode* const holder = nest(*middle->childGraph(), {0, 0}, 1, &inner);
+    inner[0]->center(inner[0]->center(QVSpace::Local) - QVPoint{2000000000, 0}, QVSpace::Local);
+    holder->center(holder->center(QVSpace::Local) + QVPoint{2000000000, 0}, QVSpace::Local);
+    std::vector<QVDNode*> side;
+    QVDNode* const target = nest(main, {-1000000000, -300}, 1, &side);
+    QVDEdge* const edge = join(side[0], inner[0]);
+    ASSERT_EQ(findInconsistency(*manager), "");
+    const QVRect before = inner[0]->box();
+
+    EXPECT_TRUE(target->childGraph()->transferNodes(QVDNodeDList{middle}).isEmpty());
+    EXPECT_EQ(middle->owner(), outer->childGraph());
+    EXPECT_EQ(inner[0]->box(), before);
+    EXPECT_TRUE(inner[0]->box().inflated(1).contains(edge->targetPoint()));
+    // Nearer, it goes.
+    holder->center(holder->center(QVSpace::Local) - QVPoint{1500000000, 0}, QVSpace::Local);
+    inner[0]->center(inner[0]->center(QVSpace::Local) + QVPoint{1500000000, 0}, QVSpace::Local);
+    const QVRect nearer = inner[0]->box();
+    EXPECT_EQ(target->childGraph()->transferNodes(QVDNodeDList{middle}).count(), 1);
+    EXPECT_EQ(inner[0]->box(), nearer);
+    EXPECT_TRUE(inner[0]->box().inflated(1).contains(edge->targetPoint()));
+    expectConsistent();
+}
+
 TEST_F(Nesting, CollectsNestedGraphsAtEveryDepth) {
     QVDNode* const first = nest(main, {}, 1);
     QVDNode* const second = nest(*first->childGraph(), {}, 1);
