@@ -112,7 +112,8 @@ public:
 
     // Painting.
 
-    /// Paints a part of the window, from the buffer once that is up to date.
+    /// Paints a part of the window, from the buffer once that is up to date. While a tool's feedback is drawn in it,
+    /// the tool brings it up to date under the feedback.
     virtual void onDraw(CDC& dc, const RECT& rect);
     /// These have a part of the picture drawn anew, with room for selection handles around it.
     virtual void invalidateRect(const RECT& deviceRect, bool updateNow = false);

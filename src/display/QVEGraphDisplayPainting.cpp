@@ -17,7 +17,10 @@ QVEDrawInfo::QVEDrawInfo(QVEGraphDisplay& display)
 void QVEGraphDisplay::onDraw(CDC& dc, const RECT& rect) {
     const Ref<QVEGraphDisplay> keepAlive = this;
     updateScrollRanges(false);
-    updateBuffer();
+    if (const Ref<QVEToolManager> tools = m_pToolManager)
+        tools->updateBuffer(*this);
+    else
+        updateBuffer();
     doubleBuffer().blit(rect, dc);
 }
 

@@ -128,6 +128,9 @@ public:
     void drawFeedback(bool updateNow = true);
     /// Removes the feedback and ends the pass.
     void clearFeedback();
+    /// For a paint during the pass: draws what was invalidated into the clean copy, and the feedback over it there, so
+    /// that the picture keeps the feedback and the next `drawFeedback` starts from a clean copy that is up to date.
+    void repaintUnderFeedback();
     bool isFeedbackDrawn() const { return m_feedbackDrawn; }
     /// Draws the feedback, invisible objects too, and stores in `covered` the world rectangle that it drew in.
     virtual void onDrawFeedback(QVEDrawInfo&, QVRect& /*covered*/) {}

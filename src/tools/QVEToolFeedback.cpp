@@ -74,6 +74,31 @@ void QVETool::clearFeedback() {
         manager->invalidateRect(stale);
 }
 
+void QVETool::repaintUnderFeedback() {
+    const Ref<QVEGraphDisplay> display = pGraphDisplay();
+    if (!display || !m_feedbackDrawn)
+        return;
+    QVEDblBuffer& picture = display->doubleBuffer();
+    QVEDblBuffer& clean = display->feedbackBuffer();
+    clean.invalidate(picture.invalidRect());
+    picture.validate();
+    const RECT renewed = clean.invalidRect();
+    if (renewed.isEmpty())
+        return;
+    display->redraw(clean);
+    clean.blit(renewed, picture.dc());
+
+    // Outside, the feedback stays as it was drawn last. The feedback rectangle takes in what is drawn now, so that the
+    // next `drawFeedback` or `clearFeedback` repaints both.
+    const ScopedClip clip(picture.dc(), renewed);
+    QVEDrawInfo drawInfo(display, picture.dc(), display->transform(), *display->drawingLayerInfo(), renewed,
+                         QVEDrawTarget::Screen);
+    drawInfo.drawInvisible(true);
+    QVRect covered;
+    onDrawFeedback(drawInfo, covered);
+    m_feedbackRect = m_feedbackRect.united(covered);
+}
+
 void QVETool::postScroll(int dx, int dy) {
     if (const Ref<QVEGraphDisplay> display = pGraphDisplay(); display && m_feedbackDrawn) {
         QVEDblBuffer& clean = display->feedbackBuffer();

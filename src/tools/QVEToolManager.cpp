@@ -68,6 +68,14 @@ bool QVEToolManager::isFeedbackDrawn() const {
     return m_pCurrentTool->isFeedbackDrawn();
 }
 
+void QVEToolManager::updateBuffer(QVEGraphDisplay& display) {
+    const Ref<QVETool> tool = heldTool();
+    if (&display == m_pDisplay && tool->isFeedbackDrawn())
+        tool->repaintUnderFeedback();
+    else
+        display.updateBuffer();
+}
+
 bool QVEToolManager::onKeyDown(const QVEKeyEvent& event) {
     return heldTool()->onKeyDown(event);
 }

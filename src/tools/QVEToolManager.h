@@ -56,6 +56,9 @@ public:
     /// Whether it holds the mouse, as it does while the left button is down.
     bool hasCapture() const { return m_hasCapture; }
     bool isFeedbackDrawn() const;
+    /// Brings the double buffer of a display up to date for a paint. Where the current tool's feedback is drawn in it,
+    /// the graph goes into the clean copy under the feedback; otherwise the display draws it as usual.
+    void updateBuffer(QVEGraphDisplay& display);
     QVEAutoScroller& autoScroller() const { return *m_pAutoScroller; }
 
     // From the host.
