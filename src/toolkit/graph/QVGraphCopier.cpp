@@ -4,6 +4,8 @@
 #include "toolkit/graph/QVEditBatch.h"
 #include "toolkit/graph/QVGraphStructure.h"
 
+#include <cstdint>
+
 namespace qv {
 
 using Structure = QVGraphStructure;
@@ -17,7 +19,14 @@ QVDNodeDList QVGraphCopier::copyNodes(const QVDNodeDList& nodes, QVDGraph& into,
     for (const QVDNode* node : Structure::outermostOf(nodes)) {
         if (!Structure::fitsInside(&into, Structure::levelsHeldBy(*node)))
             continue;
-        if (QVDNode* const copy = copyNode(*node, into, node->worldOrigin() + offset - into.worldOrigin()))
+        // A copy whose graphs would reach past the end of the coordinates there could not take them along whole.
+        const std::int64_t dx = std::int64_t{node->worldOrigin().x} + offset.x - into.worldOrigin().x;
+        const std::int64_t dy = std::int64_t{node->worldOrigin().y} + offset.y - into.worldOrigin().y;
+        const QVPoint localOffset{saturate(dx), saturate(dy)};
+        const bool exact = localOffset.x == dx && localOffset.y == dy;
+        if (Structure::levelsHeldBy(*node) > 0 && (!exact || !Structure::holdsWholeIn(*node, into, localOffset)))
+            continue;
+        if (QVDNode* const copy = copyNode(*node, into, localOffset))
             copies.add(copy);
     }
     finish();

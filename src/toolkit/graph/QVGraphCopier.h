@@ -23,7 +23,7 @@ public:
 
     /// Copies nodes into a graph, where they appear `offset` away from where the originals do. A node inside another
     /// one of the list is copied with that one only, and is not in the answer; so is one whose graphs would go deeper
-    /// than the limit of nesting in `into`.
+    /// than the limit of nesting in `into`, or would reach past the end of its coordinates or those of a graph around.
     QVDNodeDList copyNodes(const QVDNodeDList& nodes, QVDGraph& into, QVPoint offset = {});
     /// Copies the edges that join two copied nodes and have no copy yet. Answers those that show.
     QVDEdgeDList copyInnerEdges();

@@ -250,8 +250,8 @@ struct OffsetRange {
 };
 
 /// Narrows the range to the offsets by which the graphs inside `node` can go along in `level`: the origin of each
-/// stays within the coordinates of `level` and of every graph around it.
-void keepGraphsInside(const QVDNode& node, const QVDGraph& level, OffsetRange& range) {
+/// stays within the coordinates of `level` and of every graph around it. Without a level, within the node's own.
+void keepGraphsInside(const QVDNode& node, const QVDGraph* level, OffsetRange& range) {
     // How far the origin of `level` lies from that of each graph around it, the least and the most; 0 for itself.
     std::int64_t lowX = 0;
     std::int64_t highX = 0;
@@ -259,8 +259,8 @@ void keepGraphsInside(const QVDNode& node, const QVDGraph& level, OffsetRange& r
     std::int64_t highY = 0;
     std::int64_t x = 0;
     std::int64_t y = 0;
-    const QVDGraph* graph = &level;
-    while (const QVDGraph* const outer = QVGraphStructure::parentOf(*graph)) {
+    const QVDGraph* graph = level;
+    while (const QVDGraph* const outer = graph ? QVGraphStructure::parentOf(*graph) : nullptr) {
         const QVPoint origin = QVGraphStructure::originWithin(graph, outer);
         graph = outer;
         x += origin.x;
@@ -271,12 +271,12 @@ void keepGraphsInside(const QVDNode& node, const QVDGraph& level, OffsetRange& r
         highY = std::max(highY, y);
     }
     // The origins inside, in the coordinates of `level`, each graph's from that of the graph around it.
-    std::unordered_map<const QVDGraph*, std::pair<std::int64_t, std::int64_t>> within{{&level, {0, 0}}};
+    std::unordered_map<const QVDGraph*, std::pair<std::int64_t, std::int64_t>> within{{level, {0, 0}}};
     for (QVDGraph* held : QVGraphStructure::heldGraphs(node)) {
         if (!held)
             continue;
         for (const QVDGraph* graph : QVGraphStructure::graphsWithin(*held)) {
-            const QVDGraph* const outer = graph == held ? &level : QVGraphStructure::parentOf(*graph);
+            const QVDGraph* const outer = graph == held ? level : QVGraphStructure::parentOf(*graph);
             const auto [outerX, outerY] = within[outer];
             const QVPoint origin = QVGraphStructure::originWithin(graph, QVGraphStructure::parentOf(*graph));
             const std::pair<std::int64_t, std::int64_t> own{outerX + origin.x, outerY + origin.y};
@@ -293,16 +293,20 @@ bool QVGraphStructure::arrivesWhole(const QVDNode& node, const QVDGraph& graph, 
     OffsetRange range;
     range.keep(node.m_box.left, node.m_box.top);
     range.keep(node.m_box.right, node.m_box.bottom);
-    keepGraphsInside(node, graph, range);
+    keepGraphsInside(node, &graph, range);
+    return range.contains(offset);
+}
+
+bool QVGraphStructure::holdsWholeIn(const QVDNode& node, const QVDGraph& graph, QVPoint offset) {
+    OffsetRange range;
+    keepGraphsInside(node, &graph, range);
     return range.contains(offset);
 }
 
 QVPoint QVGraphStructure::reachableOffset(std::span<QVDNode* const> nodes, QVPoint offset) {
     OffsetRange range;
-    for (const QVDNode* node : nodes) {
-        if (const QVDGraph* const level = levelOf(*node))
-            keepGraphsInside(*node, *level, range);
-    }
+    for (const QVDNode* node : nodes)
+        keepGraphsInside(*node, levelOf(*node), range);
     return range.nearest(offset);
 }
 

@@ -70,6 +70,9 @@ public:
     /// Whether the node can go into `graph` and keep its place in the world, which takes it by the offset in its own
     /// graph's coordinates: its box, and the origins of the graphs inside it, must lie within the coordinates there.
     static bool arrivesWhole(const QVDNode& node, const QVDGraph& graph, QVPoint offset);
+    /// Whether the graphs inside the node keep their origins within the coordinates of `graph` and of each graph
+    /// around it where the node, or a copy of it, goes into `graph` by the offset.
+    static bool holdsWholeIn(const QVDNode& node, const QVDGraph& graph, QVPoint offset);
 
     // The forest.
 

@@ -1,5 +1,6 @@
 #include "GraphFixture.h"
 #include "support/Printers.h"
+#include "toolkit/graph/QVGraphCopier.h"
 
 #include <gmock/gmock.h>
 
@@ -183,6 +184,33 @@ TEST_F(Nesting, AGraphDeepInsideANodeGoesIntoAnotherGraphOnlyWhereItsOriginFitsE
     EXPECT_EQ(target->childGraph()->transferNodes(QVDNodeDList{middle}).count(), 1);
     EXPECT_EQ(inner[0]->box(), nearer);
     EXPECT_TRUE(inner[0]->box().inflated(1).contains(edge->targetPoint()));
+    expectConsistent();
+}
+
+TEST_F(Nesting, AHolderOutOfItsGraphAndACopyOfOneKeepWhatTheyHoldWhole) {
+    // The graph's origin lies 2e9 from its contents, so that it has little room left before the end.
+    const auto farHolder = [this](std::vector<QVDNode*>& inner) {
+        QVDNode* const holder = nest(main, {0, 0}, 1, &inner);
+        inner[0]->center(inner[0]->center(QVSpace::Local) - QVPoint{2000000000, 0}, QVSpace::Local);
+        holder->center(holder->center(QVSpace::Local) + QVPoint{2000000000, 0}, QVSpace::Local);
+        return holder;
+    };
+    std::vector<QVDNode*> inner;
+    const Ref<QVDNode> removed = farHolder(inner);
+    main.removeNode(removed.get());
+    removed->center(removed->center() + QVPoint{1000000000, 0});
+    ASSERT_EQ(main.insertNode(removed.get()), removed.get());
+    EXPECT_TRUE(removed->box().contains(inner[0]->box()));
+    expectConsistent();
+
+    std::vector<QVDNode*> copied;
+    QVDNode* const original = farHolder(copied);
+    EXPECT_TRUE(QVGraphCopier().copyNodes(QVDNodeDList{original}, main, {1000000000, 0}).isEmpty());
+    const QVDNodeDList copies = QVGraphCopier().copyNodes(QVDNodeDList{original}, main, {100000000, 0});
+    ASSERT_EQ(copies.count(), 1);
+    const QVDNode* const copy = copies.first();
+    EXPECT_EQ(copy->center(), (original->center() + QVPoint{100000000, 0}));
+    EXPECT_TRUE(copy->box().contains(copy->childGraph()->nodes().first()->box()));
     expectConsistent();
 }
 
