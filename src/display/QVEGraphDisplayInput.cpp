@@ -83,6 +83,12 @@ void QVEGraphDisplay::onSize(UINT type, int cx, int cy) {
         return;
     const Ref<QVEGraphDisplay> keepAlive = this;
     doubleBuffer().resize({cx, cy});
+    // The clean copy under a tool's feedback follows the window, so that what the window gains is drawn under the
+    // feedback at the next paint, also where the application keeps its scroll.
+    if (m_pFeedbackBuffer) {
+        m_pFeedbackBuffer->resize({cx, cy});
+        m_pFeedbackBuffer->invalidateAll();
+    }
     m_pTransformer->resize({cx, cy});
     invalidateAll();
     applyAutoFit();
