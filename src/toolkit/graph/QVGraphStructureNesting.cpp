@@ -235,7 +235,8 @@ void QVGraphStructure::expand(QVDNode& node, QVDGraph& graph) {
     const QVEditBatch batch;
     node.extras().collapsedSize = node.m_box.size();
     hold(node, graph, Role::Expanded);
-    graph.m_origin += node.m_box.center() - node.boxAroundChildGraph().center();
+    // The contents are centred on the node, or as near as the graphs inside keep within the coordinates.
+    graph.m_origin += reachableOffset(std::array{&node}, node.m_box.center() - node.boxAroundChildGraph().center());
     placeAll(edgesLeaving(graph));
     node.fitToChildGraph();
     node.aboutToChange();

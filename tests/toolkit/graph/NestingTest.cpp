@@ -214,6 +214,19 @@ TEST_F(Nesting, AHolderOutOfItsGraphAndACopyOfOneKeepWhatTheyHoldWhole) {
     expectConsistent();
 }
 
+TEST_F(Nesting, AGraphExpandedFarFromItsNodeComesAsNearAsTheCoordinatesAroundAllow) {
+    // The node lies 1e9 to the left in the world; the graph's one node lies 2e9 to the right of the graph's origin.
+    std::vector<QVDNode*> inner;
+    QVDNode* const side = nest(main, {0, 0}, 1, &inner);
+    side->center(side->center() - QVPoint{1000000000, 0});
+    QVDGraph* const far = manager->newGraph();
+    QVDNode* const content = addNode(*far, {2000000000, 0});
+    ASSERT_TRUE(inner[0]->expand(far));
+    EXPECT_TRUE(inner[0]->box().contains(content->box()));
+    EXPECT_TRUE(side->box().contains(inner[0]->box()));
+    expectConsistent();
+}
+
 TEST_F(Nesting, CollectsNestedGraphsAtEveryDepth) {
     QVDNode* const first = nest(main, {}, 1);
     QVDNode* const second = nest(*first->childGraph(), {}, 1);
