@@ -67,8 +67,9 @@ public:
     QVDEdge* newEdge(QVDNode* source, QVDNode* target);
     QVGraphLabel* newLabel(StringView text);
 
-    /// Answers the node, or null when it is null, has an owner, holds this graph or would take its graphs deeper than
-    /// the limit of nesting. Its local position stays as it is, and the graphs that it holds join this graph's manager.
+    /// Answers the node, or null when it is null, has an owner, holds this graph, would take its graphs deeper than
+    /// the limit of nesting, or would have a graph inside it pass the end of the coordinates of this graph or of one
+    /// around it. Its local position stays as it is, and the graphs that it holds join this graph's manager.
     virtual QVDNode* insertNode(QVDNode* node);
     /// Takes along every edge at the node, or into its graphs, wherever that edge is. The node keeps its labels, its
     /// connectors and its graphs; its fold graph leaves the manager with it. Nothing for a node of another graph.

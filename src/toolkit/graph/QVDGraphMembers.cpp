@@ -93,7 +93,7 @@ QVGraphLabel* QVDGraph::newLabel(StringView text) {
 
 QVDNode* QVDGraph::insertNode(QVDNode* node) {
     if (!node || node->isOwned() || isOwnerOf() || holds(*node, this) ||
-        !Structure::fitsInside(this, Structure::levelsHeldBy(*node)))
+        !Structure::fitsInside(this, Structure::levelsHeldBy(*node)) || !Structure::holdsWholeIn(*node, *this, {}))
         return nullptr;
     const QVEditBatch batch;
     for (QVDGraph* held : Structure::heldGraphs(*node)) {

@@ -174,10 +174,12 @@ std::vector<QVDEdge*> QVGraphCopier::uncopiedEdges(std::size_t firstNode) const 
     return edges;
 }
 
-/// A graph may be copied into itself, so what this copier has put there is left out.
+/// A graph may be copied into itself, so what this copier has put there is left out; so is a node whose graphs would
+/// pass the end of the coordinates there.
 void QVGraphCopier::fill(const QVDGraph& from, QVDGraph& into) {
     for (const QVDNode* node : Structure::allNodesOf(from)) {
-        if (m_newNodes.contains(node) || copyOf(node))
+        if (m_newNodes.contains(node) || copyOf(node) ||
+            (Structure::levelsHeldBy(*node) > 0 && !Structure::holdsWholeIn(*node, into, {})))
             continue;
         QVDNode* const copy = copyNode(*node, into, {});
         if (copy && !node->isShown())

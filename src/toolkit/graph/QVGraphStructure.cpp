@@ -229,16 +229,19 @@ struct OffsetRange {
     std::int64_t highX = std::numeric_limits<LONG>::max();
     std::int64_t lowY = std::numeric_limits<LONG>::min();
     std::int64_t highY = std::numeric_limits<LONG>::max();
+    /// For what arrives somewhere new, where no place counts as where it stands already.
+    bool isArrival = false;
 
     /// Keeps a point that lies `from` away from where the offset is measured within the coordinates. A point that lies
     /// beyond them already, as a damaged file may leave it, may still move, but not further out.
     void keep(std::int64_t fromX, std::int64_t fromY) {
         constexpr std::int64_t least = std::numeric_limits<LONG>::min();
         constexpr std::int64_t most = std::numeric_limits<LONG>::max();
-        lowX = std::max(lowX, std::min<std::int64_t>(least - fromX, 0));
-        highX = std::min(highX, std::max<std::int64_t>(most - fromX, 0));
-        lowY = std::max(lowY, std::min<std::int64_t>(least - fromY, 0));
-        highY = std::min(highY, std::max<std::int64_t>(most - fromY, 0));
+        const std::int64_t standing = isArrival ? most : 0;
+        lowX = std::max(lowX, std::min<std::int64_t>(least - fromX, standing));
+        highX = std::min(highX, std::max<std::int64_t>(most - fromX, -standing));
+        lowY = std::max(lowY, std::min<std::int64_t>(least - fromY, standing));
+        highY = std::min(highY, std::max<std::int64_t>(most - fromY, -standing));
     }
     bool contains(QVPoint offset) const {
         return offset.x >= lowX && offset.x <= highX && offset.y >= lowY && offset.y <= highY;
@@ -249,9 +252,10 @@ struct OffsetRange {
     }
 };
 
-/// Narrows the range to the offsets by which the graphs inside `node` can go along in `level`: the origin of each
-/// stays within the coordinates of `level` and of every graph around it. Without a level, within the node's own.
-void keepGraphsInside(const QVDNode& node, const QVDGraph* level, OffsetRange& range) {
+/// Narrows the range to the offsets by which graphs that a node holds, and the graphs inside them, can go along in
+/// `level`: the origin of each stays within the coordinates of `level` and of every graph around it. Without a level,
+/// within the node's own.
+void keepGraphsInside(std::span<QVDGraph* const> heldGraphs, const QVDGraph* level, OffsetRange& range) {
     // How far the origin of `level` lies from that of each graph around it, the least and the most; 0 for itself.
     std::int64_t lowX = 0;
     std::int64_t highX = 0;
@@ -272,7 +276,7 @@ void keepGraphsInside(const QVDNode& node, const QVDGraph* level, OffsetRange& r
     }
     // The origins inside, in the coordinates of `level`, each graph's from that of the graph around it.
     std::unordered_map<const QVDGraph*, std::pair<std::int64_t, std::int64_t>> within{{level, {0, 0}}};
-    for (QVDGraph* held : QVGraphStructure::heldGraphs(node)) {
+    for (QVDGraph* held : heldGraphs) {
         if (!held)
             continue;
         for (const QVDGraph* graph : QVGraphStructure::graphsWithin(*held)) {
@@ -290,23 +294,29 @@ void keepGraphsInside(const QVDNode& node, const QVDGraph* level, OffsetRange& r
 } // namespace
 
 bool QVGraphStructure::arrivesWhole(const QVDNode& node, const QVDGraph& graph, QVPoint offset) {
-    OffsetRange range;
+    OffsetRange range{.isArrival = true};
     range.keep(node.m_box.left, node.m_box.top);
     range.keep(node.m_box.right, node.m_box.bottom);
-    keepGraphsInside(node, &graph, range);
+    keepGraphsInside(heldGraphs(node), &graph, range);
     return range.contains(offset);
 }
 
 bool QVGraphStructure::holdsWholeIn(const QVDNode& node, const QVDGraph& graph, QVPoint offset) {
-    OffsetRange range;
-    keepGraphsInside(node, &graph, range);
+    OffsetRange range{.isArrival = true};
+    keepGraphsInside(heldGraphs(node), &graph, range);
     return range.contains(offset);
 }
 
 QVPoint QVGraphStructure::reachableOffset(std::span<QVDNode* const> nodes, QVPoint offset) {
     OffsetRange range;
     for (const QVDNode* node : nodes)
-        keepGraphsInside(*node, levelOf(*node), range);
+        keepGraphsInside(heldGraphs(*node), levelOf(*node), range);
+    return range.nearest(offset);
+}
+
+QVPoint QVGraphStructure::reachableOffset(QVDGraph& held, QVPoint offset) {
+    OffsetRange range;
+    keepGraphsInside(std::array{&held}, parentOf(held), range);
     return range.nearest(offset);
 }
 

@@ -67,6 +67,8 @@ public:
     /// How far `moveNodes` takes the nodes: as far as asked, short of where the origin of a graph inside one of them
     /// would pass the end of the coordinates.
     static QVPoint reachableOffset(std::span<QVDNode* const> nodes, QVPoint offset);
+    /// The same for a graph that a node holds, moving alone in the node's graph.
+    static QVPoint reachableOffset(QVDGraph& held, QVPoint offset);
     /// Whether the node can go into `graph` and keep its place in the world, which takes it by the offset in its own
     /// graph's coordinates: its box, and the origins of the graphs inside it, must lie within the coordinates there.
     static bool arrivesWhole(const QVDNode& node, const QVDGraph& graph, QVPoint offset);

@@ -236,7 +236,7 @@ void QVGraphStructure::expand(QVDNode& node, QVDGraph& graph) {
     node.extras().collapsedSize = node.m_box.size();
     hold(node, graph, Role::Expanded);
     // The contents are centred on the node, or as near as the graphs inside keep within the coordinates.
-    graph.m_origin += reachableOffset(std::array{&node}, node.m_box.center() - node.boxAroundChildGraph().center());
+    graph.m_origin += reachableOffset(graph, node.m_box.center() - node.boxAroundChildGraph().center());
     placeAll(edgesLeaving(graph));
     node.fitToChildGraph();
     node.aboutToChange();

@@ -225,6 +225,32 @@ TEST_F(Nesting, AGraphExpandedFarFromItsNodeComesAsNearAsTheCoordinatesAroundAll
     EXPECT_TRUE(inner[0]->box().contains(content->box()));
     EXPECT_TRUE(side->box().contains(inner[0]->box()));
     expectConsistent();
+
+    // A folder far out shows a graph centred on it: its fold graph, which stays where it is, sets no limit.
+    QVDNode* const folded = addNode(main, {0, 300});
+    QVDNode* const folder = main.fold(QVDNodeDList{folded});
+    ASSERT_TRUE(folder);
+    folder->center({2000000000, 300});
+    const QVPoint place = folder->center();
+    QVDGraph* const near = manager->newGraph();
+    addNode(*near, {0, 0});
+    ASSERT_TRUE(folder->expand(near));
+    EXPECT_LT(std::abs(folder->center().x - place.x), 100);
+    expectConsistent();
+
+    // A holder out of any graph, whose graph's origin lies far out, goes only into a graph whose coordinates hold it.
+    std::vector<QVDNode*> held;
+    const Ref<QVDNode> loose = nest(main, {0, -300}, 1, &held);
+    held[0]->center(held[0]->center(QVSpace::Local) - QVPoint{2000000000, 0}, QVSpace::Local);
+    loose->center(loose->center(QVSpace::Local) + QVPoint{2000000000, 0}, QVSpace::Local);
+    main.removeNode(loose.get());
+    std::vector<QVDNode*> targetInner;
+    QVDNode* const target = nest(main, {0, -600}, 1, &targetInner);
+    targetInner[0]->center(targetInner[0]->center(QVSpace::Local) - QVPoint{1000000000, 0}, QVSpace::Local);
+    target->center(target->center(QVSpace::Local) + QVPoint{1000000000, 0}, QVSpace::Local);
+    EXPECT_EQ(target->childGraph()->insertNode(loose.get()), nullptr);
+    EXPECT_EQ(main.insertNode(loose.get()), loose.get());
+    expectConsistent();
 }
 
 TEST_F(Nesting, CollectsNestedGraphsAtEveryDepth) {
