@@ -234,14 +234,14 @@ struct OffsetRange {
 
     /// Keeps a point that lies `from` away from where the offset is measured within the coordinates. A point that lies
     /// beyond them already, as a damaged file may leave it, may still move, but not further out.
-    void keep(std::int64_t fromX, std::int64_t fromY) {
+    void keep(const QVGraphStructure::WideOrigin& from) {
         constexpr std::int64_t least = std::numeric_limits<LONG>::min();
         constexpr std::int64_t most = std::numeric_limits<LONG>::max();
         const std::int64_t standing = isArrival ? most : 0;
-        lowX = std::max(lowX, std::min<std::int64_t>(least - fromX, standing));
-        highX = std::min(highX, std::max<std::int64_t>(most - fromX, -standing));
-        lowY = std::max(lowY, std::min<std::int64_t>(least - fromY, standing));
-        highY = std::min(highY, std::max<std::int64_t>(most - fromY, -standing));
+        lowX = std::max(lowX, std::min<std::int64_t>(least - from.x, standing));
+        highX = std::min(highX, std::max<std::int64_t>(most - from.x, -standing));
+        lowY = std::max(lowY, std::min<std::int64_t>(least - from.y, standing));
+        highY = std::min(highY, std::max<std::int64_t>(most - from.y, -standing));
     }
     bool contains(QVPoint offset) const {
         return offset.x >= lowX && offset.x <= highX && offset.y >= lowY && offset.y <= highY;
@@ -256,37 +256,30 @@ struct OffsetRange {
 /// `level`: the origin of each stays within the coordinates of `level` and of every graph around it. Without a level,
 /// within the node's own.
 void keepGraphsInside(std::span<QVDGraph* const> heldGraphs, const QVDGraph* level, OffsetRange& range) {
+    using WideOrigin = QVGraphStructure::WideOrigin;
     // How far the origin of `level` lies from that of each graph around it, the least and the most; 0 for itself.
-    std::int64_t lowX = 0;
-    std::int64_t highX = 0;
-    std::int64_t lowY = 0;
-    std::int64_t highY = 0;
-    std::int64_t x = 0;
-    std::int64_t y = 0;
+    WideOrigin sum;
+    WideOrigin least;
+    WideOrigin most;
     const QVDGraph* graph = level;
     while (const QVDGraph* const outer = graph ? QVGraphStructure::parentOf(*graph) : nullptr) {
-        const QVPoint origin = QVGraphStructure::originWithin(graph, outer);
+        sum.add(QVGraphStructure::originWithin(graph, outer));
         graph = outer;
-        x += origin.x;
-        y += origin.y;
-        lowX = std::min(lowX, x);
-        highX = std::max(highX, x);
-        lowY = std::min(lowY, y);
-        highY = std::max(highY, y);
+        least = {std::min(least.x, sum.x), std::min(least.y, sum.y)};
+        most = {std::max(most.x, sum.x), std::max(most.y, sum.y)};
     }
     // The origins inside, in the coordinates of `level`, each graph's from that of the graph around it.
-    std::unordered_map<const QVDGraph*, std::pair<std::int64_t, std::int64_t>> within{{level, {0, 0}}};
+    std::unordered_map<const QVDGraph*, WideOrigin> within{{level, {}}};
     for (QVDGraph* held : heldGraphs) {
         if (!held)
             continue;
-        for (const QVDGraph* graph : QVGraphStructure::graphsWithin(*held)) {
-            const QVDGraph* const outer = graph == held ? level : QVGraphStructure::parentOf(*graph);
-            const auto [outerX, outerY] = within[outer];
-            const QVPoint origin = QVGraphStructure::originWithin(graph, QVGraphStructure::parentOf(*graph));
-            const std::pair<std::int64_t, std::int64_t> own{outerX + origin.x, outerY + origin.y};
-            within[graph] = own;
-            range.keep(own.first + lowX, own.second + lowY);
-            range.keep(own.first + highX, own.second + highY);
+        for (const QVDGraph* inside : QVGraphStructure::graphsWithin(*held)) {
+            const QVDGraph* const around = QVGraphStructure::parentOf(*inside);
+            WideOrigin own = within[inside == held ? level : around];
+            own.add(QVGraphStructure::originWithin(inside, around));
+            within[inside] = own;
+            range.keep(own.plus(least));
+            range.keep(own.plus(most));
         }
     }
 }
@@ -295,8 +288,8 @@ void keepGraphsInside(std::span<QVDGraph* const> heldGraphs, const QVDGraph* lev
 
 bool QVGraphStructure::arrivesWhole(const QVDNode& node, const QVDGraph& graph, QVPoint offset) {
     OffsetRange range{.isArrival = true};
-    range.keep(node.m_box.left, node.m_box.top);
-    range.keep(node.m_box.right, node.m_box.bottom);
+    range.keep({node.m_box.left, node.m_box.top});
+    range.keep({node.m_box.right, node.m_box.bottom});
     keepGraphsInside(heldGraphs(node), &graph, range);
     return range.contains(offset);
 }

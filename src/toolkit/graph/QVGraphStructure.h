@@ -2,6 +2,8 @@
 
 #include "toolkit/graph/QVGraphExtras.h"
 
+#include <cstdint>
+
 namespace qv {
 
 /// The links between the objects of a drawing graph, and the only code that changes them. Internal to the library.
@@ -15,6 +17,20 @@ public:
     using Edges = std::vector<QVDEdge*>;
     using Nodes = std::vector<QVDNode*>;
     using Ends = std::array<QVDNode*, 2>;
+
+    /// A sum of origins along graphs inside each other, which may pass the end of the coordinates on the way and come
+    /// back within it.
+    struct WideOrigin {
+        std::int64_t x = 0;
+        std::int64_t y = 0;
+
+        void add(QVPoint point) {
+            x += point.x;
+            y += point.y;
+        }
+        WideOrigin plus(const WideOrigin& other) const { return {x + other.x, y + other.y}; }
+        QVPoint point() const { return {saturate(x), saturate(y)}; }
+    };
 
     // Owners and their members.
 

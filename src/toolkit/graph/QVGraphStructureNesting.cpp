@@ -138,23 +138,6 @@ QVPoint QVGraphStructure::previewShiftOf(const QVDNode& holder) {
     return apparent.size() == holder.m_box.size() ? apparent.center() - holder.m_box.center() : QVPoint{};
 }
 
-namespace {
-
-/// A sum of origins along graphs inside each other, which may pass the end of the coordinates on the way and come back
-/// within it.
-struct WideOrigin {
-    std::int64_t x = 0;
-    std::int64_t y = 0;
-
-    void add(QVPoint point) {
-        x += point.x;
-        y += point.y;
-    }
-    QVPoint point() const { return {saturate(x), saturate(y)}; }
-};
-
-} // namespace
-
 QVPoint QVGraphStructure::originWithin(const QVDGraph* graph, const QVDGraph* outer, QVSpace appearance) {
     WideOrigin origin;
     for (; graph && graph != outer && graph->m_pHolder; graph = parentOf(*graph)) {
