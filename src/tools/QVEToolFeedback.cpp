@@ -33,6 +33,8 @@ void QVETool::hideFeedback(const QVRect* extra, bool updateNow) {
     const RECT client = display->hostWindow().clientRect();
     display->feedbackBuffer().resize(client.size());
     display->doubleBuffer().blit(client, display->feedbackBuffer().dc());
+    // The copy is clean now, whatever a resize since the last gesture marked in it.
+    display->feedbackBuffer().validate();
     drawFeedback(updateNow);
 }
 
