@@ -108,6 +108,10 @@ void QVEBuiltInCmd::refuseDeeperNesting() {
     m_refusal = QVGraphStructure::deeperThanLimitText();
 }
 
+void QVEBuiltInCmd::refusePastCoordinates() {
+    m_refusal = QVGraphStructure::pastCoordinatesText();
+}
+
 bool QVEBuiltInCmd::keepsWithinNesting(const QVDGraph* graph, LONG levels) {
     if (QVGraphStructure::fitsInside(graph, levels))
         return true;

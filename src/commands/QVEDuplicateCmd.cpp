@@ -17,6 +17,7 @@ void QVEDuplicateCmd::init(QVEGraph* graph, const QVDNodeDList* nodes, const QVD
 }
 
 QVEEventPtr QVEDuplicateCmd::doIt() {
+    clearRefusal();
     const Ref<QVEGraphManager> manager = this->manager();
     if (!manager)
         return nullptr;
@@ -24,7 +25,10 @@ QVEEventPtr QVEDuplicateCmd::doIt() {
     // The copies go beside their originals, and the nodes that show those graphs grow with them.
     const QVSurroundings around = surroundings();
     QVObjectLists copies;
-    QVCutCopyPasteControl::duplicate(objects(), copies);
+    if (!QVCutCopyPasteControl::duplicate(objects(), copies)) {
+        refusePastCoordinates();
+        return nullptr;
+    }
     m_pNewNodes->append(copies.nodes);
     m_pNewEdges->append(copies.edges);
     m_pNewEdgeLabels->append(copies.edgeLabels);

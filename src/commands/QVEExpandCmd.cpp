@@ -26,6 +26,11 @@ void QVEExpandCmd::apply(QVENode& node) {
     const Ref<QVDGraph> graph = graphToShow(node);
     if (!graph || !keepsWithinNesting(QVGraphStructure::levelOf(node), QVGraphStructure::levelsWithin(*graph)))
         return;
+    // A graph from elsewhere needs a place here where it and the graphs inside keep within the coordinates.
+    if (graph->ownerObject() != &node && !QVGraphStructure::fitsWholeIn(*graph, QVGraphStructure::levelOf(node))) {
+        refusePastCoordinates();
+        return;
+    }
     if (!node.isFolder())
         node.prepareNestedChange();
     if (relayout())

@@ -38,9 +38,16 @@ QVEEventPtr QVEPasteCmd::doIt() {
     const Ref<QVEGraphManager> manager = managerOf(m_pOwnerGraph);
     if (!manager || (m_pControl && !m_pControl->hasContents()))
         return nullptr;
-    if (!m_prepasted && m_pControl && m_pTarget && !m_pControl->keepsWithinNesting(&m_pTarget->drawingObject())) {
-        refuseDeeperNesting();
-        return nullptr;
+    if (!m_prepasted && m_pControl && m_pTarget) {
+        const QVGraphObject* const target = &m_pTarget->drawingObject();
+        if (!m_pControl->keepsWithinNesting(target)) {
+            refuseDeeperNesting();
+            return nullptr;
+        }
+        if (!m_pControl->keepsWithinCoordinates(target, m_point, m_pasteOption)) {
+            refusePastCoordinates();
+            return nullptr;
+        }
     }
     const WaitCursor wait;
     if (!m_prepasted) {

@@ -113,6 +113,7 @@ void QVEUnfoldCmd::appendFoldersOf(const QVDGraph& graph, bool recursive) {
 }
 
 QVEEventPtr QVEUnfoldCmd::doIt() {
+    clearRefusal();
     const Ref<QVEGraph> graph = m_pGraph;
     const Ref<QVEGraphManager> manager = managerOf(graph);
     if (!manager)
@@ -146,10 +147,11 @@ QVRect QVEUnfoldCmd::unfold(QVEGraphManager& manager, QVDNode& folder) {
     QVGraphLabelDList labels(folder.foldGraph()->labels());
     QVDNodeDList nodes;
     QVDEdgeDList edges;
-    if (relayout())
-        owner.unfoldAndLayout(&folder, &nodes, &edges);
-    else
-        owner.unfold(&folder, &nodes, &edges);
+    const bool unfolded =
+        relayout() ? owner.unfoldAndLayout(&folder, &nodes, &edges) : owner.unfold(&folder, &nodes, &edges);
+    // A folder that stays one would have brought its contents back past the end of the coordinates.
+    if (!unfolded && folder.ownerGraph() == &owner && folder.isFolder())
+        refusePastCoordinates();
     m_pNodes->append(nodes);
     m_pEdges->append(edges);
     keepLive(labels);

@@ -97,13 +97,17 @@ void QVEPasteTool::onLButtonDown(const QVEMouseEvent& event) {
     const WaitCursor wait;
     m_pPasted = std::make_unique<QVObjectLists>();
     m_pPressGraph = display->graphAt(point);
+    bool isPasted = true;
     if (QVEGraphObject* const object = display->objectAt(point, QVDepth::Nested, display->graph())) {
         m_pTargetObject = object;
-        m_pControl->paste(&object->drawingObject(), point, false, *m_pPasted);
+        isPasted = m_pControl->paste(&object->drawingObject(), point, false, *m_pPasted);
     } else if (m_pPressGraph) {
         m_pTargetGraph = m_pPressGraph;
-        m_pControl->paste(m_pPressGraph.get(), point, false, *m_pPasted);
+        isPasted = m_pControl->paste(m_pPressGraph.get(), point, false, *m_pPasted);
     }
+    // The contents would not keep within the nesting or the coordinates there.
+    if (!isPasted)
+        onPasteRefused();
     if (m_pPasted->isEmpty())
         return;
 

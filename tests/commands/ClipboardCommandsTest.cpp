@@ -3,6 +3,9 @@
 #include "commands/QVECutCmd.h"
 #include "commands/QVEDuplicateCmd.h"
 #include "commands/QVEPasteCmd.h"
+#include "toolkit/graph/QVGraphStructure.h"
+
+#include <limits>
 
 namespace qv {
 namespace {
@@ -179,6 +182,33 @@ TEST_F(ClipboardTest, PasteWithNothingToPasteOrNowhereToGoDoesNothing) {
     EXPECT_TRUE(log.redraws.empty());
 }
 
+TEST_F(ClipboardTest, APasteThatWouldPutAHeldGraphPastTheEndOfTheCoordinatesPastesNothingAndSaysWhy) {
+    // The holder's graph has its origin 2e9 to the right of its one node, which leaves it little room before the end.
+    inner->center(inner->center(QVSpace::Local) - QVPoint{2000000000, 0}, QVSpace::Local);
+    holder->center(holder->center(QVSpace::Local) + QVPoint{2000000000, 0}, QVSpace::Local);
+    ASSERT_EQ(findInconsistency(*manager), "");
+    LONG nodes = copyNodes({left, holder});
+    constexpr LONG kEnd = std::numeric_limits<LONG>::max();
+    struct Case {
+        QVPoint at;
+        bool pastes;
+    };
+    for (const Case c : {Case{{0, 400}, true}, Case{{1000000000, 0}, false}, Case{{-1000000000, 0}, true},
+                         Case{{kEnd, kEnd}, false}}) {
+        QVObjectLists pasted;
+        EXPECT_EQ(control->paste(graph, c.at, false, pasted), c.pastes) << c.at.x;
+        EXPECT_EQ(pasted.nodes.count(), c.pastes ? 2 : 0) << "all or nothing, at " << c.at.x;
+        nodes += pasted.nodes.count();
+
+        const auto command = makeRef<QVEPasteCmd>(c.at, graph, control.get(), false);
+        run(*command);
+        EXPECT_EQ(command->refusal(), c.pastes ? String() : QVGraphStructure::pastCoordinatesText()) << c.at.x;
+        nodes += c.pastes ? 2 : 0;
+        EXPECT_EQ(graph->nodes().count(), nodes) << c.at.x;
+        EXPECT_EQ(findInconsistency(*manager), "") << c.at.x;
+    }
+}
+
 TEST_F(ClipboardTest, PastingThatMadeNothingStillSelectsButDoesNotAnnounce) {
     copyNodes({right});
     // A graph takes no labels of nodes, and an edge no nodes.
@@ -196,6 +226,23 @@ TEST_F(ClipboardTest, ThePasteToolsFormOnlySelectsAndAnnounces) {
     EXPECT_EQ(graph->nodes().count(), nodes);
     EXPECT_EQ(log.codes(), (Codes{kBeforeSelect, kAfterSelect, kAfterPaste, kBeforeSelect, kAfterSelect, kAfterPaste}));
     EXPECT_TRUE(right->isSelected());
+}
+
+TEST_F(ClipboardTest, ADuplicateThatWouldPutAHeldGraphPastTheEndOfTheCoordinatesCopiesNothingAndSaysWhy) {
+    // Duplicates go 20 to the right, and the holder's graph has its origin 10 from the end.
+    constexpr LONG kFar = std::numeric_limits<LONG>::max() - 10;
+    inner->center(inner->center(QVSpace::Local) - QVPoint{kFar, 0}, QVSpace::Local);
+    holder->center(holder->center(QVSpace::Local) + QVPoint{kFar, 0}, QVSpace::Local);
+    right->selected(true);
+    holder->selected(true);
+    const LONG nodes = graph->nodes().count();
+    const auto duplicate = makeRef<QVEDuplicateCmd>(graph);
+    run(*duplicate);
+    EXPECT_EQ(duplicate->refusal(), QVGraphStructure::pastCoordinatesText());
+    EXPECT_EQ(graph->nodes().count(), nodes) << "all or nothing";
+    EXPECT_TRUE(duplicate->newNodeList()->isEmpty());
+    EXPECT_TRUE(right->isSelected() && holder->isSelected());
+    EXPECT_EQ(findInconsistency(*manager), "");
 }
 
 TEST_F(ClipboardTest, DuplicateSelectsTheCopiesInsteadOfTheSelection) {

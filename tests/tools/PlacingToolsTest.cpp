@@ -5,6 +5,8 @@
 #include "tools/QVEPasteTool.h"
 #include "views/QVEGraphView.h"
 
+#include <limits>
+
 namespace qv {
 namespace {
 
@@ -252,6 +254,29 @@ TEST_F(PasteTool, ARefusedPlacePastesNothing) {
     host.click(left->center());
     EXPECT_EQ(tool->refusals, 1);
     EXPECT_EQ(graph->nodes().count(), 3);
+
+    // The holder's graph has its origin next to the end of the coordinates: no copy of it goes further right.
+    constexpr LONG kFar = std::numeric_limits<LONG>::max() - 10;
+    inner->center(inner->center(QVSpace::Local) - QVPoint{kFar, 0}, QVSpace::Local);
+    holder->center(holder->center(QVSpace::Local) + QVPoint{kFar, 0}, QVSpace::Local);
+    QVObjectLists copied;
+    copied.nodes.add(left);
+    copied.nodes.add(holder);
+    control->copy(manager.get(), copied);
+    tool->init(control.get());
+    use(tool.get());
+    host.click(kFree);
+    EXPECT_EQ(tool->refusals, 2);
+    EXPECT_EQ(graph->nodes().count(), 3) << "all or nothing";
+    // To the left there is room.
+    tool->init(control.get());
+    use(tool.get());
+    host.click({-140, 100});
+    EXPECT_EQ(tool->refusals, 2);
+    EXPECT_EQ(graph->nodes().count(), 5);
+    EXPECT_EQ(leftovers(), 0);
+    EXPECT_EQ(host.stalePixels(), RECT{});
+    EXPECT_EQ(findInconsistency(*manager), "");
 }
 
 TEST_F(PasteTool, ASecondPasteNeedsInitAndCanThenBeCancelled) {

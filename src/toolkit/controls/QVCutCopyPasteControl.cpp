@@ -144,14 +144,28 @@ bool QVCutCopyPasteControl::keepsWithinNesting(const QVGraphObject* target) cons
     return std::all_of(nodes.begin(), nodes.end(), fits);
 }
 
+bool QVCutCopyPasteControl::keepsWithinCoordinates(const QVGraphObject* target, QVPoint point, bool atTopLeft) const {
+    const auto* const graph = dynamic_cast<const QVDGraph*>(receiverOf(target));
+    if (!graph || !m_pBuffer)
+        return true;
+    const QVPoint offset = offsetTo(point, atTopLeft);
+    const QVDNodeDList& nodes = m_pBuffer->currentGraph()->nodes();
+    return std::all_of(nodes.begin(), nodes.end(),
+                       [&](const QVDNode* node) { return QVGraphCopier::copiesWhole(*node, *graph, offset); });
+}
+
+QVPoint QVCutCopyPasteControl::offsetTo(QVPoint point, bool atTopLeft) const {
+    return point - (atTopLeft ? QVPoint{m_box.left, m_box.top} : m_box.center());
+}
+
 bool QVCutCopyPasteControl::paste(QVGraphObject* target, QVPoint point, bool atTopLeft, QVObjectLists& pasted) const {
     const Ref<QVGraphObject> receiver = receiverOf(target);
-    if (!receiver)
+    if (!receiver || !keepsWithinNesting(target) || !keepsWithinCoordinates(target, point, atTopLeft))
         return false;
     // Those who hear of a new graph may refill the control meanwhile.
     const Ref<QVDGraphManager> buffer = m_pBuffer;
     const std::vector<LooseLabel> labels = m_labels;
-    const QVPoint offset = point - (atTopLeft ? QVPoint{m_box.left, m_box.top} : m_box.center());
+    const QVPoint offset = offsetTo(point, atTopLeft);
 
     QVGraphCopier copier;
     if (const Ref<QVDGraph> graph = refCast<QVDGraph>(receiver)) {
@@ -165,11 +179,16 @@ bool QVCutCopyPasteControl::paste(QVGraphObject* target, QVPoint point, bool atT
     return true;
 }
 
-void QVCutCopyPasteControl::duplicate(const QVObjectLists& objects, QVObjectLists& copies, QVPoint offset) {
-    const QVEditBatch batch;
+bool QVCutCopyPasteControl::duplicate(const QVObjectLists& objects, QVObjectLists& copies, QVPoint offset) {
     const QVNodeGroup group(objects.nodes);
+    const QVDNodeDList& nodes = group.outermost();
+    if (!std::all_of(nodes.begin(), nodes.end(), [offset](const QVDNode* node) {
+            return QVGraphCopier::copiesWhole(*node, *node->coordinateGraph(), offset);
+        }))
+        return false;
+    const QVEditBatch batch;
     QVGraphCopier copier;
-    copies.nodes.append(duplicateNodes(copier, group.outermost(), offset));
+    copies.nodes.append(duplicateNodes(copier, nodes, offset));
     copies.edges.append(copier.copyInnerEdges());
 
     QVDEdgeDList looseEdges;
@@ -184,6 +203,7 @@ void QVCutCopyPasteControl::duplicate(const QVObjectLists& objects, QVObjectList
     }
     for (const QVLabel* label : looseLabels(objects, group, looseEdges))
         addCopy(copier, *label, *label->owner(), label->center() + offset, copies);
+    return true;
 }
 
 } // namespace qv

@@ -24,16 +24,20 @@ public:
 
     /// Any contents go into a graph, or into the graph that a node shows. Labels alone also go onto a node or an edge.
     bool accepts(const QVGraphObject* target) const;
-    /// Whether all the nodes of the contents, pasted into the target, keep within the limit of nesting. A paste leaves
-    /// out those that would not.
+    /// Whether all the nodes of the contents, pasted into the target, keep within the limit of nesting.
     bool keepsWithinNesting(const QVGraphObject* target) const;
+    /// Whether all the nodes of the contents, pasted into the target as `paste` places them, keep the graphs that they
+    /// hold within the coordinates there and around.
+    bool keepsWithinCoordinates(const QVGraphObject* target, QVPoint point, bool atTopLeft) const;
     /// Pastes with the centre of the contents, or their top left corner, at a world point. A label becomes one of the
-    /// target's kind. Appends what it made to `pasted`; false when the target is refused.
+    /// target's kind. Appends what it made to `pasted`; false, having pasted nothing, when the target is refused or
+    /// the contents would not keep within the nesting or the coordinates there.
     bool paste(QVGraphObject* target, QVPoint point, bool atTopLeft, QVObjectLists& pasted) const;
 
     /// Copies objects within their own graphs, and appends the copies to a list. An edge keeps those of its ends that
-    /// are not copied, and a label its owner.
-    static void duplicate(const QVObjectLists& objects, QVObjectLists& copies, QVPoint offset = kDuplicateOffset);
+    /// are not copied, and a label its owner. False, having copied nothing, when a node's copy would not keep the
+    /// graphs that it holds within the coordinates.
+    static bool duplicate(const QVObjectLists& objects, QVObjectLists& copies, QVPoint offset = kDuplicateOffset);
 
 private:
     /// A label that was copied without its owner.
@@ -44,6 +48,8 @@ private:
 
     void keepLabels(const QVLabelDList& labels);
     QVGraphObject* receiverOf(const QVGraphObject* target) const;
+    /// How far a paste moves the contents.
+    QVPoint offsetTo(QVPoint point, bool atTopLeft) const;
 
     /// Its current graph holds the nodes; a second one holds owners for the loose labels.
     Ref<QVDGraphManager> m_pBuffer;

@@ -117,7 +117,8 @@ public:
     /// none, or when the level that the folder adds would take their graphs deeper than the limit of nesting.
     QVDNode* fold(const QVDNodeDList& nodes);
     /// Dissolves a folder node of this graph. Its contents come back, moved by as much as the folder has moved; those
-    /// that show are appended to the lists, with the edges that the folder stood in for.
+    /// that show are appended to the lists, with the edges that the folder stood in for. False, with nothing changed,
+    /// where a node, or a graph inside one, would come back past the end of the coordinates.
     bool unfold(QVDNode* folder, QVDNodeDList* nodes = nullptr, QVDEdgeDList* edges = nullptr);
 
     // Hiding. The lists may be null, and may hold objects of other graphs, which hide in their own.

@@ -5,6 +5,8 @@
 #include "toolkit/graph/QVEditBatch.h"
 #include "toolkit/graph/QVGraphStructure.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -138,6 +140,12 @@ QVDNode* QVDGraph::fold(const QVDNodeDList& nodes) {
 bool QVDGraph::unfold(QVDNode* folder, QVDNodeDList* nodes, QVDEdgeDList* edges) {
     const auto isOwnFolder = [&] { return folder->owner() == this && folder->isFolder(); };
     if (!folder || !isOwnFolder())
+        return false;
+    // Contents that would come back past the end of the coordinates stay folded.
+    const QVDGraph* const folded = folder->foldGraph();
+    const Structure::Nodes contents = Structure::allNodesOf(*folded);
+    if (!std::all_of(contents.begin(), contents.end(),
+                     [&](const QVDNode* node) { return Structure::arrivesWhole(*node, *this, folded->m_origin); }))
         return false;
     const QVEditBatch batch;
     const Ref<QVDNode> keptFolder = folder;

@@ -42,8 +42,10 @@ QVDGraph* QVDNode::foldGraph() const {
 
 bool QVDNode::canShow(const QVDGraph& graph) const {
     const bool belongsToAnother = graph.m_pHolder != this && (graph.isShown() || graph.isFolder());
+    // A graph from elsewhere must find a place here where it and those inside it keep within the coordinates.
     return !belongsToAnother && !graph.isOwnerOf() && !graph.isInvalid() && !graph.encloses(this) &&
-           Structure::fitsInside(Structure::levelOf(*this), Structure::levelsWithin(graph));
+           Structure::fitsInside(Structure::levelOf(*this), Structure::levelsWithin(graph)) &&
+           (graph.m_pHolder == this || Structure::fitsWholeIn(graph, Structure::levelOf(*this)));
 }
 
 bool QVDNode::expand(QVDGraph* graph) {

@@ -10,23 +10,36 @@ namespace qv {
 
 using Structure = QVGraphStructure;
 
+namespace {
+
+/// Where a copy of the node goes in the graph's own coordinates when it appears `offset` away in the world, in 64 bits.
+Structure::WideOrigin localOffsetOf(const QVDNode& node, const QVDGraph& into, QVPoint offset) {
+    Structure::WideOrigin local{std::int64_t{node.worldOrigin().x} - into.worldOrigin().x,
+                                std::int64_t{node.worldOrigin().y} - into.worldOrigin().y};
+    local.add(offset);
+    return local;
+}
+
+} // namespace
+
 QVGraphCopier::QVGraphCopier() = default;
 QVGraphCopier::~QVGraphCopier() = default;
+
+bool QVGraphCopier::copiesWhole(const QVDNode& node, const QVDGraph& into, QVPoint offset) {
+    if (Structure::levelsHeldBy(node) == 0)
+        return true;
+    const Structure::WideOrigin local = localOffsetOf(node, into, offset);
+    const QVPoint point = local.point();
+    return point.x == local.x && point.y == local.y && Structure::holdsWholeIn(node, into, point);
+}
 
 QVDNodeDList QVGraphCopier::copyNodes(const QVDNodeDList& nodes, QVDGraph& into, QVPoint offset) {
     const QVEditBatch batch;
     QVDNodeDList copies;
     for (const QVDNode* node : Structure::outermostOf(nodes)) {
-        if (!Structure::fitsInside(&into, Structure::levelsHeldBy(*node)))
+        if (!Structure::fitsInside(&into, Structure::levelsHeldBy(*node)) || !copiesWhole(*node, into, offset))
             continue;
-        // A copy whose graphs would reach past the end of the coordinates there could not take them along whole.
-        const std::int64_t dx = std::int64_t{node->worldOrigin().x} + offset.x - into.worldOrigin().x;
-        const std::int64_t dy = std::int64_t{node->worldOrigin().y} + offset.y - into.worldOrigin().y;
-        const QVPoint localOffset{saturate(dx), saturate(dy)};
-        const bool exact = localOffset.x == dx && localOffset.y == dy;
-        if (Structure::levelsHeldBy(*node) > 0 && (!exact || !Structure::holdsWholeIn(*node, into, localOffset)))
-            continue;
-        if (QVDNode* const copy = copyNode(*node, into, localOffset))
+        if (QVDNode* const copy = copyNode(*node, into, localOffsetOf(*node, into, offset).point()))
             copies.add(copy);
     }
     finish();

@@ -25,6 +25,10 @@ public:
     /// one of the list is copied with that one only, and is not in the answer; so is one whose graphs would go deeper
     /// than the limit of nesting in `into`, or would reach past the end of its coordinates or those of a graph around.
     QVDNodeDList copyNodes(const QVDNodeDList& nodes, QVDGraph& into, QVPoint offset = {});
+    /// Whether `copyNodes` takes the node along on the coordinates' account: a copy that appears `offset` away keeps
+    /// the origins of the graphs that it holds within the coordinates of `into` and of each graph around. A node that
+    /// holds no graph always does.
+    static bool copiesWhole(const QVDNode& node, const QVDGraph& into, QVPoint offset);
     /// Copies the edges that join two copied nodes and have no copy yet. Answers those that show.
     QVDEdgeDList copyInnerEdges();
     /// Copies a label to a graph, a node or an edge, as a label of that owner's kind. Null for any other owner.

@@ -233,19 +233,23 @@ struct OffsetRange {
     bool isArrival = false;
 
     /// Keeps a point that lies `from` away from where the offset is measured within the coordinates. A point that lies
-    /// beyond them already, as a damaged file may leave it, may still move, but not further out.
+    /// beyond them already, as a damaged file may leave it, may still move, but not further out; one that arrives
+    /// cannot, which may leave no offset at all.
     void keep(const QVGraphStructure::WideOrigin& from) {
         constexpr std::int64_t least = std::numeric_limits<LONG>::min();
         constexpr std::int64_t most = std::numeric_limits<LONG>::max();
-        const std::int64_t standing = isArrival ? most : 0;
-        lowX = std::max(lowX, std::min<std::int64_t>(least - from.x, standing));
-        highX = std::min(highX, std::max<std::int64_t>(most - from.x, -standing));
-        lowY = std::max(lowY, std::min<std::int64_t>(least - from.y, standing));
-        highY = std::min(highY, std::max<std::int64_t>(most - from.y, -standing));
+        const auto low = [this](std::int64_t bound) { return isArrival ? bound : std::min<std::int64_t>(bound, 0); };
+        const auto high = [this](std::int64_t bound) { return isArrival ? bound : std::max<std::int64_t>(bound, 0); };
+        lowX = std::max(lowX, low(least - from.x));
+        highX = std::min(highX, high(most - from.x));
+        lowY = std::max(lowY, low(least - from.y));
+        highY = std::min(highY, high(most - from.y));
     }
+    bool isEmpty() const { return lowX > highX || lowY > highY; }
     bool contains(QVPoint offset) const {
         return offset.x >= lowX && offset.x <= highX && offset.y >= lowY && offset.y <= highY;
     }
+    /// The offset in the range nearest to the one given; a range that may be empty must be asked first.
     QVPoint nearest(QVPoint offset) const {
         return {saturate(std::clamp<std::int64_t>(offset.x, lowX, highX)),
                 saturate(std::clamp<std::int64_t>(offset.y, lowY, highY))};
@@ -308,9 +312,22 @@ QVPoint QVGraphStructure::reachableOffset(std::span<QVDNode* const> nodes, QVPoi
 }
 
 QVPoint QVGraphStructure::reachableOffset(QVDGraph& held, QVPoint offset) {
+    // Where the graph and those inside it can lie whole, they go there; otherwise, as a damaged file may leave them,
+    // they go no further out.
+    OffsetRange whole{.isArrival = true};
+    keepGraphsInside(std::array{&held}, parentOf(held), whole);
+    if (!whole.isEmpty())
+        return whole.nearest(offset);
     OffsetRange range;
     keepGraphsInside(std::array{&held}, parentOf(held), range);
     return range.nearest(offset);
+}
+
+bool QVGraphStructure::fitsWholeIn(const QVDGraph& held, const QVDGraph* level) {
+    // The range is measured from wherever the graph's origin stands now, which does not change whether it is empty.
+    OffsetRange whole{.isArrival = true};
+    keepGraphsInside(std::array{const_cast<QVDGraph*>(&held)}, level, whole);
+    return !whole.isEmpty();
 }
 
 void QVGraphStructure::moveNodes(std::span<QVDNode* const> nodes, QVPoint wanted) {

@@ -83,7 +83,8 @@ public:
     /// How far `moveNodes` takes the nodes: as far as asked, short of where the origin of a graph inside one of them
     /// would pass the end of the coordinates.
     static QVPoint reachableOffset(std::span<QVDNode* const> nodes, QVPoint offset);
-    /// The same for a graph that a node holds, moving alone in the node's graph.
+    /// The same for a graph that a node holds, moving alone in the node's graph. Where the graph can lie whole, the
+    /// offset takes it there, even from beyond the end.
     static QVPoint reachableOffset(QVDGraph& held, QVPoint offset);
     /// Whether the node can go into `graph` and keep its place in the world, which takes it by the offset in its own
     /// graph's coordinates: its box, and the origins of the graphs inside it, must lie within the coordinates there.
@@ -91,6 +92,8 @@ public:
     /// Whether the graphs inside the node keep their origins within the coordinates of `graph` and of each graph
     /// around it where the node, or a copy of it, goes into `graph` by the offset.
     static bool holdsWholeIn(const QVDNode& node, const QVDGraph& graph, QVPoint offset);
+    /// Whether some origin in `level` keeps the graph and the graphs inside it within the coordinates there and around.
+    static bool fitsWholeIn(const QVDGraph& held, const QVDGraph* level);
 
     // The forest.
 
@@ -115,6 +118,8 @@ public:
     static bool fitsInside(const QVDGraph* graph, LONG levels);
     /// What is told of something that would nest deeper than the limit.
     static String deeperThanLimitText();
+    /// What is told of graphs that would lie past the end of the coordinates.
+    static String pastCoordinatesText();
     /// The nodes of a graph, then those hidden in it.
     static Nodes allNodesOf(const QVDGraph& graph);
     /// The edges of a graph, then those hidden in it.

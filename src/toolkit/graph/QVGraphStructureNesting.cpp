@@ -95,6 +95,10 @@ String QVGraphStructure::deeperThanLimitText() {
     return u"Graphs are nested more than " + toString(kMaxNestingLevels) + u" levels deep.";
 }
 
+String QVGraphStructure::pastCoordinatesText() {
+    return u"Nested graphs would lie past the end of the coordinates.";
+}
+
 QVGraphStructure::Nodes QVGraphStructure::allNodesOf(const QVDGraph& graph) {
     Nodes nodes(graph.nodes().begin(), graph.nodes().end());
     if (graph.m_pHideGraph)

@@ -1,6 +1,7 @@
 #include "GraphFixture.h"
 #include "support/Printers.h"
 #include "toolkit/graph/QVGraphCopier.h"
+#include "toolkit/graph/QVGraphStructure.h"
 
 #include <gmock/gmock.h>
 
@@ -250,6 +251,76 @@ TEST_F(Nesting, AGraphExpandedFarFromItsNodeComesAsNearAsTheCoordinatesAroundAll
     target->center(target->center(QVSpace::Local) + QVPoint{1000000000, 0}, QVSpace::Local);
     EXPECT_EQ(target->childGraph()->insertNode(loose.get()), nullptr);
     EXPECT_EQ(main.insertNode(loose.get()), loose.get());
+    expectConsistent();
+}
+
+TEST_F(Nesting, WhatComesInFromElsewhereFindsAPlaceWhereItsGraphsKeepWithinTheCoordinatesOrStaysOut) {
+    // A holder whose graph's origin lies `far` from its one node, so that the graph goes only so far in that direction.
+    const auto farHolder = [this](QVDGraph& graph, QVPoint center, LONG far) {
+        std::vector<QVDNode*> inner;
+        QVDNode* const holder = nest(graph, center, 1, &inner);
+        inner[0]->center(inner[0]->center(QVSpace::Local) - QVPoint{far, 0}, QVSpace::Local);
+        holder->center(holder->center(QVSpace::Local) + QVPoint{far, 0}, QVSpace::Local);
+        return holder;
+    };
+    // The node to expand lies in a graph whose origin is 1e9 to the right of the world's.
+    std::vector<QVDNode*> side;
+    QVDNode* const around = nest(main, {0, 0}, 1, &side);
+    around->center(around->center() + QVPoint{1000000000, 0});
+    QVDNode* const node = side[0];
+
+    // A graph that holds a graph 2e9 to the right comes as near as it can, and the node still holds it.
+    QVDGraph* const near = manager->newGraph();
+    const QVDNode* const held = farHolder(*near, {0, 0}, 2000000000);
+    ASSERT_TRUE(node->expand(near));
+    EXPECT_TRUE(node->box().contains(held->box()));
+    EXPECT_TRUE(held->box().contains(held->childGraph()->nodes().first()->box()));
+    expectConsistent();
+    ASSERT_TRUE(node->collapse());
+
+    // One that holds graphs 2e9 to either side has no place there: it stays out, as it was.
+    QVDGraph* const wide = manager->newGraph();
+    farHolder(*wide, {0, 0}, 2000000000);
+    farHolder(*wide, {0, 300}, -2000000000);
+    EXPECT_FALSE(node->expand(wide));
+    EXPECT_EQ(wide->ownerObject(), nullptr);
+    EXPECT_EQ(node->collapsedGraph(), near);
+    expectConsistent();
+
+    // A copy arriving where a graph inside it would stand one past the end is refused; at the end itself it goes.
+    constexpr LONG kLeast = std::numeric_limits<LONG>::min();
+    QVDNode* const leftmost = nest(main, {0, 600}, 1);
+    leftmost->center(leftmost->center() + QVPoint{kLeast, 0});
+    QVDGraph& target = *leftmost->childGraph();
+    ASSERT_EQ(QVGraphStructure::originWithin(&target, nullptr).x, kLeast);
+    QVDNode* const copied = nest(main, {0, 900}, 1);
+    copied->center(copied->center() + QVPoint{kLeast, 0});
+    copied->center(copied->center() + QVPoint{1, 0});
+    ASSERT_EQ(QVGraphStructure::originWithin(copied->childGraph(), nullptr).x, kLeast + 1);
+    EXPECT_TRUE(QVGraphCopier().copyNodes(QVDNodeDList{copied}, target, {-2, 0}).isEmpty());
+    const QVDNodeDList copies = QVGraphCopier().copyNodes(QVDNodeDList{copied}, target, {-1, 0});
+    ASSERT_EQ(copies.count(), 1);
+    EXPECT_EQ(QVGraphStructure::originWithin(copies.first()->childGraph(), nullptr).x, kLeast);
+    expectConsistent();
+}
+
+TEST_F(Nesting, AFolderWhoseContentsWouldComeBackPastTheEndOfTheCoordinatesStaysFolded) {
+    QVDNode* const a = addNode(main, {0, 0});
+    QVDNode* const b = addNode(main, {100, 0});
+    QVDNode* const folder = main.fold(QVDNodeDList{a, b});
+    ASSERT_TRUE(folder);
+    folder->center({2000000000, 0});
+    b->center(b->center(QVSpace::Local) + QVPoint{1000000000, 0}, QVSpace::Local);
+    const auto size = b->size();
+    EXPECT_FALSE(main.unfold(folder));
+    EXPECT_TRUE(folder->isFolder());
+    EXPECT_EQ(b->owner(), folder->foldGraph());
+    EXPECT_EQ(b->size(), size);
+
+    b->center(b->center(QVSpace::Local) - QVPoint{1000000000, 0}, QVSpace::Local);
+    ASSERT_TRUE(main.unfold(folder));
+    EXPECT_EQ(b->owner(), &main);
+    EXPECT_EQ(b->size(), size);
     expectConsistent();
 }
 
