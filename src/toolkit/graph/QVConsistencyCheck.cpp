@@ -21,6 +21,7 @@ public:
             checkNesting(*graph);
         if (!m_fault.empty())
             return m_fault;
+        checkOrigins();
 
         for (const QVDGraph* graph : m_manager.graphs()) {
             checkMembers(*graph);
@@ -74,6 +75,11 @@ private:
         for (const QVDGraph* outer = &graph; outer && depth <= m_manager.graphs().count(); ++depth)
             outer = Structure::parentOf(*outer);
         require(depth <= m_manager.graphs().count(), graph, "nested in itself");
+    }
+
+    void checkOrigins() {
+        if (const QVDGraph* const beyond = Structure::graphBeyondCoordinates(m_manager))
+            require(false, *beyond, "its origin passes the end of the coordinates");
     }
 
     void checkAuxiliary(const QVDGraph& graph, const QVGraphObject& owner) {

@@ -129,6 +129,10 @@ void QVGraphReading::finish(QVDGraphManager& manager, QVOMLFile& file) {
         file.reject(kMisnested);
         return;
     }
+    if (QVGraphStructure::graphBeyondCoordinates(manager)) {
+        file.reject(u"A graph's origin passes the end of the coordinates.");
+        return;
+    }
     if (!std::all_of(m_edges.begin(), m_edges.end(), [&](const Edge& links) { return join(manager, links); })) {
         file.reject(u"An edge lacks a node at one of its ends.");
         return;

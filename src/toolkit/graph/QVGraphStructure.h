@@ -134,6 +134,9 @@ public:
     /// not. The world appearance takes in the previews of the nodes between them.
     static QVPoint originWithin(const QVDGraph* graph, const QVDGraph* outer, QVSpace appearance = QVSpace::Local);
     static QVPoint worldOriginOf(const QVDGraph* graph);
+    /// A graph of the manager whose origin passes the end of the coordinates of the graph around it or of one further
+    /// out, as a damaged file may have it; null when each lies within them all. Costs what the manager holds.
+    static const QVDGraph* graphBeyondCoordinates(const QVDGraphManager& manager);
 
     enum class Role { Collapsed, Expanded, Folded };
     /// Links a graph to a node, without moving or resizing anything.

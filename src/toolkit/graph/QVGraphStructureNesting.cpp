@@ -5,7 +5,9 @@
 #include "toolkit/graph/QVFactory.h"
 #include "toolkit/graph/QVGraphStructure.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 
 namespace qv {
 
@@ -159,6 +161,36 @@ QVPoint QVGraphStructure::worldOriginOf(const QVDGraph* graph) {
         origin.add(previewShiftOf(*graph->m_pHolder));
     }
     return origin.point();
+}
+
+const QVDGraph* QVGraphStructure::graphBeyondCoordinates(const QVDGraphManager& manager) {
+    // From the outermost graphs inward, for each graph the least and the most of where its origin lies in each graph
+    // around it, and 0 for itself: a graph's own origin adds to those of the graph around it.
+    struct Reach {
+        WideOrigin least;
+        WideOrigin most;
+    };
+    const auto isWithin = [](const WideOrigin& point) {
+        return point.x == saturate(point.x) && point.y == saturate(point.y);
+    };
+    std::unordered_map<const QVDGraph*, Reach> reaches;
+    for (QVDGraph* outermost : manager.graphs()) {
+        if (parentOf(*outermost))
+            continue;
+        reaches[outermost] = {};
+        for (const QVDGraph* inside : graphsWithin(*outermost)) {
+            if (inside == outermost)
+                continue;
+            Reach reach = reaches[parentOf(*inside)];
+            reach.least.add(inside->m_origin);
+            reach.most.add(inside->m_origin);
+            if (!isWithin(reach.least) || !isWithin(reach.most))
+                return inside;
+            reaches[inside] = {{std::min<std::int64_t>(reach.least.x, 0), std::min<std::int64_t>(reach.least.y, 0)},
+                               {std::max<std::int64_t>(reach.most.x, 0), std::max<std::int64_t>(reach.most.y, 0)}};
+        }
+    }
+    return nullptr;
 }
 
 void QVGraphStructure::updateHolderList(QVDNode& node) {

@@ -24,6 +24,16 @@ constexpr Finding kFindings[] = {
      "QVOML 1\ngraphmanager #1 {\n\tformatVersion: 1\n\tgraph #2 {\n\t\tnode #3 {\n\t\t\tcenter: \"0,2147483636\"\n"
      "\t\t\tsize: \"40,25\"\n\t\t}\n\t}\n}\n",
      true},
+    {"graphs inside each other whose origins add up past the end of the coordinates",
+     "QVOML 1\ngraphmanager #1 {\n\tformatVersion: 1\n\tgraph #2 {\n\t\tnode #3 {\n\t\t\tchildGraph: #4\n\t\t}\n\t}\n"
+     "\tgraph #4 {\n\t\torigin: \"2000000000,0\"\n\t\tnode #5 {\n\t\t\tchildGraph: #6\n\t\t}\n\t}\n"
+     "\tgraph #6 {\n\t\torigin: \"147483648,0\"\n\t}\n}\n",
+     false},
+    {"the same, up to the end",
+     "QVOML 1\ngraphmanager #1 {\n\tformatVersion: 1\n\tgraph #2 {\n\t\tnode #3 {\n\t\t\tchildGraph: #4\n\t\t}\n\t}\n"
+     "\tgraph #4 {\n\t\torigin: \"2000000000,0\"\n\t\tnode #5 {\n\t\t\tchildGraph: #6\n\t\t}\n\t}\n"
+     "\tgraph #6 {\n\t\torigin: \"147483647,0\"\n\t}\n}\n",
+     true},
 };
 
 TEST(FuzzFindings, LoadConsistentlyOrAreRefused) {

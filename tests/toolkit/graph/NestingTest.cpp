@@ -324,6 +324,40 @@ TEST_F(Nesting, AFolderWhoseContentsWouldComeBackPastTheEndOfTheCoordinatesStays
     expectConsistent();
 }
 
+TEST_F(Nesting, TheCheckFindsAGraphWhoseOriginPassesTheEndOfTheCoordinatesOfAGraphAroundIt) {
+    // Three graphs inside each other, each with its origin at that of the graph around it. Moving a holder by the
+    // structure alone, as no edit does, moves its graph's origin by as much and nothing else.
+    constexpr LONG most = std::numeric_limits<LONG>::max();
+    constexpr LONG least = std::numeric_limits<LONG>::min();
+    const struct {
+        const char* name;
+        QVPoint outer, middle, inner;
+        bool fires;
+    } cases[] = {
+        {"at the end", {}, {2000000000, 0}, {most - 2000000000, 0}, false},
+        {"one past it", {}, {2000000000, 0}, {most - 2000000000 + 1, 0}, true},
+        {"past that of the middle graph, though within the world's",
+         {-2000000000, 0},
+         {2000000000, 0},
+         {2000000000, 0},
+         true},
+        {"past the least end", {}, {0, -2000000000}, {0, least + 1999999999}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QVDNode* const outer = nest(main, {}, 0);
+        QVDNode* const middle = nest(*outer->childGraph(), {}, 0);
+        QVDNode* const holder = nest(*middle->childGraph(), {}, 1);
+        QVGraphStructure::moveToGraph(*holder, *middle->childGraph(), c.inner);
+        QVGraphStructure::moveToGraph(*middle, *outer->childGraph(), c.middle);
+        QVGraphStructure::moveToGraph(*outer, main, c.outer);
+        const std::string fault =
+            "graph " + std::to_string(holder->childGraph()->id()) + ": its origin passes the end of the coordinates";
+        EXPECT_EQ(findInconsistency(*manager), c.fires ? fault : "");
+        main.clear();
+    }
+}
+
 TEST_F(Nesting, CollectsNestedGraphsAtEveryDepth) {
     QVDNode* const first = nest(main, {}, 1);
     QVDNode* const second = nest(*first->childGraph(), {}, 1);
