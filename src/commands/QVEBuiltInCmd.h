@@ -12,7 +12,7 @@ namespace qv {
 /// it edits, under a `WaitCursor` if that may take long, tells the receivers with `QVEGraphManager::notify`, and
 /// answers what is to be redrawn. Null lists count as empty. None can be undone.
 ///
-/// Where what a command would do goes deeper than the limit of nesting, or puts nested graphs past the end of the
+/// Where what a command would do goes deeper than the limit of nesting, or puts nodes or graphs past the end of the
 /// coordinates, it does nothing of that and says why in `refusal`; one that finds nothing to do leaves that empty.
 class QVEBuiltInCmd : public QVECommand {
 public:
@@ -60,7 +60,7 @@ protected:
     void clearRefusal() { m_refusal.clear(); }
     /// Refuses the run: it would go deeper than the limit of nesting.
     void refuseDeeperNesting();
-    /// Refuses the run: nested graphs would lie past the end of the coordinates.
+    /// Refuses the run: nodes or graphs would lie past the end of the coordinates.
     void refusePastCoordinates();
     /// Whether something of so many levels may lie inside the graph (null: inside none). When not, the run is refused.
     bool keepsWithinNesting(const QVDGraph* graph, LONG levels);

@@ -105,9 +105,13 @@ void QVEPasteTool::onLButtonDown(const QVEMouseEvent& event) {
         m_pTargetGraph = m_pPressGraph;
         isPasted = m_pControl->paste(m_pPressGraph.get(), point, false, *m_pPasted);
     }
-    // The contents would not keep within the nesting or the coordinates there.
-    if (!isPasted)
+    // The contents would not keep within the nesting or the coordinates there: as where they cannot go at all, the
+    // tool stays, and so does the selection.
+    if (!isPasted) {
+        clearPaste(false);
         onPasteRefused();
+        return;
+    }
     if (m_pPasted->isEmpty())
         return;
 

@@ -228,7 +228,7 @@ TEST_F(ClipboardTest, ThePasteToolsFormOnlySelectsAndAnnounces) {
     EXPECT_TRUE(right->isSelected());
 }
 
-TEST_F(ClipboardTest, ADuplicateThatWouldPutAHeldGraphPastTheEndOfTheCoordinatesCopiesNothingAndSaysWhy) {
+TEST_F(ClipboardTest, ADuplicateThatWouldPassTheEndOfTheCoordinatesCopiesNothingAndSaysWhy) {
     // Duplicates go 20 to the right, and the holder's graph has its origin 10 from the end.
     constexpr LONG kFar = std::numeric_limits<LONG>::max() - 10;
     inner->center(inner->center(QVSpace::Local) - QVPoint{kFar, 0}, QVSpace::Local);
@@ -243,6 +243,23 @@ TEST_F(ClipboardTest, ADuplicateThatWouldPutAHeldGraphPastTheEndOfTheCoordinates
     EXPECT_TRUE(duplicate->newNodeList()->isEmpty());
     EXPECT_TRUE(right->isSelected() && holder->isSelected());
     EXPECT_EQ(findInconsistency(*manager), "");
+
+    // A node whose box reaches the end would come out cut short.
+    holder->selected(false);
+    right->center(right->center() + QVPoint{std::numeric_limits<LONG>::max() - right->box().right, 0});
+    const QVRect box = right->box();
+    const auto plain = makeRef<QVEDuplicateCmd>(graph);
+    run(*plain);
+    EXPECT_EQ(plain->refusal(), QVGraphStructure::pastCoordinatesText());
+    EXPECT_EQ(graph->nodes().count(), nodes);
+    EXPECT_EQ(right->box(), box);
+    // Moved back by the duplicate's offset, it is copied whole.
+    right->center(right->center() - QVPoint{20, 0});
+    const auto nearer = makeRef<QVEDuplicateCmd>(graph);
+    run(*nearer);
+    EXPECT_EQ(nearer->refusal(), String());
+    ASSERT_EQ(graph->nodes().count(), nodes + 1);
+    EXPECT_EQ(nearer->newNodeList()->first()->box().width(), box.width());
 }
 
 TEST_F(ClipboardTest, DuplicateSelectsTheCopiesInsteadOfTheSelection) {

@@ -265,12 +265,13 @@ TEST_F(PasteTool, ARefusedPlacePastesNothing) {
     control->copy(manager.get(), copied);
     tool->init(control.get());
     use(tool.get());
+    manager->select(right, true);
     host.click(kFree);
     EXPECT_EQ(tool->refusals, 2);
     EXPECT_EQ(graph->nodes().count(), 3) << "all or nothing";
+    EXPECT_TRUE(tool->isCurrent());
+    EXPECT_TRUE(right->isSelected());
     // To the left there is room.
-    tool->init(control.get());
-    use(tool.get());
     host.click({-140, 100});
     EXPECT_EQ(tool->refusals, 2);
     EXPECT_EQ(graph->nodes().count(), 5);

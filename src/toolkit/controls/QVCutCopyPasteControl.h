@@ -26,8 +26,8 @@ public:
     bool accepts(const QVGraphObject* target) const;
     /// Whether all the nodes of the contents, pasted into the target, keep within the limit of nesting.
     bool keepsWithinNesting(const QVGraphObject* target) const;
-    /// Whether all the nodes of the contents, pasted into the target as `paste` places them, keep the graphs that they
-    /// hold within the coordinates there and around.
+    /// Whether all the nodes of the contents, pasted into the target as `paste` places them, keep their boxes within
+    /// the coordinates there, and the graphs that they hold within those there and around.
     bool keepsWithinCoordinates(const QVGraphObject* target, QVPoint point, bool atTopLeft) const;
     /// Pastes with the centre of the contents, or their top left corner, at a world point. A label becomes one of the
     /// target's kind. Appends what it made to `pasted`; false, having pasted nothing, when the target is refused or
@@ -35,8 +35,8 @@ public:
     bool paste(QVGraphObject* target, QVPoint point, bool atTopLeft, QVObjectLists& pasted) const;
 
     /// Copies objects within their own graphs, and appends the copies to a list. An edge keeps those of its ends that
-    /// are not copied, and a label its owner. False, having copied nothing, when a node's copy would not keep the
-    /// graphs that it holds within the coordinates.
+    /// are not copied, and a label its owner. False, having copied nothing, when a node's copy would not keep its box,
+    /// or the graphs that it holds, within the coordinates.
     static bool duplicate(const QVObjectLists& objects, QVObjectLists& copies, QVPoint offset = kDuplicateOffset);
 
 private:

@@ -26,11 +26,9 @@ QVGraphCopier::QVGraphCopier() = default;
 QVGraphCopier::~QVGraphCopier() = default;
 
 bool QVGraphCopier::copiesWhole(const QVDNode& node, const QVDGraph& into, QVPoint offset) {
-    if (Structure::levelsHeldBy(node) == 0)
-        return true;
     const Structure::WideOrigin local = localOffsetOf(node, into, offset);
     const QVPoint point = local.point();
-    return point.x == local.x && point.y == local.y && Structure::holdsWholeIn(node, into, point);
+    return point.x == local.x && point.y == local.y && Structure::arrivesWhole(node, into, point);
 }
 
 QVDNodeDList QVGraphCopier::copyNodes(const QVDNodeDList& nodes, QVDGraph& into, QVPoint offset) {

@@ -23,11 +23,12 @@ public:
 
     /// Copies nodes into a graph, where they appear `offset` away from where the originals do. A node inside another
     /// one of the list is copied with that one only, and is not in the answer; so is one whose graphs would go deeper
-    /// than the limit of nesting in `into`, or would reach past the end of its coordinates or those of a graph around.
+    /// than the limit of nesting in `into`, or whose box or graphs would reach past the end of its coordinates or those
+    /// of a graph around.
     QVDNodeDList copyNodes(const QVDNodeDList& nodes, QVDGraph& into, QVPoint offset = {});
     /// Whether `copyNodes` takes the node along on the coordinates' account: a copy that appears `offset` away keeps
-    /// the origins of the graphs that it holds within the coordinates of `into` and of each graph around. A node that
-    /// holds no graph always does.
+    /// its box within the coordinates of `into`, and the origins of the graphs that it holds within those of `into` and
+    /// of each graph around.
     static bool copiesWhole(const QVDNode& node, const QVDGraph& into, QVPoint offset);
     /// Copies the edges that join two copied nodes and have no copy yet. Answers those that show.
     QVDEdgeDList copyInnerEdges();

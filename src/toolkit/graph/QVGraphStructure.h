@@ -118,7 +118,7 @@ public:
     static bool fitsInside(const QVDGraph* graph, LONG levels);
     /// What is told of something that would nest deeper than the limit.
     static String deeperThanLimitText();
-    /// What is told of graphs that would lie past the end of the coordinates.
+    /// What is told of nodes or graphs that would lie past the end of the coordinates.
     static String pastCoordinatesText();
     /// The nodes of a graph, then those hidden in it.
     static Nodes allNodesOf(const QVDGraph& graph);

@@ -98,7 +98,7 @@ String QVGraphStructure::deeperThanLimitText() {
 }
 
 String QVGraphStructure::pastCoordinatesText() {
-    return u"Nested graphs would lie past the end of the coordinates.";
+    return u"Nodes or graphs would lie past the end of the coordinates.";
 }
 
 QVGraphStructure::Nodes QVGraphStructure::allNodesOf(const QVDGraph& graph) {
