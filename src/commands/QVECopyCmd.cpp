@@ -5,11 +5,13 @@
 namespace qv {
 
 QVEEventPtr QVECopyCmd::doIt() {
+    clearRefusal();
     const Ref<QVEGraphManager> manager = fillingManager();
     if (!manager)
         return nullptr;
     const WaitCursor wait;
-    cutCopyPasteControl()->copy(manager.get(), objects());
+    if (!cutCopyPasteControl()->copy(manager.get(), objects()))
+        refusePastCoordinates();
     return nullptr;
 }
 

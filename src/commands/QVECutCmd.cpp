@@ -6,6 +6,7 @@
 namespace qv {
 
 QVEEventPtr QVECutCmd::doIt() {
+    clearRefusal();
     const Ref<QVEGraphManager> manager = fillingManager();
     if (!manager)
         return nullptr;
@@ -27,7 +28,10 @@ QVEEventPtr QVECutCmd::doIt() {
         m_rect.unite(around.startArea());
     }
     const Ref<QVCutCopyPasteControl> control = cutCopyPasteControl();
-    control->cut(manager.get(), objects());
+    if (!control->cut(manager.get(), objects())) {
+        refusePastCoordinates();
+        return nullptr;
+    }
     if (redrawsAll)
         return redrawAll();
     m_rect.unite(around.currentArea());

@@ -182,6 +182,41 @@ TEST_F(ClipboardTest, PasteWithNothingToPasteOrNowhereToGoDoesNothing) {
     EXPECT_TRUE(log.redraws.empty());
 }
 
+TEST_F(ClipboardTest, ACutTakesANodeThatTheEndOfTheCoordinatesCutsShortWholeOrCutsNothing) {
+    // The nested graph's origin lies 5 from the end, so that its node's box, 20 wide, passes the end in the world.
+    constexpr LONG kEnd = std::numeric_limits<LONG>::max();
+    QVDNode* const moving[] = {holder};
+    QVGraphStructure::moveNodes(moving, {kEnd - 5 - child->worldOrigin().x, 0});
+    ASSERT_EQ(child->worldOrigin().x, kEnd - 5);
+    ASSERT_EQ(findInconsistency(*manager), "");
+    const LONG width = inner->box(QVSpace::Local).width();
+
+    // With a node at the other end, the contents would be wider than the coordinates: nothing is cut.
+    left->center(left->center() + QVPoint{std::numeric_limits<LONG>::min() - left->box().left, 0});
+    QVDNodeDList both;
+    both.add(left);
+    both.add(inner);
+    const auto refused = makeRef<QVECutCmd>(graph, control.get(), &both);
+    run(*refused);
+    EXPECT_EQ(refused->refusal(), QVGraphStructure::pastCoordinatesText());
+    EXPECT_FALSE(control->hasContents());
+    EXPECT_EQ(left->ownerGraph(), graph);
+    EXPECT_EQ(inner->ownerGraph(), child);
+
+    QVDNodeDList nodes;
+    nodes.add(inner);
+    const auto cut = makeRef<QVECutCmd>(graph, control.get(), &nodes);
+    run(*cut);
+    EXPECT_EQ(cut->refusal(), String());
+    EXPECT_TRUE(child->nodes().isEmpty());
+    QVObjectLists pasted;
+    ASSERT_TRUE(control->paste(graph, {0, 300}, false, pasted));
+    ASSERT_EQ(pasted.nodes.count(), 1);
+    EXPECT_EQ(pasted.nodes.first()->box().width(), width) << "the copy is whole";
+    EXPECT_EQ(pasted.nodes.first()->center(), (QVPoint{0, 300}));
+    EXPECT_EQ(findInconsistency(*manager), "");
+}
+
 TEST_F(ClipboardTest, APasteThatWouldPutAHeldGraphPastTheEndOfTheCoordinatesPastesNothingAndSaysWhy) {
     // The holder's graph has its origin 2e9 to the right of its one node, which leaves it little room before the end.
     inner->center(inner->center(QVSpace::Local) - QVPoint{2000000000, 0}, QVSpace::Local);

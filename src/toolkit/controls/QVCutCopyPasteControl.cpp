@@ -10,6 +10,7 @@
 #include "toolkit/graph/QVGraphStructure.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace qv {
@@ -72,7 +73,7 @@ void QVCutCopyPasteControl::clear() {
     m_pBuffer.reset();
 }
 
-void QVCutCopyPasteControl::copy(QVDGraphManager* manager, const QVObjectLists& objects) {
+bool QVCutCopyPasteControl::copy(QVDGraphManager* manager, const QVObjectLists& objects) {
     clear();
     QVFactory* const factory = manager ? manager->ownerFactory() : nullptr;
     const QVNodeGroup group(objects.nodes);
@@ -81,23 +82,44 @@ void QVCutCopyPasteControl::copy(QVDGraphManager* manager, const QVObjectLists& 
     for (QVLabel* label : looseLabels(objects, group, {}))
         kept.add(*label);
     if (!factory || kept.isEmpty())
-        return;
+        return true;
 
     m_pBuffer = factory->newGraphManager();
     QVDGraph* const graph = m_pBuffer ? m_pBuffer->newGraph() : nullptr;
     if (!graph) {
         clear();
-        return;
+        return true;
     }
-    m_box = kept.box();
+    // The contents keep their places in the world where they can. A node that the end of the coordinates cuts short in
+    // a nested graph is whole again only around the buffer's origin; contents that fit neither way are refused.
+    const auto fits = [&](QVPoint offset) {
+        return std::all_of(kept.nodes.begin(), kept.nodes.end(),
+                           [&](const QVDNode* node) { return QVGraphCopier::copiesWhole(*node, *graph, offset); });
+    };
+    const QVPoint centred = QVPoint{} - kept.box().center();
+    const bool inPlace = fits({});
+    if (!inPlace && !fits(centred)) {
+        clear();
+        return false;
+    }
+    const QVPoint offset = inPlace ? QVPoint{} : centred;
     QVGraphCopier copier;
-    copier.copyNodes(kept.nodes, *graph);
+    const QVDNodeDList copies = copier.copyNodes(kept.nodes, *graph, offset);
     copier.copyInnerEdges();
-    keepLabels(kept.labels());
+    keepLabels(kept.labels(), offset);
+    // The box of what is kept, with the copies whole.
+    std::optional<QVRect> whole;
+    const auto include = [&whole](const QVRect& rect) { whole = whole.value_or(rect).enclosing(rect); };
+    for (const QVDNode* copy : copies)
+        include(copy->box());
+    for (const QVLabel* label : kept.labels())
+        include(label->textRect().translated(offset));
+    m_box = whole.value_or(QVRect{});
+    return true;
 }
 
 /// Each label gets an owner of its own kind, so that it keeps its placement.
-void QVCutCopyPasteControl::keepLabels(const QVLabelDList& labels) {
+void QVCutCopyPasteControl::keepLabels(const QVLabelDList& labels, QVPoint offset) {
     QVDGraph* const graph = labels.isEmpty() ? nullptr : m_pBuffer->newGraph();
     QVDNode* const node = graph ? graph->newNode() : nullptr;
     QVDEdge* const edge = node ? graph->newEdge(node, node) : nullptr;
@@ -109,13 +131,15 @@ void QVCutCopyPasteControl::keepLabels(const QVLabelDList& labels) {
                                      : label->ownerEdge() ? edge
                                                           : static_cast<QVGraphObject*>(graph);
         if (QVLabel* const copy = copier.copyLabel(*label, *owner))
-            m_labels.push_back({copy, label->center()});
+            m_labels.push_back({copy, label->center() + offset});
     }
 }
 
-void QVCutCopyPasteControl::cut(QVDGraphManager* manager, const QVObjectLists& objects) {
-    copy(manager, objects);
+bool QVCutCopyPasteControl::cut(QVDGraphManager* manager, const QVObjectLists& objects) {
+    if (!copy(manager, objects))
+        return false;
     removeObjects(objects);
+    return true;
 }
 
 QVGraphObject* QVCutCopyPasteControl::receiverOf(const QVGraphObject* target) const {

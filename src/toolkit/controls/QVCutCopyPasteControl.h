@@ -18,9 +18,11 @@ public:
     void clear();
     bool hasContents() const { return m_pBuffer != nullptr; }
 
-    /// Both replace the contents, and pass over objects that are in no graph.
-    void copy(QVDGraphManager* manager, const QVObjectLists& objects);
-    void cut(QVDGraphManager* manager, const QVObjectLists& objects);
+    /// Both replace the contents, and pass over objects that are in no graph. False, leaving no contents and cutting
+    /// nothing, where the contents could keep the nodes whole neither in their places nor around their centre, as
+    /// when they reach further apart than the coordinates do.
+    bool copy(QVDGraphManager* manager, const QVObjectLists& objects);
+    bool cut(QVDGraphManager* manager, const QVObjectLists& objects);
 
     /// Any contents go into a graph, or into the graph that a node shows. Labels alone also go onto a node or an edge.
     bool accepts(const QVGraphObject* target) const;
@@ -46,7 +48,8 @@ private:
         QVPoint center;
     };
 
-    void keepLabels(const QVLabelDList& labels);
+    /// Keeps the labels `offset` away from where they are, as the nodes of the contents are kept.
+    void keepLabels(const QVLabelDList& labels, QVPoint offset);
     QVGraphObject* receiverOf(const QVGraphObject* target) const;
     /// How far a paste moves the contents.
     QVPoint offsetTo(QVPoint point, bool atTopLeft) const;
