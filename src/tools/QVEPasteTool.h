@@ -14,7 +14,9 @@ class QVGraphObject;
 struct QVObjectLists;
 
 /// Pastes the contents of a cut-copy-paste control where the user presses: into the node or edge under the pointer, or
-/// into the innermost graph there. Its cursor tells whether the place takes the paste. The pasted objects follow the
+/// into the innermost graph there. Its cursor tells whether the kind of place takes the paste; a press where the
+/// contents would not keep within the nesting or the coordinates pastes nothing, and, as a place that the cursor
+/// refuses, leaves the tool current and the selection as it was (`onPasteRefused`). The pasted objects follow the
 /// pointer while the button is held; the release drops them, snaps them to the grid, makes them the selection unless
 /// Shift or Control is held, and announces them with the paste command. A cancel before the release takes them away.
 /// After one paste, or one cancel, the manager's default tool takes over; another paste needs another `init`.
