@@ -191,7 +191,9 @@ TEST_F(ClipboardTest, ACutTakesANodeThatTheEndOfTheCoordinatesCutsShortWholeOrCu
     ASSERT_EQ(findInconsistency(*manager), "");
     const LONG width = inner->box(QVSpace::Local).width();
 
-    // With a node at the other end, the contents would be wider than the coordinates: nothing is cut.
+    // With a node at the other end, the contents would be wider than the coordinates: nothing is cut, and the
+    // contents from before stay.
+    copyNodes({right});
     left->center(left->center() + QVPoint{std::numeric_limits<LONG>::min() - left->box().left, 0});
     QVDNodeDList both;
     both.add(left);
@@ -199,9 +201,12 @@ TEST_F(ClipboardTest, ACutTakesANodeThatTheEndOfTheCoordinatesCutsShortWholeOrCu
     const auto refused = makeRef<QVECutCmd>(graph, control.get(), &both);
     run(*refused);
     EXPECT_EQ(refused->refusal(), QVGraphStructure::pastCoordinatesText());
-    EXPECT_FALSE(control->hasContents());
     EXPECT_EQ(left->ownerGraph(), graph);
     EXPECT_EQ(inner->ownerGraph(), child);
+    QVObjectLists before;
+    ASSERT_TRUE(control->paste(graph, {0, -300}, false, before));
+    ASSERT_EQ(before.nodes.count(), 1);
+    EXPECT_EQ(before.nodes.first()->size(), right->size());
 
     QVDNodeDList nodes;
     nodes.add(inner);

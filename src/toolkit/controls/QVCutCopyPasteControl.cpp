@@ -74,34 +74,31 @@ void QVCutCopyPasteControl::clear() {
 }
 
 bool QVCutCopyPasteControl::copy(QVDGraphManager* manager, const QVObjectLists& objects) {
-    clear();
     QVFactory* const factory = manager ? manager->ownerFactory() : nullptr;
     const QVNodeGroup group(objects.nodes);
     QVObjectLists kept;
     kept.nodes = group.outermost();
     for (QVLabel* label : looseLabels(objects, group, {}))
         kept.add(*label);
-    if (!factory || kept.isEmpty())
-        return true;
-
-    m_pBuffer = factory->newGraphManager();
-    QVDGraph* const graph = m_pBuffer ? m_pBuffer->newGraph() : nullptr;
+    const Ref<QVDGraphManager> buffer = factory && !kept.isEmpty() ? factory->newGraphManager() : nullptr;
+    QVDGraph* const graph = buffer ? buffer->newGraph() : nullptr;
     if (!graph) {
         clear();
         return true;
     }
     // The contents keep their places in the world where they can. A node that the end of the coordinates cuts short in
-    // a nested graph is whole again only around the buffer's origin; contents that fit neither way are refused.
+    // a nested graph is whole again only around the buffer's origin; contents that fit neither way are refused, and
+    // the contents from before stay.
     const auto fits = [&](QVPoint offset) {
         return std::all_of(kept.nodes.begin(), kept.nodes.end(),
                            [&](const QVDNode* node) { return QVGraphCopier::copiesWhole(*node, *graph, offset); });
     };
     const QVPoint centred = QVPoint{} - kept.box().center();
     const bool inPlace = fits({});
-    if (!inPlace && !fits(centred)) {
-        clear();
+    if (!inPlace && !fits(centred))
         return false;
-    }
+    clear();
+    m_pBuffer = buffer;
     const QVPoint offset = inPlace ? QVPoint{} : centred;
     QVGraphCopier copier;
     const QVDNodeDList copies = copier.copyNodes(kept.nodes, *graph, offset);

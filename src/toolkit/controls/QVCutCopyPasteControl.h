@@ -18,9 +18,9 @@ public:
     void clear();
     bool hasContents() const { return m_pBuffer != nullptr; }
 
-    /// Both replace the contents, and pass over objects that are in no graph. False, leaving no contents and cutting
-    /// nothing, where the contents could keep the nodes whole neither in their places nor around their centre, as
-    /// when they reach further apart than the coordinates do.
+    /// Both replace the contents, and pass over objects that are in no graph. False, keeping the contents from before
+    /// and cutting nothing, where the contents could keep the nodes whole neither in their places nor around their
+    /// centre, as when they reach further apart than the coordinates do.
     bool copy(QVDGraphManager* manager, const QVObjectLists& objects);
     bool cut(QVDGraphManager* manager, const QVObjectLists& objects);
 
