@@ -66,6 +66,31 @@ Ref<QVDEdge> duplicateEdge(const QVGraphCopier& copier, const QVDEdge& edge) {
     return copy;
 }
 
+/// How far the contents go into the buffer: they keep their places in the world where they can. A node that the end of
+/// the coordinates cuts short in a nested graph is whole again only around the buffer's origin; none when the contents
+/// fit neither way.
+std::optional<QVPoint> bufferOffset(const QVObjectLists& kept, const QVDGraph& buffer) {
+    const auto fits = [&](QVPoint offset) {
+        return std::all_of(kept.nodes.begin(), kept.nodes.end(),
+                           [&](const QVDNode* node) { return QVGraphCopier::copiesWhole(*node, buffer, offset); });
+    };
+    if (fits({}))
+        return QVPoint{};
+    const QVPoint centred = QVPoint{} - kept.box().center();
+    return fits(centred) ? std::optional(centred) : std::nullopt;
+}
+
+/// The box of the contents as the buffer keeps them: the copies, whole, and the loose labels moved by the offset.
+QVRect boxOfKept(const QVDNodeDList& copies, const QVLabelDList& labels, QVPoint offset) {
+    std::optional<QVRect> box;
+    const auto include = [&box](const QVRect& rect) { box = box.value_or(rect).enclosing(rect); };
+    for (const QVDNode* copy : copies)
+        include(copy->box());
+    for (const QVLabel* label : labels)
+        include(label->textRect().translated(offset));
+    return box.value_or(QVRect{});
+}
+
 } // namespace
 
 void QVCutCopyPasteControl::clear() {
@@ -86,32 +111,16 @@ bool QVCutCopyPasteControl::copy(QVDGraphManager* manager, const QVObjectLists& 
         clear();
         return true;
     }
-    // The contents keep their places in the world where they can. A node that the end of the coordinates cuts short in
-    // a nested graph is whole again only around the buffer's origin; contents that fit neither way are refused, and
-    // the contents from before stay.
-    const auto fits = [&](QVPoint offset) {
-        return std::all_of(kept.nodes.begin(), kept.nodes.end(),
-                           [&](const QVDNode* node) { return QVGraphCopier::copiesWhole(*node, *graph, offset); });
-    };
-    const QVPoint centred = QVPoint{} - kept.box().center();
-    const bool inPlace = fits({});
-    if (!inPlace && !fits(centred))
+    const std::optional<QVPoint> offset = bufferOffset(kept, *graph);
+    if (!offset)
         return false;
     clear();
     m_pBuffer = buffer;
-    const QVPoint offset = inPlace ? QVPoint{} : centred;
     QVGraphCopier copier;
-    const QVDNodeDList copies = copier.copyNodes(kept.nodes, *graph, offset);
+    const QVDNodeDList copies = copier.copyNodes(kept.nodes, *graph, *offset);
     copier.copyInnerEdges();
-    keepLabels(kept.labels(), offset);
-    // The box of what is kept, with the copies whole.
-    std::optional<QVRect> whole;
-    const auto include = [&whole](const QVRect& rect) { whole = whole.value_or(rect).enclosing(rect); };
-    for (const QVDNode* copy : copies)
-        include(copy->box());
-    for (const QVLabel* label : kept.labels())
-        include(label->textRect().translated(offset));
-    m_box = whole.value_or(QVRect{});
+    keepLabels(kept.labels(), *offset);
+    m_box = boxOfKept(copies, kept.labels(), *offset);
     return true;
 }
 
