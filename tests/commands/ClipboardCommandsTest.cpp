@@ -207,6 +207,7 @@ TEST_F(ClipboardTest, ACutTakesANodeThatTheEndOfTheCoordinatesCutsShortWholeOrCu
     ASSERT_TRUE(control->paste(graph, {0, -300}, false, before));
     ASSERT_EQ(before.nodes.count(), 1);
     EXPECT_EQ(before.nodes.first()->size(), right->size());
+    EXPECT_EQ(before.nodes.first()->center(), (QVPoint{0, -300}));
 
     QVDNodeDList nodes;
     nodes.add(inner);
